@@ -1,0 +1,184 @@
+#include "Database.h"
+
+#include "DbError.h"
+#include "Query.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+QList<Database *> &registry()
+{
+    static QList<Database *> all;
+    return all;
+}
+
+PGconn *pgConnection(const QSqlDatabase &d)
+{
+    if (!d.isValid() || !d.driver())
+        return nullptr;
+    const QVariant h = d.driver()->handle();
+    if (h.isValid() && qstrcmp(h.typeName(), "PGconn*") == 0)
+        return *static_cast<PGconn *const *>(h.constData());
+    return nullptr;
+}
+
+} // namespace
+
+Database::Database(const QString &databaseName, QObject *parent) : QObject(parent), m_name(databaseName)
+{
+    registry().append(this);
+}
+
+Database::~Database()
+{
+    registry().removeAll(this);
+    closeDataSets();
+    if (!m_ownConnectionName.isEmpty()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_ownConnectionName);
+    }
+}
+
+Database *Database::find(const QString &name)
+{
+    for (Database *d : std::as_const(registry()))
+        if (d->m_name.compare(name, Qt::CaseInsensitive) == 0)
+            return d;
+    return nullptr;
+}
+
+Database &Database::byName(const QString &name)
+{
+    if (Database *d = find(name))
+        return *d;
+    throw DbError(QStringLiteral("Banco de dados '%1' não encontrado").arg(name));
+}
+
+QString Database::param(const QString &name) const
+{
+    for (const QString &line : m_params) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::adoptHandle(const QSqlDatabase &host)
+{
+    if (!host.isValid() || !host.isOpen() || !pgConnection(host))
+        throw DbError(QStringLiteral("O identificador recebido não é uma conexão aberta com o banco de dados"));
+    closeDataSets();
+    if (!m_ownConnectionName.isEmpty() && m_db.isOpen())
+        m_db.close();
+    m_db = host;
+    m_adopted = true;
+}
+
+void Database::releaseHandle()
+{
+    if (!m_adopted)
+        return;
+    closeDataSets();
+    m_db = QSqlDatabase();
+    m_adopted = false;
+}
+
+bool Database::connected() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+void Database::open()
+{
+    if (connected())
+        return;
+    if (m_ownConnectionName.isEmpty())
+        m_ownConnectionName = QStringLiteral("balanca-%1-%2").arg(m_name, QUuid::createUuid().toString(QUuid::Id128));
+    m_db = QSqlDatabase::contains(m_ownConnectionName) ? QSqlDatabase::database(m_ownConnectionName, false)
+                                                      : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_ownConnectionName);
+    // "SERVER NAME" may carry host[:port][/database]; the separate parameters win where given.
+    QString host = param(QStringLiteral("SERVER NAME")), dbName = param(QStringLiteral("DATABASE NAME"));
+    int port = 0;
+    if (const qsizetype slash = host.indexOf(u'/'); slash >= 0) {
+        if (dbName.isEmpty()) dbName = host.mid(slash + 1);
+        host = host.left(slash);
+    }
+    if (const qsizetype colon = host.lastIndexOf(u':'); colon >= 0) {
+        port = host.mid(colon + 1).toInt();
+        host = host.left(colon);
+    }
+    if (!param(QStringLiteral("HOST")).isEmpty()) host = param(QStringLiteral("HOST"));
+    if (!param(QStringLiteral("PORT")).isEmpty()) port = param(QStringLiteral("PORT")).toInt();
+    m_db.setHostName(host);
+    if (port > 0) m_db.setPort(port);
+    m_db.setDatabaseName(dbName);
+    m_db.setUserName(param(QStringLiteral("USER NAME")));
+    m_db.setPassword(param(QStringLiteral("PASSWORD")));
+    if (!m_db.open()) {
+        const QSqlError e = m_db.lastError();
+        throw DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
+    }
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            m_db.close();
+            throw;
+        }
+    }
+}
+
+void Database::close()
+{
+    closeDataSets();
+    if (m_adopted)
+        releaseHandle();
+    else if (m_db.isValid())
+        m_db.close();
+}
+
+QSqlDatabase Database::connection()
+{
+    if (!connected())
+        open();
+    return m_db;
+}
+
+void Database::closeDataSets()
+{
+    const QSet<Query *> open = m_dataSets;
+    for (Query *q : open)
+        q->close();
+    m_dataSets.clear();
+}
+
+void Database::run(const QString &sql)
+{
+    QSqlQuery q(connection());
+    if (!q.exec(sql))
+        throw DbError(q.lastError().databaseText(), q.lastError().nativeErrorCode());
+}
+
+void Database::startTransaction() { run(QStringLiteral("BEGIN")); }
+void Database::commit() { run(QStringLiteral("COMMIT")); }
+void Database::rollback() { run(QStringLiteral("ROLLBACK")); }
+
+bool Database::inTransaction()
+{
+    PGconn *c = connected() ? pgConnection(m_db) : nullptr;
+    if (!c)
+        return false;
+    const PGTransactionStatusType s = PQtransactionStatus(c);
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+} // namespace db

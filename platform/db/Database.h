@@ -1,0 +1,73 @@
+#pragma once
+// The one database component of the module. Datasets name it ("Data_Base", any letter case) and run
+// through its connection: normally the host's own connection, adopted as a handle, so host and
+// module share one session and one transaction; otherwise a connection of its own built from its
+// parameter list, after which the after-connect hook prepares the session.
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+
+namespace db {
+
+class Query;
+
+class Database : public QObject {
+    Q_OBJECT
+public:
+    explicit Database(const QString &databaseName = QStringLiteral("Data_Base"), QObject *parent = nullptr);
+    ~Database() override;
+
+    // Lookup by name, without regard to letter case; nullptr / DbError when none has that name.
+    static Database *find(const QString &name);
+    static Database &byName(const QString &name);
+
+    const QString &databaseName() const { return m_name; }
+
+    // "NAME=value" lines, as the host hands them over.
+    const QStringList &params() const { return m_params; }
+    void setParams(const QStringList &lines) { m_params = lines; }
+    QString param(const QString &name) const;
+
+    // Runs whenever a connection of its own opens (never for an adopted handle). An exception
+    // closes the connection again and reaches whoever opened it.
+    std::function<void(Database &)> afterConnect;
+
+    // Takes the host's open connection; refuses anything that is not an open PostgreSQL connection.
+    void adoptHandle(const QSqlDatabase &host);
+    // Forgets the adopted handle; the host's connection stays open.
+    void releaseHandle();
+    bool adopted() const { return m_adopted; }
+
+    void open();  // own connection from the parameter list, unless connected or adopted
+    void close(); // closes the datasets, then the own connection or the adoption
+    bool connected() const;
+
+    // The session to run statements on; opens an own connection when neither adopted nor connected.
+    QSqlDatabase connection();
+
+    void closeDataSets();
+
+    // Transactions of the session (the host's, when adopted): they see each other's.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction();
+
+    // Datasets register while open, so the component can close them.
+    void registerDataSet(Query *q) { m_dataSets.insert(q); }
+    void unregisterDataSet(Query *q) { m_dataSets.remove(q); }
+
+private:
+    void run(const QString &sql);
+
+    QString m_name;
+    QStringList m_params;
+    QSqlDatabase m_db;
+    QString m_ownConnectionName;
+    bool m_adopted = false;
+    QSet<Query *> m_dataSets;
+};
+
+} // namespace db

@@ -1,0 +1,35 @@
+#include "Dialect.h"
+
+#include "DbError.h"
+
+#include <QRegularExpression>
+
+namespace db::dialect {
+
+bool isQualifiedIdentifier(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    return re.match(name).hasMatch();
+}
+
+QString nextValue(const QString &sequence)
+{
+    if (!isQualifiedIdentifier(sequence))
+        throw DbError(QStringLiteral("Nome de sequência inválido: %1").arg(sequence));
+    return QStringLiteral("nextval('%1')").arg(sequence.toLower());
+}
+
+const QString directRoleGrant = QStringLiteral(
+    "SELECT upper(u.rolname) AS \"USERNAME\", u.oid AS \"USER_ID\"\n"
+    "  FROM pg_roles u\n"
+    "  JOIN pg_auth_members m ON m.member = u.oid\n"
+    "  JOIN pg_roles r ON r.oid = m.roleid\n"
+    " WHERE u.rolname = session_user\n"
+    "   AND lower(r.rolname) = lower(:ROLE)");
+
+QString call(const QString &function, const QString &arguments)
+{
+    return QStringLiteral("SELECT %1(%2)").arg(function, arguments);
+}
+
+} // namespace db::dialect

@@ -1,0 +1,650 @@
+#include "Query.h"
+
+#include "Database.h"
+#include "DbError.h"
+#include "SqlText.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+DbError statementError(const QSqlQuery &q)
+{
+    const QSqlError e = q.lastError();
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.text();
+    return DbError(text, e.nativeErrorCode());
+}
+
+QMetaType::Type normalType(QMetaType::Type t)
+{
+    switch (t) {
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::UInt: return QMetaType::Int;
+    case QMetaType::ULongLong: case QMetaType::Long: return QMetaType::LongLong;
+    case QMetaType::Float: return QMetaType::Double;
+    default: return t;
+    }
+}
+
+bool firstKeywordWrites(const QString &sql)
+{
+    // Skip comments and blanks, then look at the verb.
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n) {
+        if (sql.at(i).isSpace()) { ++i; continue; }
+        if (sql.mid(i, 2) == QLatin1String("--")) { while (i < n && sql.at(i) != u'\n') ++i; continue; }
+        if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype e = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = e < 0 ? n : e + 2;
+            continue;
+        }
+        break;
+    }
+    const QString verb = sql.mid(i, 6).toUpper();
+    return verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE") || verb == QLatin1String("INSERT");
+}
+
+} // namespace
+
+Query::Query(QObject *parent) : QObject(parent) {}
+
+Query::~Query()
+{
+    if (m_registeredWith && Database::find(m_databaseName) == m_registeredWith)
+        m_registeredWith->unregisterDataSet(this);
+}
+
+void Query::setDatabaseName(const QString &name)
+{
+    if (active())
+        close();
+    m_databaseName = name;
+}
+
+Database &Query::database() const
+{
+    return Database::byName(m_databaseName);
+}
+
+void Query::setSql(const QStringList &lines)
+{
+    if (active())
+        close();
+    m_prepared = false;
+    m_sql = lines;
+    m_params.rebuild(paramNames(sqlText()));
+}
+
+void Query::addSql(const QString &line)
+{
+    QStringList lines = m_sql;
+    lines << line;
+    setSql(lines);
+}
+
+void Query::prepare()
+{
+    database();
+    m_prepared = true;
+}
+
+QString Query::boundSql(const QString &text, const std::function<bool(const QString &, QVariant &)> &valueOf) const
+{
+    const QSqlDatabase c = database().connection();
+    return bindParams(text, valueOf, c.driver());
+}
+
+void Query::checkActive() const
+{
+    if (!active())
+        throw DbError(QStringLiteral("Operação não permitida em um conjunto de dados fechado"));
+}
+
+void Query::setState(DataSetState s)
+{
+    if (m_state == s)
+        return;
+    m_state = s;
+    emit stateChanged();
+}
+
+void Query::open()
+{
+    if (active())
+        return;
+    fire(beforeOpen);
+    Database &d = database();
+    const QString text = boundSql(sqlText(), [this](const QString &n, QVariant &v) {
+        const Param *p = m_params.find(n);
+        if (!p) return false;
+        v = p->value();
+        return true;
+    });
+    QSqlQuery q(d.connection());
+    q.setForwardOnly(true);
+    if (!q.exec(text))
+        throw statementError(q);
+    const QSqlRecord rec = q.record();
+    if (rec.isEmpty())
+        throw DbError(QStringLiteral("O comando não retorna registros"));
+
+    // Keep the fields (and their labels and formats) when the columns are the same as before.
+    bool same = int(m_fields.size()) == rec.count();
+    for (int i = 0; same && i < rec.count(); ++i)
+        same = m_fields[i]->fieldName() == rec.fieldName(i);
+    if (!same) {
+        m_fields.clear();
+        m_fieldPtrs.clear();
+        for (int i = 0; i < rec.count(); ++i) {
+            const auto type = normalType(QMetaType::Type(rec.field(i).metaType().id()));
+            m_fields.push_back(std::make_unique<Field>(this, i, rec.fieldName(i), type));
+            m_fieldPtrs << m_fields.back().get();
+        }
+    }
+    m_rows.clear();
+    m_deleted.clear();
+    const int n = rec.count();
+    while (q.next()) {
+        auto row = std::make_unique<Row>();
+        row->original.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row->original.append(m_fields[i]->convert(q.value(i)));
+        row->current = row->original;
+        m_rows.push_back(std::move(row));
+    }
+    if (q.lastError().isValid())
+        throw statementError(q);
+    m_cursor = 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    m_registeredWith = &d;
+    d.registerDataSet(this);
+    setState(DataSetState::Browse);
+    emit dataReset();
+    fire(afterOpen);
+    if (!isEmpty())
+        fire(afterScroll);
+}
+
+void Query::close()
+{
+    if (!active())
+        return;
+    fire(beforeClose);
+    if (m_registeredWith && Database::find(m_databaseName) == m_registeredWith)
+        m_registeredWith->unregisterDataSet(this);
+    m_registeredWith = nullptr;
+    m_rows.clear();
+    m_deleted.clear();
+    m_buffer.clear();
+    m_cursor = 0;
+    m_bof = m_eof = true;
+    setState(DataSetState::Inactive);
+    emit dataReset();
+    fire(afterClose);
+}
+
+int Query::execSql()
+{
+    const QString text = boundSql(sqlText(), [this](const QString &n, QVariant &v) {
+        const Param *p = m_params.find(n);
+        if (!p) return false;
+        v = p->value();
+        return true;
+    });
+    QSqlQuery q(database().connection());
+    q.setForwardOnly(true);
+    if (!q.exec(text))
+        throw statementError(q);
+    m_rowsAffected = q.numRowsAffected();
+    return m_rowsAffected;
+}
+
+// --- cursor ---------------------------------------------------------------------------------
+
+void Query::moveTo(int row)
+{
+    const int old = m_cursor;
+    m_cursor = std::clamp(row, 0, std::max(0, recordCount() - 1));
+    if (old != m_cursor)
+        emit currentChanged(m_cursor);
+}
+
+int Query::moveBy(int distance)
+{
+    checkActive();
+    checkBrowseMode();
+    fire(beforeScroll);
+    int moved = 0;
+    if ((distance > 0 && !m_eof) || (distance < 0 && !m_bof)) {
+        m_eof = m_bof = false;
+        const int target = m_cursor + distance;
+        if (target >= recordCount()) {
+            moved = recordCount() - 1 - m_cursor;
+            m_eof = true;
+        } else if (target < 0) {
+            moved = -m_cursor;
+            m_bof = true;
+        } else {
+            moved = distance;
+        }
+        if (isEmpty()) m_eof = m_bof = true;
+        moveTo(m_cursor + moved);
+    }
+    fire(afterScroll);
+    return moved;
+}
+
+void Query::first()
+{
+    checkActive();
+    checkBrowseMode();
+    fire(beforeScroll);
+    moveTo(0);
+    m_bof = true;
+    m_eof = isEmpty();
+    fire(afterScroll);
+}
+
+void Query::last()
+{
+    checkActive();
+    checkBrowseMode();
+    fire(beforeScroll);
+    moveTo(recordCount() - 1);
+    m_eof = true;
+    m_bof = isEmpty();
+    fire(afterScroll);
+}
+
+void Query::setRecNo(int recNo)
+{
+    checkActive();
+    if (recNo < 1 || recNo > recordCount() || recNo == this->recNo())
+        return;
+    checkBrowseMode();
+    fire(beforeScroll);
+    moveTo(recNo - 1);
+    m_bof = m_eof = false;
+    fire(afterScroll);
+}
+
+bool Query::locate(const QString &fieldList, const QVariant &values, LocateOptions options)
+{
+    checkActive();
+    checkBrowseMode();
+    QList<Field *> keys;
+    for (const QString &n : fieldList.split(u';', Qt::SkipEmptyParts))
+        keys << &fieldByName(n.trimmed());
+    const QVariantList wanted = keys.size() == 1 ? QVariantList{values} : values.toList();
+    if (wanted.size() != keys.size())
+        throw DbError(QStringLiteral("Número de valores diferente do número de campos"));
+
+    auto matches = [&](const Row &row) {
+        for (int k = 0; k < keys.size(); ++k) {
+            const QVariant &have = row.current.at(keys[k]->index());
+            const QVariant &want = wanted.at(k);
+            if (have.isNull() || want.isNull()) {
+                if (have.isNull() != want.isNull()) return false;
+                continue;
+            }
+            if (keys[k]->isNumeric()) {
+                bool ok = false;
+                const double w = want.toDouble(&ok);
+                if (!ok || have.toDouble() != w) return false;
+            } else if (keys[k]->isDateTime()) {
+                if (keys[k]->asDateTime().isValid() && have.toDateTime() != want.toDateTime()) return false;
+            } else {
+                const QString h = have.toString(), w = want.toString();
+                const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                if (options.partialKey ? !h.startsWith(w, cs) : h.compare(w, cs) != 0) return false;
+            }
+        }
+        return true;
+    };
+    for (int i = 0; i < recordCount(); ++i) {
+        if (matches(*m_rows[i])) {
+            fire(beforeScroll);
+            moveTo(i);
+            m_bof = m_eof = false;
+            fire(afterScroll);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- fields -----------------------------------------------------------------------------------
+
+Field *Query::findField(const QString &name) const
+{
+    for (Field *f : m_fieldPtrs)
+        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    return nullptr;
+}
+
+Field &Query::fieldByName(const QString &name) const
+{
+    if (Field *f = findField(name))
+        return *f;
+    throw DbError(QStringLiteral("Campo '%1' não encontrado").arg(name));
+}
+
+const QList<QVariant> &Query::currentValues() const
+{
+    static const QList<QVariant> none;
+    if (editing())
+        return m_buffer;
+    if (m_rows.empty())
+        return none;
+    return m_rows[m_cursor]->current;
+}
+
+QVariant Query::valueAt(int row, int column) const
+{
+    if (row < 0 || row >= recordCount() || column < 0 || column >= fieldCount())
+        return {};
+    if (editing() && row == m_cursor)
+        return m_buffer.at(column);
+    return m_rows[row]->current.at(column);
+}
+
+QString Query::displayTextAt(int row, int column) const
+{
+    const Field &f = field(column);
+    return Field::textOf(valueAt(row, column), f.dataType(), f.displayFormat());
+}
+
+void Query::requireEditing() const
+{
+    if (!editing())
+        throw DbError(QStringLiteral("O registro não está em modo de edição ou inclusão"));
+}
+
+void Query::setFieldValue(int index, const QVariant &v)
+{
+    requireEditing();
+    Field &f = *m_fieldPtrs.at(index);
+    const QVariant converted = f.convert(v);
+    QVariant &slot = m_buffer[index];
+    const bool changed = slot.isNull() != converted.isNull() || slot != converted;
+    slot = converted;
+    if (f.isBlob())
+        m_bufferBlobModified.setBit(index);
+    m_bufferModified = true;
+    if (changed)
+        emit rowChanged(m_cursor);
+    if (f.onChange)
+        f.onChange(f);
+}
+
+// --- editing ----------------------------------------------------------------------------------
+
+void Query::insertAt(int row)
+{
+    checkActive();
+    checkBrowseMode();
+    fire(beforeInsert);
+    fire(beforeScroll);
+    auto r = std::make_unique<Row>();
+    for (Field *f : m_fieldPtrs)
+        r->original.append(QVariant(QMetaType(f->dataType())));
+    r->current = r->original;
+    r->status = UpdateStatus::Inserted;
+    row = std::clamp(row, 0, recordCount());
+    m_buffer = r->current;
+    m_bufferBlobModified = QBitArray(fieldCount());
+    m_bufferModified = false;
+    m_rows.insert(m_rows.begin() + row, std::move(r));
+    m_cursor = row;
+    m_bof = m_eof = false;
+    emit rowInserted(row);
+    emit currentChanged(row);
+    setState(DataSetState::Insert);
+    fire(onNewRecord);
+    fire(afterInsert);
+    fire(afterScroll);
+}
+
+void Query::insert() { insertAt(isEmpty() ? 0 : m_cursor); }
+void Query::append() { insertAt(recordCount()); }
+
+void Query::edit()
+{
+    checkActive();
+    if (editing())
+        return;
+    if (isEmpty()) {
+        insert();
+        return;
+    }
+    fire(beforeEdit);
+    m_buffer = m_rows[m_cursor]->current;
+    m_bufferBlobModified = QBitArray(fieldCount());
+    m_bufferModified = false;
+    setState(DataSetState::Edit);
+    fire(afterEdit);
+}
+
+void Query::post()
+{
+    emit updateRecordRequested();
+    if (!editing())
+        return;
+    fire(beforePost);
+    Row &row = *m_rows[m_cursor];
+    const bool inserting = m_state == DataSetState::Insert;
+    if (!m_cachedUpdates) {
+        if (!m_updateObject)
+            throw DbError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+        applyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, row, m_buffer);
+        row.original = m_buffer;
+        row.current = m_buffer;
+        row.status = UpdateStatus::Unmodified;
+    } else {
+        row.current = m_buffer;
+        if (row.blobModified.size() != m_bufferBlobModified.size())
+            row.blobModified = QBitArray(m_bufferBlobModified.size());
+        row.blobModified |= m_bufferBlobModified;
+        if (row.status == UpdateStatus::Unmodified)
+            row.status = UpdateStatus::Modified;
+        row.changeSeq = ++m_changeSeq;
+    }
+    m_buffer.clear();
+    setState(DataSetState::Browse);
+    emit rowChanged(m_cursor);
+    fire(afterPost);
+}
+
+void Query::cancel()
+{
+    if (!editing())
+        return;
+    fire(beforeCancel);
+    const bool dropRow = m_state == DataSetState::Insert;
+    m_buffer.clear();
+    setState(DataSetState::Browse);
+    if (dropRow) {
+        const int row = m_cursor;
+        m_rows.erase(m_rows.begin() + row);
+        emit rowRemoved(row);
+        m_cursor = std::clamp(row, 0, std::max(0, recordCount() - 1));
+        m_bof = m_eof = isEmpty();
+        emit currentChanged(m_cursor);
+    } else {
+        emit rowChanged(m_cursor);
+    }
+    fire(afterCancel);
+    if (dropRow)
+        fire(afterScroll);
+}
+
+void Query::checkBrowseMode()
+{
+    if (!editing())
+        return;
+    emit updateRecordRequested();
+    if (m_bufferModified)
+        post();
+    else
+        cancel();
+}
+
+void Query::deleteRecord()
+{
+    checkActive();
+    if (m_state == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (isEmpty())
+        throw DbError(QStringLiteral("Não é possível excluir: nenhum registro"));
+    fire(beforeDelete);
+    fire(beforeScroll);
+    const int rowIndex = m_cursor;
+    Row &row = *m_rows[rowIndex];
+    if (!m_cachedUpdates) {
+        if (!m_updateObject)
+            throw DbError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+        applyRow(UpdateKind::Delete, row, row.current);
+    }
+    m_buffer.clear();
+    setState(DataSetState::Browse);
+    std::unique_ptr<Row> taken = std::move(m_rows[rowIndex]);
+    m_rows.erase(m_rows.begin() + rowIndex);
+    if (m_cachedUpdates && taken->status != UpdateStatus::Inserted) {
+        taken->status = UpdateStatus::Deleted;
+        taken->changeSeq = ++m_changeSeq;
+        taken->deletedAt = rowIndex;
+        m_deleted.push_back(std::move(taken));
+    }
+    emit rowRemoved(rowIndex);
+    m_cursor = std::clamp(rowIndex, 0, std::max(0, recordCount() - 1));
+    m_bof = m_eof = isEmpty();
+    emit currentChanged(m_cursor);
+    fire(afterDelete);
+    fire(afterScroll);
+}
+
+// --- cached updates ---------------------------------------------------------------------------
+
+void Query::setCachedUpdates(bool on)
+{
+    if (on == m_cachedUpdates)
+        return;
+    if (!on && updatesPending())
+        throw DbError(QStringLiteral("Há alterações pendentes no cache"));
+    m_cachedUpdates = on;
+}
+
+bool Query::updatesPending() const
+{
+    if (!m_deleted.empty())
+        return true;
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [](const auto &r) { return r->status != UpdateStatus::Unmodified; });
+}
+
+UpdateStatus Query::updateStatus() const
+{
+    if (isEmpty())
+        return UpdateStatus::Unmodified;
+    if (m_state == DataSetState::Insert)
+        return UpdateStatus::Inserted;
+    return m_rows[m_cursor]->status;
+}
+
+void Query::applyRow(UpdateKind kind, const Row &row, const QList<QVariant> &newValues)
+{
+    if (!m_updateObject || m_updateObject->sql(kind).isEmpty())
+        throw DbError(QStringLiteral("Comando de atualização não definido"));
+    const QString text = m_updateObject->sql(kind).join(u'\n');
+    const QString bound = boundSql(text, [&](const QString &name, QVariant &v) {
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+            if (const Field *f = findField(name.mid(4))) {
+                v = row.original.at(f->index());
+                return true;
+            }
+        }
+        if (const Field *f = findField(name)) {
+            v = newValues.at(f->index());
+            return true;
+        }
+        return false;
+    });
+    QSqlQuery q(database().connection());
+    q.setForwardOnly(true);
+    if (!q.exec(bound))
+        throw statementError(q);
+    if (firstKeywordWrites(text) && q.numRowsAffected() != 1)
+        throw UpdateConflict(QStringLiteral("O registro foi alterado ou excluído por outro usuário desde que foi lido. "
+                                            "Atualize a consulta e repita a operação."));
+}
+
+void Query::applyUpdates()
+{
+    checkActive();
+    checkBrowseMode();
+    std::vector<Row *> pending;
+    for (auto &r : m_rows)
+        if (r->status != UpdateStatus::Unmodified)
+            pending.push_back(r.get());
+    for (auto &r : m_deleted)
+        pending.push_back(r.get());
+    std::sort(pending.begin(), pending.end(), [](Row *a, Row *b) { return a->changeSeq < b->changeSeq; });
+    for (Row *r : pending) {
+        const UpdateKind kind = r->status == UpdateStatus::Inserted ? UpdateKind::Insert
+                              : r->status == UpdateStatus::Deleted  ? UpdateKind::Delete
+                                                                    : UpdateKind::Modify;
+        applyRow(kind, *r, r->current);
+    }
+}
+
+void Query::commitUpdates()
+{
+    for (auto &r : m_rows) {
+        r->original = r->current;
+        r->status = UpdateStatus::Unmodified;
+        r->blobModified.fill(false);
+    }
+    m_deleted.clear();
+}
+
+void Query::cancelUpdates()
+{
+    if (!active())
+        return;
+    if (editing())
+        cancel();
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        if ((*it)->status == UpdateStatus::Inserted) {
+            it = m_rows.erase(it);
+            continue;
+        }
+        (*it)->current = (*it)->original;
+        (*it)->status = UpdateStatus::Unmodified;
+        (*it)->blobModified.fill(false);
+        ++it;
+    }
+    std::sort(m_deleted.begin(), m_deleted.end(), [](const auto &a, const auto &b) { return a->deletedAt < b->deletedAt; });
+    for (auto &r : m_deleted) {
+        r->status = UpdateStatus::Unmodified;
+        const int at = std::clamp(r->deletedAt, 0, recordCount());
+        m_rows.insert(m_rows.begin() + at, std::move(r));
+    }
+    m_deleted.clear();
+    m_cursor = std::clamp(m_cursor, 0, std::max(0, recordCount() - 1));
+    m_bof = m_eof = isEmpty();
+    emit dataReset();
+}
+
+} // namespace db

@@ -1,0 +1,143 @@
+#include "SqlText.h"
+
+#include "DbError.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlField>
+#include <QTime>
+#include <cmath>
+
+namespace db {
+
+namespace {
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
+
+} // namespace
+
+QList<ParamRef> findParams(const QString &sql)
+{
+    QList<ParamRef> out;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') { // literal or quoted identifier; doubled quotes stay inside
+            const QChar q = c;
+            ++i;
+            while (i < n) {
+                if (sql.at(i) == q) {
+                    if (i + 1 < n && sql.at(i + 1) == q) { i += 2; continue; }
+                    break;
+                }
+                ++i;
+            }
+            ++i;
+        } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
+            while (i < n && sql.at(i) != u'\n') ++i;
+        } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == u':') {
+            if (i + 1 < n && sql.at(i + 1) == u':') { i += 2; continue; } // cast
+            if (i > 0 && sql.at(i - 1) == u':') { ++i; continue; }
+            if (i + 1 < n && sql.at(i + 1) == u'"') {
+                const qsizetype close = sql.indexOf(u'"', i + 2);
+                if (close < 0) { ++i; continue; }
+                out.append({sql.mid(i + 2, close - i - 2), i, close - i + 1});
+                i = close + 1;
+            } else {
+                qsizetype j = i + 1;
+                while (j < n && isNameChar(sql.at(j))) ++j;
+                if (j > i + 1)
+                    out.append({sql.mid(i + 1, j - i - 1), i, j - i});
+                i = j;
+            }
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+QStringList paramNames(const QString &sql)
+{
+    QStringList names;
+    for (const ParamRef &p : findParams(sql)) {
+        bool seen = false;
+        for (const QString &n : std::as_const(names))
+            if (n.compare(p.name, Qt::CaseInsensitive) == 0) { seen = true; break; }
+        if (!seen)
+            names << p.name;
+    }
+    return names;
+}
+
+QString sqlLiteral(const QVariant &value, const QSqlDriver *driver)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("NULL");
+    auto number = [](const QString &text) { return text.startsWith(u'-') ? u'(' + text + u')' : text; };
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Int: case QMetaType::Short: case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::SChar:
+        return number(QString::number(value.toLongLong()));
+    case QMetaType::UInt: case QMetaType::UShort: case QMetaType::ULong: case QMetaType::ULongLong:
+    case QMetaType::UChar:
+        return QString::number(value.toULongLong());
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (std::isnan(d)) return QStringLiteral("'NaN'::float8");
+        if (std::isinf(d)) return d > 0 ? QStringLiteral("'Infinity'::float8") : QStringLiteral("'-Infinity'::float8");
+        return number(QString::number(d, 'g', QLocale::FloatingPointShortest));
+    }
+    case QMetaType::QDate:
+        return QStringLiteral("DATE '%1'").arg(value.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+    case QMetaType::QTime:
+        return QStringLiteral("TIME '%1'").arg(value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
+    case QMetaType::QDateTime:
+        return QStringLiteral("TIMESTAMP '%1'")
+            .arg(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+    case QMetaType::QByteArray:
+        return QStringLiteral("'\\x%1'::bytea").arg(QString::fromLatin1(value.toByteArray().toHex()));
+    default: {
+        QString text = value.toString();
+        text.remove(QChar(0)); // PostgreSQL text cannot hold NUL
+        if (driver) {
+            QSqlField f(QString(), QMetaType(QMetaType::QString));
+            f.setValue(text);
+            return driver->formatValue(f);
+        }
+        return u'\'' + text.replace(u'\'', QLatin1String("''")) + u'\'';
+    }
+    }
+}
+
+QString bindParams(const QString &sql, const std::function<bool(const QString &, QVariant &)> &valueOf,
+                   const QSqlDriver *driver)
+{
+    const QList<ParamRef> refs = findParams(sql);
+    if (refs.isEmpty())
+        return sql;
+    QString out;
+    out.reserve(sql.size() + refs.size() * 8);
+    qsizetype pos = 0;
+    for (const ParamRef &r : refs) {
+        QVariant v;
+        if (!valueOf(r.name, v))
+            throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(r.name));
+        out += QStringView(sql).mid(pos, r.start - pos);
+        out += sqlLiteral(v, driver);
+        pos = r.start + r.length;
+    }
+    out += QStringView(sql).mid(pos);
+    return out;
+}
+
+} // namespace db

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs the weighbridge module against the demo database: installs what is missing, builds, starts
+# the private PostgreSQL cluster with the demo data and the indicator simulator, then opens the
+# host application with the module. Settings: see README.md ("Running against another database").
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BALANCA_BUILD_DIR:-$root/build}
+"$root/scripts/build.sh"
+envfile=$("$root/scripts/pgcluster.sh" start)
+# shellcheck disable=SC1090
+. "$envfile"
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+if [ -x "$build/tools/indicator-sim/indicator-sim" ]; then
+  "$build/tools/indicator-sim/indicator-sim" --tcp 4001 --profile truck >/dev/null 2>&1 &
+  pids+=($!)
+fi
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display; using a virtual one (xvfb-run)" >&2
+  wrap=(xvfb-run -a)
+else
+  wrap=()
+fi
+
+export BALANCA_DB_HOST=${BALANCA_DB_HOST:-$BALANCA_PG_HOST}
+export BALANCA_DB_PORT=${BALANCA_DB_PORT:-$BALANCA_PG_PORT}
+export BALANCA_DB_NAME=${BALANCA_DB_NAME:-$BALANCA_PG_DEMO_DB}
+export BALANCA_DB_USER=${BALANCA_DB_USER:-operador}
+export BALANCA_DB_PASSWORD_FILE=${BALANCA_DB_PASSWORD_FILE:-$BALANCA_PG_DEMO_PASSWORD_FILE}
+export BALANCA_ROLE_PASSWORD_FILE=${BALANCA_ROLE_PASSWORD_FILE:-$BALANCA_PG_ROLE_PASSWORD_FILE}
+
+if [ -x "$build/hostapp/suite-host" ]; then
+  "${wrap[@]}" "$build/hostapp/suite-host" --module "$build/libbalanca.so" "$@"
+else
+  # Until the host application exists, open the demo database itself.
+  echo "run.sh: the demo database is ready; opening it with psql as $BALANCA_DB_USER" >&2
+  PGPASSWORD=$(cat "$BALANCA_DB_PASSWORD_FILE") psql -h "$BALANCA_DB_HOST" -p "$BALANCA_DB_PORT" \
+    -U "$BALANCA_DB_USER" "$BALANCA_DB_NAME" -c "SET ROLE tervo_user" \
+    -c "SELECT id_pesagem, placa, peso_bruto, tara, peso_liquido, data_criacao FROM tervo_pec.pesagem ORDER BY id_pesagem DESC LIMIT 20"
+fi

@@ -1,0 +1,133 @@
+// The database component: lookup by name, adopting the host's session, an own connection.
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/TempQuery.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace db;
+
+namespace {
+QVariant hostScalar(QSqlDatabase &d, const QString &sql)
+{
+    QSqlQuery q(d);
+    if (!q.exec(sql) || !q.next())
+        return {};
+    return q.value(0);
+}
+QVariant moduleScalar(const QString &sql)
+{
+    TempQuery q(QStringLiteral("data_BASE"));
+    q->setSql(sql);
+    q->open();
+    return q->field(0).value();
+}
+} // namespace
+
+class TestDatabaseComponent : public QObject {
+    Q_OBJECT
+private slots:
+    void lookupIgnoresCase()
+    {
+        Database d(QStringLiteral("Data_Base"));
+        QCOMPARE(Database::find(QStringLiteral("DATA_BASE")), &d);
+        QCOMPARE(&Database::byName(QStringLiteral("data_base")), &d);
+        QVERIFY(!Database::find(QStringLiteral("Outra")));
+        QVERIFY_THROWS_EXCEPTION(DbError, Database::byName(QStringLiteral("Outra")));
+    }
+
+    void adoptedHandleSharesTheHostSession()
+    {
+        testsupport::TestDatabase tdb;
+        QSqlDatabase host = tdb.connectAdmin();
+        Database d;
+        d.adoptHandle(host);
+        QVERIFY(d.adopted());
+        QCOMPARE(moduleScalar("SELECT pg_backend_pid()"), hostScalar(host, "SELECT pg_backend_pid()"));
+        // a transaction the host began is the module's too
+        QVERIFY(!d.inTransaction());
+        hostScalar(host, "BEGIN");
+        QVERIFY(d.inTransaction());
+        moduleScalar("SELECT set_config('x.y', 'z', true)");
+        QCOMPARE(hostScalar(host, "SELECT current_setting('x.y')").toString(), QStringLiteral("z"));
+        d.rollback();
+        QVERIFY(!d.inTransaction());
+        // releasing leaves the host's connection open
+        d.releaseHandle();
+        QVERIFY(host.isOpen());
+        QCOMPARE(hostScalar(host, "SELECT 1").toInt(), 1);
+    }
+
+    void releasingClosesTheDataSets()
+    {
+        testsupport::TestDatabase tdb;
+        QSqlDatabase host = tdb.connectAdmin();
+        Database d;
+        d.adoptHandle(host);
+        Query q;
+        q.setSql("SELECT 1 AS x");
+        q.open();
+        d.releaseHandle();
+        QVERIFY(!q.active());
+    }
+
+    void refusesWhatIsNotAnOpenConnection()
+    {
+        Database d;
+        QVERIFY_THROWS_EXCEPTION(DbError, d.adoptHandle(QSqlDatabase()));
+        testsupport::TestDatabase tdb;
+        QSqlDatabase closed = tdb.connectAdmin();
+        closed.close();
+        QVERIFY_THROWS_EXCEPTION(DbError, d.adoptHandle(closed));
+        QVERIFY(!d.adopted());
+    }
+
+    void ownConnectionRunsTheAfterConnectHook()
+    {
+        testsupport::TestDatabase tdb;
+        const auto &c = testsupport::cluster();
+        Database d;
+        d.setParams({"SERVER NAME=" + c.host + ":" + QString::number(c.port) + "/" + tdb.name(),
+                     "USER NAME=operador", "PASSWORD=" + c.demoPassword, "DEFAULT COMPANY=1"});
+        int runs = 0;
+        d.afterConnect = [&runs](Database &db) {
+            ++runs;
+            TempQuery q(db.databaseName());
+            q->setSql("SELECT set_config('balanca.empresa', :e, false)");
+            q->paramByName("e").setAsString(db.param("default company"));
+            q->open();
+        };
+        QCOMPARE(moduleScalar("SELECT current_setting('balanca.empresa')").toString(), QStringLiteral("1"));
+        QCOMPARE(runs, 1);
+        QVERIFY(d.connected() && !d.adopted());
+        QCOMPARE(moduleScalar("SELECT session_user::text").toString(), QStringLiteral("operador"));
+    }
+
+    void wrongPasswordIsRefused()
+    {
+        testsupport::TestDatabase tdb;
+        const auto &c = testsupport::cluster();
+        Database d;
+        d.setParams({"HOST=" + c.host, "PORT=" + QString::number(c.port), "DATABASE NAME=" + tdb.name(),
+                     "USER NAME=operador", "PASSWORD=errada"});
+        QVERIFY_THROWS_EXCEPTION(DbError, d.open());
+        QVERIFY(!d.connected());
+    }
+
+    void failingAfterConnectLeavesNoConnection()
+    {
+        testsupport::TestDatabase tdb;
+        const auto &c = testsupport::cluster();
+        Database d;
+        d.setParams({"SERVER NAME=" + c.host + ":" + QString::number(c.port) + "/" + tdb.name(),
+                     "USER NAME=operador", "PASSWORD=" + c.demoPassword});
+        d.afterConnect = [](Database &) { throw DbError(QStringLiteral("falhou")); };
+        QVERIFY_THROWS_EXCEPTION(DbError, d.open());
+        QVERIFY(!d.connected());
+    }
+};
+
+QTEST_MAIN(TestDatabaseComponent)
+#include "tst_database.moc"

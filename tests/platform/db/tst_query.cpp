@@ -1,0 +1,361 @@
+// The dataset against a real database: parameters, cached updates, events, formats.
+#include "platform/db/Abort.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/TempQuery.h"
+#include "platform/format/FormatSettings.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+#include <memory>
+
+using namespace db;
+
+class TestQuery : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::TestDatabase> tdb;
+    std::unique_ptr<Database> database;
+    QSqlDatabase session;
+    UpdateSql upd;
+
+    int count(const QString &where = QStringLiteral("true"))
+    {
+        return tdb->scalar("SELECT count(*) FROM peso WHERE " + where).toInt();
+    }
+
+    void openPesos(Query &q)
+    {
+        q.setSql(QStringList{"SELECT id AS \"Número\", placa AS \"PLACA\", bruto AS \"Peso Bruto (Kg)\", data_bruto",
+                             "  FROM peso", " ORDER BY id"});
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        q.open();
+    }
+
+private slots:
+    void init()
+    {
+        tdb = std::make_unique<testsupport::TestDatabase>();
+        tdb->exec("CREATE TABLE peso (id int PRIMARY KEY, placa varchar(8), bruto numeric(14,3), data_bruto timestamp(0))");
+        tdb->exec("INSERT INTO peso VALUES (1, 'ABC-1234', 15000, '2026-12-01 08:30'), (2, 'XYZ-9876', 0, NULL)");
+        session = tdb->connectAdmin();
+        database = std::make_unique<Database>(QStringLiteral("Data_Base"));
+        database->adoptHandle(session);
+        upd.modifySql = QStringList{"UPDATE peso SET id = :\"Número\", placa = :PLACA, bruto = :\"Peso Bruto (Kg)\",",
+                                    "       data_bruto = :DATA_BRUTO", " WHERE id = :\"OLD_Número\""};
+        upd.insertSql = QStringList{"INSERT INTO peso (id, placa, bruto, data_bruto)",
+                                    "VALUES (:\"Número\", :PLACA, :\"Peso Bruto (Kg)\", :DATA_BRUTO)"};
+        upd.deleteSql = QStringList{"DELETE FROM peso WHERE id = :\"OLD_Número\""};
+        fmt::FormatSettings::setCurrent(fmt::FormatSettings::brazilian());
+    }
+
+    void cleanup()
+    {
+        database.reset();
+        session = QSqlDatabase();
+        tdb.reset();
+    }
+
+    void parameters_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("same name twice") << "SELECT :a::int + :a::int" << QVariantMap{{"A", 5}} << QVariant(10);
+        QTest::newRow("names ignore case") << "SELECT :Valor::int * :VALOR::int" << QVariantMap{{"valor", 3}} << QVariant(9);
+        QTest::newRow("negative after minus") << "SELECT 10-:n" << QVariantMap{{"n", -5}} << QVariant(15);
+        QTest::newRow("quoted name") << "SELECT :\"Número Pesagem\" + 1" << QVariantMap{{"Número Pesagem", 41.0}} << QVariant(42);
+        QTest::newRow("colon in literal and cast") << "SELECT ':x'::text || :y" << QVariantMap{{"y", "z"}} << QVariant(":xz");
+        QTest::newRow("colon in comment") << "SELECT /* :nada */ :y -- :outro\n" << QVariantMap{{"y", "ok"}} << QVariant("ok");
+        QTest::newRow("quote in value") << "SELECT :t" << QVariantMap{{"t", "O'Brien'; DROP TABLE peso; --"}}
+                                        << QVariant("O'Brien'; DROP TABLE peso; --");
+        QTest::newRow("date value") << "SELECT :d + 1" << QVariantMap{{"d", QDate(2026, 12, 31)}} << QVariant(QDate(2027, 1, 1));
+        QTest::newRow("null value") << "SELECT coalesce(:v::int, -1)" << QVariantMap{{"v", QVariant()}} << QVariant(-1);
+    }
+
+    void parameters()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantMap, values);
+        QFETCH(QVariant, expected);
+        TempQuery q;
+        q->setSql(sql);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            q->paramByName(it.key()).setValue(it.value());
+        q->open();
+        QCOMPARE(q->recordCount(), 1);
+        QVariant got = q->field(0).value();
+        if (expected.typeId() == QMetaType::QDate)
+            got = got.toDate();
+        QCOMPARE(got.toString(), expected.toString());
+        QCOMPARE(count(), 2); // the quoted value never became a statement
+    }
+
+    void unknownParameterIsRefused()
+    {
+        TempQuery q;
+        q->setSql("SELECT 1 WHERE 1 = :a");
+        QVERIFY_THROWS_EXCEPTION(DbError, q->paramByName("b"));
+    }
+
+    void cachedChangesWrittenByTheirStatements()
+    {
+        Query q;
+        openPesos(q);
+        QCOMPARE(q.recordCount(), 2);
+        // modify, changing the key too: the statement finds the row by its old key
+        q.edit();
+        q.fieldByName("número").setValue(10);
+        q.fieldByName("Peso Bruto (Kg)").setAsString("16.500,5");
+        q.post();
+        // delete the second
+        q.next();
+        q.deleteRecord();
+        // insert a new one
+        q.append();
+        q.fieldByName("Número").setValue(3);
+        q.fieldByName("PLACA").setValue("BRA2E19");
+        q.fieldByName("DATA_BRUTO").setValue(QDateTime(QDate(2026, 12, 15), QTime(9, 5)));
+        q.post();
+        QVERIFY(q.updatesPending());
+        QCOMPARE(count(), 2); // nothing written before apply
+        q.applyUpdates();
+        q.commitUpdates();
+        QVERIFY(!q.updatesPending());
+        QCOMPARE(tdb->scalar("SELECT string_agg(id || ':' || placa || ':' || coalesce(bruto::text, '-'), ',' ORDER BY id) FROM peso").toString(),
+                 QStringLiteral("3:BRA2E19:-,10:ABC-1234:16500.500"));
+        QCOMPARE(tdb->scalar("SELECT data_bruto FROM peso WHERE id = 3").toDateTime(), QDateTime(QDate(2026, 12, 15), QTime(9, 5)));
+        // after commit the values as read are the applied ones
+        QVERIFY(q.locate("Número", 10));
+        QCOMPARE(q.fieldByName("Peso Bruto (Kg)").oldValue().toDouble(), 16500.5);
+    }
+
+    void refusedPostKeepsTheEdit()
+    {
+        Query q;
+        openPesos(q);
+        q.beforePost = [](Query &ds) {
+            if (ds.fieldByName("Peso Bruto (Kg)").asFloat() > 50000)
+                throw Abort();
+        };
+        q.edit();
+        q.fieldByName("Peso Bruto (Kg)").setValue(60000.0);
+        QVERIFY_THROWS_EXCEPTION(Abort, q.post());
+        QCOMPARE(q.state(), DataSetState::Edit);
+        QCOMPARE(q.fieldByName("Peso Bruto (Kg)").asFloat(), 60000.0);
+        QVERIFY(!q.updatesPending());
+        q.fieldByName("Peso Bruto (Kg)").setValue(40000.0);
+        q.post();
+        QCOMPARE(q.state(), DataSetState::Browse);
+        QVERIFY(q.updatesPending());
+    }
+
+    void afterPostSeesOldAndNew()
+    {
+        Query q;
+        openPesos(q);
+        double oldSeen = -1, newSeen = -1;
+        q.afterPost = [&](Query &ds) {
+            oldSeen = ds.fieldByName("Peso Bruto (Kg)").oldValue().toDouble();
+            newSeen = ds.fieldByName("Peso Bruto (Kg)").newValue().toDouble();
+        };
+        q.edit();
+        q.fieldByName("Peso Bruto (Kg)").setValue(15500.0);
+        q.post();
+        QCOMPARE(oldSeen, 15000.0);
+        QCOMPARE(newSeen, 15500.0);
+        // a second post before applying still compares with the value as read
+        q.edit();
+        q.fieldByName("Peso Bruto (Kg)").setValue(15600.0);
+        q.post();
+        QCOMPARE(oldSeen, 15000.0);
+        QCOMPARE(newSeen, 15600.0);
+    }
+
+    void rollbackLeavesNothingBehind()
+    {
+        Query q;
+        openPesos(q);
+        q.edit();
+        q.fieldByName("PLACA").setValue("NEW-0001");
+        q.post();
+        q.append();
+        q.fieldByName("Número").setValue(7);
+        q.post();
+        database->startTransaction();
+        QVERIFY(database->inTransaction());
+        q.applyUpdates();
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM peso").toInt(), 2); // other sessions see nothing yet
+        database->rollback();
+        QVERIFY(!database->inTransaction());
+        QCOMPARE(count("id = 7 OR placa = 'NEW-0001'"), 0);
+        // the cache survived the rollback and can be applied again
+        QVERIFY(q.updatesPending());
+        database->startTransaction();
+        q.applyUpdates();
+        database->commit();
+        q.commitUpdates();
+        QCOMPARE(count("id = 7 OR placa = 'NEW-0001'"), 2);
+    }
+
+    void failingApplyRaisesAndKeepsCache()
+    {
+        Query q;
+        openPesos(q);
+        q.append();
+        q.fieldByName("Número").setValue(1); // duplicate key
+        q.post();
+        QVERIFY_THROWS_EXCEPTION(DbError, q.applyUpdates());
+        QVERIFY(q.updatesPending());
+        q.cancelUpdates();
+        QCOMPARE(q.recordCount(), 2);
+        QVERIFY(!q.updatesPending());
+    }
+
+    void cancelUpdatesRestoresEveryChange()
+    {
+        Query q;
+        openPesos(q);
+        q.edit();
+        q.fieldByName("PLACA").setValue("MUD-0000");
+        q.post();
+        q.last();
+        q.deleteRecord();
+        q.append();
+        q.fieldByName("Número").setValue(9);
+        q.post();
+        QCOMPARE(q.recordCount(), 2);
+        q.cancelUpdates();
+        QCOMPARE(q.recordCount(), 2);
+        q.first();
+        QCOMPARE(q.fieldByName("PLACA").asString(), QStringLiteral("ABC-1234"));
+        q.next();
+        QCOMPARE(q.fieldByName("PLACA").asString(), QStringLiteral("XYZ-9876"));
+        QVERIFY(!q.updatesPending());
+    }
+
+    void staleRowIsNotOverwritten()
+    {
+        // The update finds its row by the key and the weight as read: a row changed meanwhile is refused.
+        upd.modifySql = QStringList{"UPDATE peso SET bruto = :\"Peso Bruto (Kg)\"",
+                                    " WHERE id = :\"OLD_Número\" AND bruto IS NOT DISTINCT FROM :\"OLD_Peso Bruto (Kg)\""};
+        Query q;
+        openPesos(q);
+        tdb->exec("UPDATE peso SET bruto = 15100 WHERE id = 1");
+        q.edit();
+        q.fieldByName("Peso Bruto (Kg)").setValue(15200.0);
+        q.post();
+        QVERIFY_THROWS_EXCEPTION(UpdateConflict, q.applyUpdates());
+        QCOMPARE(tdb->scalar("SELECT bruto FROM peso WHERE id = 1").toDouble(), 15100.0);
+        QCOMPARE(q.fieldByName("Peso Bruto (Kg)").asFloat(), 15200.0); // the operator's value stays
+    }
+
+    void eventOrder()
+    {
+        Query q;
+        QStringList log;
+        auto rec = [&log](const char *name) { return [&log, name](Query &) { log << name; }; };
+        q.beforeOpen = rec("beforeOpen"); q.afterOpen = rec("afterOpen");
+        q.beforeInsert = rec("beforeInsert"); q.onNewRecord = rec("onNewRecord"); q.afterInsert = rec("afterInsert");
+        q.beforeEdit = rec("beforeEdit"); q.afterEdit = rec("afterEdit");
+        q.beforePost = rec("beforePost"); q.afterPost = rec("afterPost");
+        q.beforeCancel = rec("beforeCancel"); q.afterCancel = rec("afterCancel");
+        q.beforeDelete = rec("beforeDelete"); q.afterDelete = rec("afterDelete");
+        q.beforeScroll = rec("beforeScroll"); q.afterScroll = rec("afterScroll");
+        q.beforeClose = rec("beforeClose"); q.afterClose = rec("afterClose");
+        connect(&q, &Query::updateRecordRequested, this, [&log] { log << "updateRecord"; });
+        openPesos(q);
+        q.insert();
+        q.fieldByName("Número").setValue(5);
+        q.next(); // posts the insert first
+        q.edit();
+        q.cancel();
+        q.deleteRecord();
+        q.close();
+        const QStringList expected{
+            "beforeOpen", "afterOpen", "afterScroll",
+            "beforeInsert", "beforeScroll", "onNewRecord", "afterInsert", "afterScroll",
+            "updateRecord", "updateRecord", "beforePost", "afterPost", "beforeScroll", "afterScroll",
+            "beforeEdit", "afterEdit", "beforeCancel", "afterCancel",
+            "beforeDelete", "beforeScroll", "afterDelete", "afterScroll",
+            "beforeClose", "afterClose"};
+        QCOMPARE(log, expected);
+    }
+
+    void openOnEmptyResultSkipsScroll()
+    {
+        Query q;
+        int scrolls = 0;
+        q.afterScroll = [&](Query &) { ++scrolls; };
+        q.setSql("SELECT * FROM peso WHERE id < 0");
+        q.open();
+        QVERIFY(q.isEmpty());
+        QVERIFY(q.eof() && q.bof());
+        QCOMPARE(scrolls, 0);
+    }
+
+    void cursorWalk()
+    {
+        Query q;
+        openPesos(q);
+        QStringList seen;
+        for (q.first(); !q.eof(); q.next())
+            seen << q.fieldByName("PLACA").asString();
+        QCOMPARE(seen, (QStringList{"ABC-1234", "XYZ-9876"}));
+        QCOMPARE(q.recNo(), 2);
+        QVERIFY(q.locate("placa", "xyz", LocateOptions{true, true}));
+        QCOMPARE(q.recNo(), 2);
+        QVERIFY(!q.locate("PLACA", "xyz"));
+        QVERIFY(q.locate("Número;PLACA", QVariantList{1, "ABC-1234"}));
+        QCOMPARE(q.recNo(), 1);
+    }
+
+    void writingOutsideAnEditIsRefused()
+    {
+        Query q;
+        openPesos(q);
+        QVERIFY_THROWS_EXCEPTION(DbError, q.fieldByName("PLACA").setValue("X"));
+        QVERIFY_THROWS_EXCEPTION(DbError, q.fieldByName("nao_existe"));
+    }
+
+    void displayFormats_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("list weight") << ",0" << 1234567.5 << "1.234.568";
+        QTest::newRow("ticket weight") << "##,###,##0.00" << 45230.0 << "45.230,00";
+        QTest::newRow("one decimal") << "###,##0.0" << -1500.25 << "-1.500,3";
+        QTest::newRow("no format") << "" << 0.5 << "0,5";
+    }
+
+    void displayFormats()
+    {
+        QFETCH(QString, format);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        Query q;
+        q.setSql("SELECT :v::numeric AS peso, DATE '2026-12-15' AS dia, TIMESTAMP '2026-12-15 08:05:09' AS momento");
+        q.paramByName("v").setAsFloat(value);
+        q.open();
+        q.fieldByName("peso").setDisplayFormat(format);
+        QCOMPARE(q.fieldByName("peso").displayText(), text);
+        QCOMPARE(q.fieldByName("dia").displayText(), QStringLiteral("15/12/2026"));
+        QCOMPARE(q.fieldByName("momento").displayText(), QStringLiteral("15/12/2026 08:05:09"));
+        q.fieldByName("momento").setDisplayFormat("hh:nn");
+        QCOMPARE(q.fieldByName("momento").displayText(), QStringLiteral("08:05"));
+    }
+
+    void freshDatabasePerTest()
+    {
+        // init() created exactly the two fixture rows; a row added here must not leak into another copy
+        tdb->exec("INSERT INTO peso VALUES (99, 'TMP', 1, NULL)");
+        testsupport::TestDatabase other;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, other.scalar("SELECT count(*) FROM peso"));
+    }
+};
+
+QTEST_MAIN(TestQuery)
+#include "tst_query.moc"
