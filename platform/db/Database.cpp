@@ -24,7 +24,8 @@ PGconn *pgConnection(const QSqlDatabase &d)
     if (!d.isValid() || !d.driver())
         return nullptr;
     const QVariant h = d.driver()->handle();
-    if (h.isValid() && qstrcmp(h.typeName(), "PGconn*") == 0)
+    // The driver registers the handle under the struct name of libpq, "pg_conn*".
+    if (h.isValid() && (qstrcmp(h.typeName(), "pg_conn*") == 0 || qstrcmp(h.typeName(), "PGconn*") == 0))
         return *static_cast<PGconn *const *>(h.constData());
     return nullptr;
 }

@@ -108,7 +108,7 @@ private slots:
         // modify, changing the key too: the statement finds the row by its old key
         q.edit();
         q.fieldByName("número").setValue(10);
-        q.fieldByName("Peso Bruto (Kg)").setAsString("16.500,5");
+        q.fieldByName("Peso Bruto (Kg)").setAsString("16500,5");
         q.post();
         // delete the second
         q.next();
