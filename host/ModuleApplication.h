@@ -1,0 +1,32 @@
+#pragma once
+// The module's application object: owns every module-wide object, created when the library is
+// loaded and taken down by LibExit and at unload.
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class TDataModule_Library;
+class TF_Balanca;
+
+class TModuleApplication : public QObject {
+    Q_OBJECT
+public:
+    TModuleApplication();
+    ~TModuleApplication() override;
+
+    // The clocks the server-clock guard compares; tests replace them.
+    std::function<QDateTime()> serverClock;
+    std::function<QDateTime()> localClock;
+};
+
+// Created on first use (at load when the host already has its application object).
+TModuleApplication &ModuleApplication();
+bool ModuleApplicationExists();
+// Frees the application object and everything it still owns.
+void DestroyModuleApplication();
+
+// True when the two clocks differ by more than three hours (exactly three passes).
+bool RelogiosDivergentes(const QDateTime &servidor, const QDateTime &local);
+
+extern QPointer<TF_Balanca> F_Balanca;
