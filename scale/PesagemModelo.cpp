@@ -1,0 +1,132 @@
+#include "PesagemModelo.h"
+
+#include "FieldHelpers.h"
+#include "TextoIndicador.h"
+#include "platform/format/NumberFormat.h"
+
+#include <limits>
+
+namespace {
+
+QString textoDoCodigo(qint32 codigo)
+{
+    const std::optional<QChar> c = CaracterDoCodigo(codigo);
+    return c ? QString(*c) : QString();
+}
+
+// The character at a 1-based position, or empty when the position is outside the text.
+QString caracterNaPosicao(const QString &s, qint64 posicao)
+{
+    if (posicao < 1 || posicao > s.size())
+        return QString();
+    return QString(s.at(posicao - 1));
+}
+
+void limitaStringLida(QString &stringLida, const QString &inicio)
+{
+    if (stringLida.size() <= TamanhoMaximoStringLida)
+        return;
+    qsizetype corte = stringLida.size() - TamanhoMaximoStringLida;
+    if (!inicio.isEmpty())
+        corte = qMax(corte, stringLida.lastIndexOf(inicio));
+    stringLida.remove(0, corte);
+}
+
+void processa(TPesagem &pesagem, const TParametrizacaoPeriferico &parametros, const QString &s)
+{
+    if (parametros.ArmazenaBuffer)
+        pesagem.StringLida += s;
+    else
+        pesagem.StringLida = s;
+
+    const QString inicio = textoDoCodigo(parametros.CaracterInicio);
+    const QString fim = textoDoCodigo(parametros.CaracterFim);
+
+    // Other models have no framing: they never yield a weight here.
+    const QString modelo = parametros.Balanca.toUpper();
+    QString x;
+    if (modelo == u"TOLEDO")
+        x = pesagem.StringLida;
+    else if (modelo == u"LIDER")
+        x = ExtraiUltimoQuadro(inicio, fim, pesagem.StringLida);
+
+    const qint64 i = PosicaoTexto(inicio, x);
+    const qint64 f = PosicaoTexto(fim, x);
+    if (i == 0 || f == 0 || i >= f) {
+        limitaStringLida(pesagem.StringLida, inicio);
+        return;
+    }
+
+    const QString textoPeso =
+        RemoveEspacos(CopiaTexto(x, i + qint64(parametros.PosicoesInicioPeso), parametros.TamanhoString));
+    const QString estabilidade = caracterNaPosicao(x, i + qint64(parametros.PosicoesInicioEstab));
+
+    // Signs and decimal marks go with the other non-digits: the decimals come from the settings.
+    const QString d = RemoveEspacos(SomenteNumeros(textoPeso));
+    double v = 0;
+    if (!d.isEmpty()) {
+        const std::optional<double> numero = ConverteNumero(d);
+        const std::optional<double> valor =
+            numero ? AplicaCasasDecimais(*numero, parametros.NumeroDecimais) : std::nullopt;
+        if (valor) {
+            v = *valor;
+            pesagem.LeuString = true;
+        }
+    }
+
+    const double anterior = pesagem.Peso;
+    const double variacao = parametros.VariacaoVerificacaoPeso;
+    if (anterior - variacao <= v && v <= anterior + variacao && v > 0) {
+        if (pesagem.LeiturasIdenticas < std::numeric_limits<qint32>::max())
+            ++pesagem.LeiturasIdenticas;
+    } else {
+        pesagem.LeiturasIdenticas = 0;
+    }
+    pesagem.EstabilizadoSistema = pesagem.LeiturasIdenticas >= parametros.QuantidadeVerificacaoPeso;
+    pesagem.EstabilizadoModulo = !estabilidade.isEmpty() && estabilidade == parametros.CaracterEstab;
+
+    pesagem.Peso = v;
+    try {
+        pesagem.PesoTela = fmt::formatFloat(parametros.MascaraStringPeso, v);
+    } catch (...) {
+        // The display keeps its previous text.
+    }
+    pesagem.StringLida.clear();
+}
+
+} // namespace
+
+QString ExtraiUltimoQuadro(const QString &inicio, const QString &fim, const QString &texto)
+{
+    if (inicio.isEmpty() || fim.isEmpty())
+        return QString();
+    // Cutting the front of the text after each frame or stray end is done by moving the search
+    // base: a start text found at or after the new base is still the first one there, so every
+    // character is scanned once even for long chunks.
+    QString resultado;
+    qsizetype i = texto.indexOf(inicio);
+    qsizetype f = texto.indexOf(fim);
+    while (i >= 0 && f >= 0) {
+        if (f >= i)
+            resultado = texto.mid(i, f - i + 1);
+        const qsizetype base = f + 1;
+        if (i < base)
+            i = texto.indexOf(inicio, base);
+        f = texto.indexOf(fim, base);
+    }
+    return resultado;
+}
+
+void ProcessaPesagemModelo(TPesagem &pesagem, const TParametrizacaoPeriferico &parametros,
+                           const QString &s)
+{
+    pesagem.EstabilizadoModulo = false;
+    pesagem.EstabilizadoSistema = false;
+    pesagem.LeuString = false;
+    try {
+        processa(pesagem, parametros, s);
+    } catch (...) {
+        // Only running out of memory gets here: drop what was buffered and go on.
+        pesagem.StringLida.clear();
+    }
+}

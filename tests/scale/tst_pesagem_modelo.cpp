@@ -1,0 +1,331 @@
+// The model routine: whole-buffer and last-frame framing, offsets from the start character, the tolerance
+// band, buffering of chunks and the cap on a buffer that never completes a frame.
+#include "platform/format/FormatSettings.h"
+#include "scale/PesagemModelo.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+const QString STX(QChar(2));
+const QString ETX(QChar(3));
+
+QString quadro(const QString &conteudo)
+{
+    return STX + conteudo + ETX;
+}
+
+TParametrizacaoPeriferico modeloBufferInteiro()
+{
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.Balanca = QStringLiteral("TOLEDO");
+    p.TipoRotinaBalanca = QStringLiteral("M");
+    p.CaracterInicio = 2;
+    p.CaracterFim = 3;
+    p.PosicoesInicioPeso = 1;
+    p.TamanhoString = 6;
+    p.NumeroDecimais = 0;
+    p.PosicoesInicioEstab = 7;
+    p.CaracterEstab = QStringLiteral("S");
+    p.QuantidadeVerificacaoPeso = 3;
+    p.VariacaoVerificacaoPeso = 10;
+    return p;
+}
+
+TParametrizacaoPeriferico modeloUltimoQuadro(bool armazena = false)
+{
+    TParametrizacaoPeriferico p = modeloBufferInteiro();
+    p.Balanca = QStringLiteral("LIDER");
+    p.ArmazenaBuffer = armazena;
+    return p;
+}
+
+// What the routine shows after one chunk.
+struct Passo {
+    QString chunk;
+    bool leu;
+    double peso;
+    qint32 identicas;
+    bool sistema;
+    bool modulo;
+    QString stringLida;
+};
+using Passos = QList<Passo>;
+
+// The routine as written, cutting the text after each frame; the real one moves a search base.
+QString ultimoQuadroLiteral(const QString &inicio, const QString &fim, const QString &texto)
+{
+    QString resultado;
+    QString r = texto;
+    for (;;) {
+        const qsizetype i = inicio.isEmpty() ? -1 : r.indexOf(inicio);
+        const qsizetype f = fim.isEmpty() ? -1 : r.indexOf(fim);
+        if (i >= 0 && f >= 0 && f >= i) {
+            resultado = r.mid(i, f - i + 1);
+            r.remove(0, f + 1);
+        } else if (i >= 0 && f >= 0) {
+            r.remove(0, f + 1);
+        } else {
+            return resultado;
+        }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TParametrizacaoPeriferico)
+Q_DECLARE_METATYPE(Passos)
+
+class TestPesagemModelo : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void extraiUltimoQuadro_data();
+    void extraiUltimoQuadro();
+    void extraiUltimoQuadroComoLiteral();
+    void processa_data();
+    void processa();
+    void pesoTelaComMascara();
+    void bufferSemQuadroLimitado();
+    void bufferLimitadoGuardaQuadroIniciado();
+    void bufferInteiroComFimSolto();
+};
+
+void TestPesagemModelo::init()
+{
+    fmt::FormatSettings::setCurrent(fmt::FormatSettings::brazilian());
+}
+
+void TestPesagemModelo::extraiUltimoQuadro_data()
+{
+    QTest::addColumn<QString>("inicio");
+    QTest::addColumn<QString>("fim");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("one frame") << STX << ETX << "ab" + quadro("123") + "cd" << quadro("123");
+    QTest::newRow("two frames give the second") << STX << ETX << quadro("1") + quadro("2") << quadro("2");
+    QTest::newRow("frame then half a frame") << STX << ETX << quadro("1") + STX + "2" << quadro("1");
+    QTest::newRow("stray end first") << STX << ETX << ETX + quadro("9") << quadro("9");
+    QTest::newRow("stray ends around") << STX << ETX << ETX + ETX + quadro("9") + ETX << quadro("9");
+    QTest::newRow("start inside a frame") << STX << ETX << STX + "a" + STX + "b" + ETX << STX + "a" + STX + "b" + ETX;
+    QTest::newRow("no end") << STX << ETX << STX + "123" << "";
+    QTest::newRow("no start") << STX << ETX << "123" + ETX << "";
+    QTest::newRow("empty text") << STX << ETX << "" << "";
+    QTest::newRow("same start and end") << "|" << "|" << "|ab|" << "|";
+    QTest::newRow("empty start never found") << "" << ETX << quadro("1") << "";
+}
+
+void TestPesagemModelo::extraiUltimoQuadro()
+{
+    QFETCH(QString, inicio);
+    QFETCH(QString, fim);
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    QCOMPARE(ExtraiUltimoQuadro(inicio, fim, texto), esperado);
+}
+
+void TestPesagemModelo::extraiUltimoQuadroComoLiteral()
+{
+    // Random texts over the start, end and one ordinary character, several start/end pairs.
+    QRandomGenerator gerador(20240601);
+    const QString alfabeto = STX + ETX + QStringLiteral("a");
+    const QList<QPair<QString, QString>> pares = {
+        {STX, ETX}, {ETX, STX}, {STX, STX}, {STX + ETX, ETX}, {QStringLiteral("a"), STX + QStringLiteral("a")}};
+    for (int n = 0; n < 5000; ++n) {
+        QString texto;
+        const int tamanho = int(gerador.bounded(40));
+        for (int k = 0; k < tamanho; ++k)
+            texto += alfabeto.at(int(gerador.bounded(alfabeto.size())));
+        for (const auto &[inicio, fim] : pares)
+            QCOMPARE(ExtraiUltimoQuadro(inicio, fim, texto), ultimoQuadroLiteral(inicio, fim, texto));
+    }
+}
+
+void TestPesagemModelo::processa_data()
+{
+    QTest::addColumn<TParametrizacaoPeriferico>("parametros");
+    QTest::addColumn<Passos>("passos");
+
+    QTest::newRow("six chars after the start")
+        << modeloBufferInteiro() << Passos{{quadro("000345S"), true, 345, 0, false, true, ""}};
+    {
+        TParametrizacaoPeriferico p = modeloBufferInteiro();
+        p.NumeroDecimais = 1;
+        QTest::newRow("one decimal, sign ignored")
+            << p << Passos{{quadro("000345M"), true, 34.5, 0, false, false, ""},
+                           {quadro("-00345M"), true, 34.5, 1, false, false, ""},
+                           {quadro("0003,5M"), true, 3.5, 0, false, false, ""}};
+    }
+    QTest::newRow("model name in lower case")
+        << [] { auto p = modeloBufferInteiro(); p.Balanca = QStringLiteral("toledo"); return p; }()
+        << Passos{{quadro("000100S"), true, 100, 0, false, true, ""}};
+    QTest::newRow("whole-buffer model reads the first frame")
+        << [] { auto p = modeloBufferInteiro(); p.ArmazenaBuffer = true; return p; }()
+        << Passos{{quadro("000100S") + quadro("000200S"), true, 100, 0, false, true, ""}};
+    QTest::newRow("last-frame model reads the second of two")
+        << modeloUltimoQuadro() << Passos{{quadro("000100S") + quadro("000200M"), true, 200, 0, false, false, ""}};
+    QTest::newRow("last-frame model, buffered halves")
+        << modeloUltimoQuadro(true)
+        << Passos{{STX + "000", false, 0, 0, false, false, STX + "000"},
+                  {"345S" + ETX, true, 345, 0, false, true, ""}};
+    QTest::newRow("halves without buffering are lost")
+        << modeloUltimoQuadro(false)
+        << Passos{{STX + "000", false, 0, 0, false, false, STX + "000"},
+                  {"345S" + ETX, false, 0, 0, false, false, "345S" + ETX}};
+    QTest::newRow("tolerance band")
+        << modeloBufferInteiro()
+        << Passos{{quadro("000100M"), true, 100, 0, false, false, ""},
+                  {quadro("000108M"), true, 108, 1, false, false, ""},
+                  {quadro("000101M"), true, 101, 2, false, false, ""},
+                  {quadro("000095M"), true, 95, 3, true, false, ""},
+                  {quadro("000080M"), true, 80, 0, false, false, ""},
+                  {quadro("000000M"), true, 0, 0, false, false, ""},
+                  {quadro("000000M"), true, 0, 0, false, false, ""}};
+    QTest::newRow("band edges are inside")
+        << modeloBufferInteiro()
+        << Passos{{quadro("000100M"), true, 100, 0, false, false, ""},
+                  {quadro("000110M"), true, 110, 1, false, false, ""},
+                  {quadro("000100M"), true, 100, 2, false, false, ""},
+                  {quadro("000111M"), true, 111, 0, false, false, ""}};
+    {
+        TParametrizacaoPeriferico p = modeloBufferInteiro();
+        p.QuantidadeVerificacaoPeso = 0;
+        QTest::newRow("zero checks: system stable on any frame")
+            << p << Passos{{quadro("000100M"), true, 100, 0, true, false, ""}};
+    }
+    QTest::newRow("frame without digits gives zero, not read")
+        << modeloBufferInteiro()
+        << Passos{{quadro("000100S"), true, 100, 0, false, true, ""},
+                  {quadro(" ab   S"), false, 0, 0, false, true, ""}};
+    QTest::newRow("end before start: no frame")
+        << modeloBufferInteiro() << Passos{{ETX + "000100S" + STX, false, 0, 0, false, false, ETX + "000100S" + STX}};
+    QTest::newRow("flags cleared by a chunk without frame")
+        << [] { auto p = modeloBufferInteiro(); p.QuantidadeVerificacaoPeso = 1; return p; }()
+        << Passos{{quadro("000100S"), true, 100, 0, false, true, ""},
+                  {quadro("000100S"), true, 100, 1, true, true, ""},
+                  {"000100S", false, 100, 1, false, false, "000100S"}};
+    QTest::newRow("other model never frames")
+        << [] { auto p = modeloBufferInteiro(); p.Balanca = QStringLiteral("OUTRA"); return p; }()
+        << Passos{{quadro("000100S"), false, 0, 0, false, false, quadro("000100S")}};
+    {
+        TParametrizacaoPeriferico p = modeloBufferInteiro();
+        p.PosicoesInicioEstab = 30;
+        p.CaracterEstab = QString();
+        QTest::newRow("no character at the stability offset")
+            << p << Passos{{quadro("000100S"), true, 100, 0, false, false, ""}};
+    }
+    {
+        TParametrizacaoPeriferico p = modeloBufferInteiro();
+        p.CaracterInicio = 0;
+        p.CaracterFim = 13;
+        QTest::newRow("NUL start and CR end")
+            << p << Passos{{QString(QChar(0)) + "000042S\r", true, 42, 0, false, true, ""}};
+    }
+    {
+        TParametrizacaoPeriferico p = modeloBufferInteiro();
+        p.PosicoesInicioPeso = 4;
+        p.PosicoesInicioEstab = 2;
+        p.CaracterEstab = QStringLiteral("0");
+        p.CaracterFim = 13;
+        // Start, three status bytes, six weight digits, six tare digits, CR.
+        QTest::newRow("continuous frame with status and tare")
+            << p << Passos{{STX + "p0 001234000000\r", true, 1234, 0, false, true, ""},
+                           {STX + "p8 001236000000\r", true, 1236, 1, false, false, ""}};
+    }
+}
+
+void TestPesagemModelo::processa()
+{
+    QFETCH(TParametrizacaoPeriferico, parametros);
+    QFETCH(Passos, passos);
+    TPesagem pesagem;
+    for (int i = 0; i < passos.size(); ++i) {
+        const Passo &p = passos.at(i);
+        ProcessaPesagemModelo(pesagem, parametros, p.chunk);
+        const QString onde = QStringLiteral("chunk %1: leu %2 peso %3 identicas %4 sistema %5 modulo %6 lida %7")
+                                 .arg(i + 1)
+                                 .arg(pesagem.LeuString)
+                                 .arg(pesagem.Peso)
+                                 .arg(pesagem.LeiturasIdenticas)
+                                 .arg(pesagem.EstabilizadoSistema)
+                                 .arg(pesagem.EstabilizadoModulo)
+                                 .arg(QString::fromLatin1(pesagem.StringLida.toLatin1().toPercentEncoding()));
+        QVERIFY2(pesagem.LeuString == p.leu, qPrintable(onde));
+        QVERIFY2(pesagem.Peso == p.peso, qPrintable(onde));
+        QVERIFY2(pesagem.LeiturasIdenticas == p.identicas, qPrintable(onde));
+        QVERIFY2(pesagem.EstabilizadoSistema == p.sistema, qPrintable(onde));
+        QVERIFY2(pesagem.EstabilizadoModulo == p.modulo, qPrintable(onde));
+        QVERIFY2(pesagem.StringLida == p.stringLida, qPrintable(onde));
+    }
+}
+
+void TestPesagemModelo::pesoTelaComMascara()
+{
+    TParametrizacaoPeriferico p = modeloBufferInteiro();
+    p.NumeroDecimais = 1;
+    p.MascaraStringPeso = QStringLiteral("#,##0.0");
+    TPesagem pesagem;
+    ProcessaPesagemModelo(pesagem, p, quadro("123456S"));
+    QCOMPARE(pesagem.PesoTela, QStringLiteral("12.345,6"));
+    // A chunk without a frame leaves the display text alone.
+    ProcessaPesagemModelo(pesagem, p, QStringLiteral("garbage"));
+    QCOMPARE(pesagem.PesoTela, QStringLiteral("12.345,6"));
+    p.MascaraStringPeso.clear();
+    ProcessaPesagemModelo(pesagem, p, quadro("000345S"));
+    QCOMPARE(pesagem.PesoTela, QStringLiteral("34,5"));
+}
+
+void TestPesagemModelo::bufferSemQuadroLimitado()
+{
+    const TParametrizacaoPeriferico p = modeloUltimoQuadro(true);
+    TPesagem pesagem;
+    for (int i = 0; i < 200; ++i) {
+        ProcessaPesagemModelo(pesagem, p, QString(50, u'x'));
+        QVERIFY(pesagem.StringLida.size() <= TamanhoMaximoStringLida);
+        QVERIFY(!pesagem.LeuString);
+    }
+    // A huge chunk without a frame is cut as well.
+    ProcessaPesagemModelo(pesagem, p, QString(1 << 20, u'y'));
+    QCOMPARE(pesagem.StringLida.size(), TamanhoMaximoStringLida);
+    QCOMPARE(pesagem.StringLida, QString(TamanhoMaximoStringLida, u'y'));
+    ProcessaPesagemModelo(pesagem, p, quadro("000777S"));
+    QVERIFY(pesagem.LeuString);
+    QCOMPARE(pesagem.Peso, 777.0);
+    QVERIFY(pesagem.StringLida.isEmpty());
+}
+
+void TestPesagemModelo::bufferLimitadoGuardaQuadroIniciado()
+{
+    const TParametrizacaoPeriferico p = modeloUltimoQuadro(true);
+    TPesagem pesagem;
+    ProcessaPesagemModelo(pesagem, p, QString(2000, u'x') + STX + "000");
+    QCOMPARE(pesagem.StringLida, STX + "000");
+    ProcessaPesagemModelo(pesagem, p, "123S" + ETX);
+    QVERIFY(pesagem.LeuString);
+    QCOMPARE(pesagem.Peso, 123.0);
+}
+
+void TestPesagemModelo::bufferInteiroComFimSolto()
+{
+    // Buffered frames of the whole-buffer model behind a stray end character: the first end stays before the first
+    // start, so no frame is read until the buffer reaches its cap and is cut at a start.
+    TParametrizacaoPeriferico p = modeloBufferInteiro();
+    p.ArmazenaBuffer = true;
+    TPesagem pesagem;
+    ProcessaPesagemModelo(pesagem, p, "45" + ETX);
+    const QString q = quadro("000100S");
+    int primeiraLeitura = -1;
+    for (int i = 0; i < 200 && primeiraLeitura < 0; ++i) {
+        ProcessaPesagemModelo(pesagem, p, q);
+        if (pesagem.LeuString)
+            primeiraLeitura = i;
+    }
+    QVERIFY(primeiraLeitura > 0);
+    QVERIFY(primeiraLeitura * q.size() >= TamanhoMaximoStringLida - q.size());
+    QCOMPARE(pesagem.Peso, 100.0);
+}
+
+QTEST_APPLESS_MAIN(TestPesagemModelo)
+#include "tst_pesagem_modelo.moc"
