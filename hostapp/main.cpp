@@ -61,11 +61,22 @@ bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &values, QStr
     return false;
 }
 
-// Closes whatever window is up after the given time: for smoke runs without an operator.
-void closeWindowsAfter(int ms)
+// Closes whatever window is up after the given time: for smoke runs without an operator. With a
+// file name, the window is saved as a picture first.
+void closeWindowsAfter(int ms, const QString &screenshot)
 {
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, qApp, [] {
+    QObject::connect(timer, &QTimer::timeout, qApp, [screenshot] {
+        static bool saved = false;
+        QWidget *top = QApplication::activeModalWidget();
+        if (!top)
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !top)
+                    top = w;
+        if (top && !saved && !screenshot.isEmpty()) {
+            saved = true;
+            top->grab().save(screenshot);
+        }
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -89,12 +100,13 @@ int main(int argc, char **argv)
     QCommandLineOption companyOpt(QStringLiteral("company"), QStringLiteral("Default company code."), QStringLiteral("code"));
     QCommandLineOption nonModalOpt(QStringLiteral("non-modal"), QStringLiteral("Show the weighing screen non-modally."));
     QCommandLineOption exitAfterOpt(QStringLiteral("exit-after-ms"), QStringLiteral("Close the screens after this time (smoke runs)."), QStringLiteral("ms"));
-    cli.addOptions({moduleOpt, languageOpt, companyOpt, nonModalOpt, exitAfterOpt});
+    QCommandLineOption screenshotOpt(QStringLiteral("screenshot"), QStringLiteral("With --exit-after-ms: save the screen as a picture first."), QStringLiteral("file"));
+    cli.addOptions({moduleOpt, languageOpt, companyOpt, nonModalOpt, exitAfterOpt, screenshotOpt});
     cli.process(app);
 
     if (cli.isSet(exitAfterOpt)) {
         g_dialogs = false;
-        closeWindowsAfter(cli.value(exitAfterOpt).toInt());
+        closeWindowsAfter(cli.value(exitAfterOpt).toInt(), cli.value(screenshotOpt));
     }
     const QString language = cli.isSet(languageOpt) ? cli.value(languageOpt) : qEnvironmentVariable("BALANCA_LANGUAGE", QStringLiteral("1"));
     const QString company = cli.isSet(companyOpt) ? cli.value(companyOpt) : qEnvironmentVariable("BALANCA_COMPANY", QStringLiteral("1"));

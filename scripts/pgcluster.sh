@@ -74,7 +74,6 @@ synchronous_commit = off
 full_page_writes = off
 max_connections = 200
 password_encryption = 'scram-sha-256'
-timezone = 'America/Sao_Paulo'
 datestyle = 'ISO, DMY'
 log_min_messages = warning
 CONF

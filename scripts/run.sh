@@ -32,6 +32,8 @@ export BALANCA_DB_NAME=${BALANCA_DB_NAME:-$BALANCA_PG_DEMO_DB}
 export BALANCA_DB_USER=${BALANCA_DB_USER:-operador}
 export BALANCA_DB_PASSWORD_FILE=${BALANCA_DB_PASSWORD_FILE:-$BALANCA_PG_DEMO_PASSWORD_FILE}
 export BALANCA_ROLE_PASSWORD_FILE=${BALANCA_ROLE_PASSWORD_FILE:-$BALANCA_PG_ROLE_PASSWORD_FILE}
+# The demo scale parameters belong to the workstation "DEMO".
+export ClientName=${ClientName:-DEMO}
 
 if [ -x "$build/hostapp/suite-host" ]; then
   "${wrap[@]}" "$build/hostapp/suite-host" --module "$build/libbalanca.so" "$@"

@@ -1,0 +1,89 @@
+// suite-host end to end: a real process loads the built module against a copy of the demo database.
+#include "tests/support/TestDatabase.h"
+
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtTest>
+
+class TestSuiteHost : public QObject {
+    Q_OBJECT
+
+    struct Run {
+        int exitCode = -1;
+        QString err;
+    };
+
+    Run run(const QString &database, const QString &password, const QStringList &args)
+    {
+        const auto &c = testsupport::cluster();
+        QTemporaryFile pw;
+        pw.open();
+        pw.write(password.toUtf8());
+        pw.flush();
+        QTemporaryFile rolePw;
+        rolePw.open();
+        rolePw.write(c.rolePassword.toUtf8());
+        rolePw.flush();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("BALANCA_DB_HOST", c.host);
+        env.insert("BALANCA_DB_PORT", QString::number(c.port));
+        env.insert("BALANCA_DB_NAME", database);
+        env.insert("BALANCA_DB_USER", "operador");
+        env.insert("BALANCA_DB_PASSWORD_FILE", pw.fileName());
+        env.insert("BALANCA_ROLE_PASSWORD_FILE", rolePw.fileName());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(SUITE_HOST, args);
+        Run r;
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            r.err = "timeout";
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+private slots:
+    void loadsRunsAndReleasesTheModule()
+    {
+        testsupport::TestDatabase tdb(testsupport::TestDatabase::Source::Demo);
+        const Run r = run(tdb.name(), testsupport::cluster().demoPassword,
+                          {"--module", MODULE_PATH, "--exit-after-ms", "700", "--language", "3"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains("loaded") && r.err.contains("module released"), qPrintable(r.err));
+        // the module consumed the hand-over rows of its session
+        QCOMPARE(tdb.scalar("SELECT count(*) FROM tervo.tervo_session_dados WHERE name LIKE '*BDE*%'").toInt(), 0);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("rightPassword");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("module missing exports") << NOT_A_MODULE << true << 4 << "Ex_F_Balancao, LibExit";
+        QTest::newRow("no such module") << "/nonexistent/libbalanca.so" << true << 3 << "não pôde ser carregado";
+        QTest::newRow("wrong password") << MODULE_PATH << false << 2 << "não foi possível conectar";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, module);
+        QFETCH(bool, rightPassword);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        testsupport::TestDatabase tdb(testsupport::TestDatabase::Source::Demo);
+        const QString password = rightPassword ? testsupport::cluster().demoPassword : QStringLiteral("senha-errada-123");
+        const Run r = run(tdb.name(), password, {"--module", module, "--exit-after-ms", "500"});
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(said), qPrintable(r.err));
+        QVERIFY(!r.err.contains(password)); // never a password in the output
+    }
+};
+
+QTEST_MAIN(TestSuiteHost)
+#include "tst_suite_host.moc"
