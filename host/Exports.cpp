@@ -2,6 +2,7 @@
 
 #include "ModuleApplication.h"
 #include "U_Datamodule_Library.h"
+#include "U_Erro.h"
 #include "U_TERVO.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/HandlerGuard.h"
@@ -16,8 +17,13 @@
 void DBSync(void *, void *handle, void *)
 {
     ui::guarded([handle] {
-        TModuleApplication &app = ModuleApplication();
-        Q_UNUSED(app);
+        ModuleApplication();
+        ui::setExceptionHandler([](const std::exception &e) {
+            if (F_Erro)
+                F_Erro->Translate(nullptr, e);
+            else
+                ui::showMessage(QString::fromUtf8(e.what()), ui::MessageType::Error);
+        });
         db::Database &database = DataModule_Library->Database1;
         database.closeDataSets();
         database.close();
@@ -71,6 +77,8 @@ void LibExit()
         if (!ModuleApplicationExists())
             return;
         ui::setExceptionHandler({});
+        delete F_Erro;
+        F_Erro = nullptr;
         delete DataModule_Library;
         DataModule_Library = nullptr;
     });

@@ -1,6 +1,7 @@
 #include "ModuleApplication.h"
 
 #include "U_Datamodule_Library.h"
+#include "U_Erro.h"
 #include "U_TERVO.h"
 #include "platform/format/FormatSettings.h"
 #include "weighing/list/U_Balanca.h"
@@ -17,6 +18,7 @@ TModuleApplication::TModuleApplication()
     : serverClock([] { return DataHoraServidor(); }), localClock([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("balanca"));
+    F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library(this);
     fmt::FormatSettings settings = fmt::FormatSettings::current();
     settings.shortDateFormat = QStringLiteral("dd/mm/yyyy");
@@ -26,6 +28,8 @@ TModuleApplication::TModuleApplication()
 TModuleApplication::~TModuleApplication()
 {
     delete F_Balanca.data();
+    delete F_Erro;
+    F_Erro = nullptr;
     DataModule_Library = nullptr;
 }
 

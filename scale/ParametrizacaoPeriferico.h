@@ -117,7 +117,7 @@ struct TParametrizacaoPeriferico {
     QString portaImpressora2;
     QString balancaComunicacao;
     QString balancaIP;
-    qint16 balancaIpPorta = 0;
+    quint16 balancaIpPorta = 0; // whole TCP range (a signed 16-bit port cannot hold ports above 32767)
     qint16 terminalDIF = 0;
     qint16 detectar_porta_serial = 0;
     double id_parametro_balanca_item = 0;

@@ -42,7 +42,8 @@ Database::~Database()
     registry().removeAll(this);
     closeDataSets();
     if (!m_ownConnectionName.isEmpty()) {
-        m_db.close();
+        if (!m_adopted) // an adopted connection is the host's to close
+            m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_ownConnectionName);
     }

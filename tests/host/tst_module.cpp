@@ -2,6 +2,7 @@
 #include "host/Exports.h"
 #include "host/ModuleApplication.h"
 #include "host/U_Datamodule_Library.h"
+#include "host/U_Erro.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
@@ -146,11 +147,13 @@ private slots:
     {
         QSqlDatabase closed = tdb->connectAdmin();
         closed.close();
+        // the refusal reaches the error dialog, which DBSync installed before adopting
         DBSync(nullptr, &closed, nullptr);
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(modalRuns, 1);
+        QVERIFY(F_Erro->sMensagemTecnica.contains("não é uma conexão aberta"));
         QVERIFY(!DataModule_Library->Database1.adopted());
         DBSync(nullptr, nullptr, nullptr);
-        QCOMPARE(messages.size(), 2);
+        QCOMPARE(modalRuns, 2);
     }
 
     void clockGuard_data()

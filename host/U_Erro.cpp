@@ -1,0 +1,177 @@
+#include "U_Erro.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/TempQuery.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <functional>
+
+TF_Erro *F_Erro = nullptr;
+
+namespace {
+const QColor navy(0, 0, 128);
+
+QString messageOf(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->message();
+    return QString::fromUtf8(e.what());
+}
+} // namespace
+
+TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("F_Erro"));
+    setFixedSize(479, 208);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, navy);
+    setPalette(pal);
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+    Image2->setGeometry(90, 70, 53, 57);
+    Image2->setAlignment(Qt::AlignCenter);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setGeometry(159, 50, 305, 110);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    SpeedButton1 = new QPushButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setGeometry(364, 169, 100, 25);
+    SpeedButton1->setFlat(true);
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    QFont bold = SpeedButton1->font();
+    bold.setBold(true);
+    SpeedButton1->setFont(bold);
+    SpeedButton1->setStyleSheet(QStringLiteral("QPushButton { color: #000080; border: 1px solid #000080; }"
+                                               "QPushButton:focus { background: #e8e8f4; }"));
+    SpeedButton1->setDefault(true);
+
+    PopupMenu1 = new QMenu(this);
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
+    Fechar1 = PopupMenu1->addAction(QString());
+    Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
+
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
+    connect(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->exec(Memo1->mapToGlobal(p)); });
+    retranslateUi();
+}
+
+void TF_Erro::retranslateUi()
+{
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TF_Erro::paintEvent(QPaintEvent *)
+{
+    // A light band behind the icon and a thin frame: the dialog has no window border of its own.
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.fillRect(QRect(0, 0, 150, height()), QColor(236, 240, 248));
+    p.setPen(QPen(navy, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TF_Erro::SpeedButton1Click()
+{
+    accept();
+}
+
+QString TF_Erro::informacoesTecnicas() const
+{
+    return QStringList{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
+                       QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica}
+        .join(u'\n');
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    QApplication::clipboard()->setText(informacoesTecnicas());
+}
+
+void TF_Erro::Translate(QObject *sender, const std::exception &e)
+{
+    Translate(sender, messageOf(e));
+}
+
+void TF_Erro::Translate(QObject *, const QString &message)
+{
+    if (message.contains(QLatin1String("CTB_ONLINE"))) {
+        inconsistenciaContabil(message);
+        return;
+    }
+    mostra(message);
+}
+
+void TF_Erro::mostra(const QString &message)
+{
+    sMensagemTecnica = message;
+    QString shown = message;
+    try {
+        db::TempQuery q;
+        q->setSql(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        q->paramByName(QStringLiteral("1")).setAsString(message);
+        q->open();
+        shown = q->fieldByName(QStringLiteral("mensagem")).asString();
+    } catch (const std::exception &) {
+        // Without the database (a lost connection, for one) the raw text is the best there is.
+    }
+    Memo1->setPlainText(shown);
+    ui::runModal(*this);
+}
+
+void TF_Erro::inconsistenciaContabil(const QString &message)
+{
+    // Stores what the failed accounting found; the list of inconsistencies is shown from there.
+    auto run = [](const QString &sql) {
+        db::TempQuery q;
+        q->setSql(sql);
+        q->execSql();
+    };
+    struct Reset {
+        std::function<void(const QString &)> run;
+        ~Reset()
+        {
+            try {
+                run(QStringLiteral("select pkg_inconsistencia_contabil.zera_inconsistencia()"));
+                run(QStringLiteral("delete from tervo_fis.inconsistencia_contabilizacao"));
+            } catch (const std::exception &) {
+            }
+        }
+    } reset{run};
+    run(QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia()"));
+    mostra(message);
+}

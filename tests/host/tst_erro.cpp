@@ -1,0 +1,139 @@
+// The error dialog: the database words the message, the raw text stays as technical information.
+#include "host/Exports.h"
+#include "host/U_Datamodule_Library.h"
+#include "host/U_Erro.h"
+#include "platform/db/Abort.h"
+#include "platform/db/DbError.h"
+#include "platform/db/TempQuery.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalRunner.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QtTest>
+#include <memory>
+
+class TestErro : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::TestDatabase> tdb;
+    QSqlDatabase host;
+    QStringList shown;     // texts of the error dialog, one per display
+    QStringList messages;  // plain message boxes
+    std::function<void()> whileShown;
+
+    QString failingStatement(const QString &sql)
+    {
+        try {
+            db::TempQuery q;
+            q->setSql(sql);
+            q->execSql();
+        } catch (const db::DbError &e) {
+            return e.message();
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ui::setModalHandler([this](QDialog &d) {
+            if (auto *erro = qobject_cast<TF_Erro *>(&d))
+                shown << erro->Memo1->toPlainText();
+            if (whileShown)
+                whileShown();
+            return int(QDialog::Accepted);
+        });
+        ui::setMessageHandler([this](const QString &t, ui::MessageType, ui::Buttons) {
+            messages << t;
+            return ui::Answer::Ok;
+        });
+    }
+
+    void init()
+    {
+        shown.clear();
+        messages.clear();
+        whileShown = nullptr;
+        tdb = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Source::Demo);
+        host = tdb->connectOperator();
+        DBSync(nullptr, &host, nullptr); // installs the dialog as the exception handler
+        QVERIFY(F_Erro);
+    }
+
+    void cleanup()
+    {
+        DataModule_Library->Database1.releaseHandle();
+        host = QSqlDatabase();
+        tdb.reset();
+    }
+
+    void databaseErrorIsWordedForTheOperator()
+    {
+        const QString raw = failingStatement("INSERT INTO tervo_pec.pesagem SELECT * FROM tervo_pec.pesagem LIMIT 1");
+        QVERIFY(raw.contains("duplicate key"));
+        QVERIFY(!ui::guarded([&] { throw db::DbError(raw); }));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(!shown.first().contains("duplicate key"), qPrintable(shown.first()));
+        QVERIFY(!shown.first().isEmpty());
+        QCOMPARE(F_Erro->sMensagemTecnica, raw);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void copyHoldsTheLastErrorOnly()
+    {
+        F_Erro->Translate(nullptr, QStringLiteral("primeiro erro"));
+        F_Erro->Translate(nullptr, QStringLiteral("segundo erro"));
+        const QString copied = F_Erro->informacoesTecnicas();
+        QCOMPARE(copied, QStringLiteral("****** Mensagem Exibida ******\nsegundo erro\n\n****** Mensagem Técnica ******\nsegundo erro"));
+        F_Erro->Copiarinformaestcnicas1Click();
+        if (QGuiApplication::clipboard()->supportsSelection() || !QGuiApplication::clipboard()->text().isNull())
+            QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+
+    void silentAbortShowsNothing()
+    {
+        QVERIFY(!ui::guarded([] {
+            ui::showMessage(QStringLiteral("É necessário selecionar a Categoria !"), ui::MessageType::Error);
+            throw db::Abort();
+        }));
+        QCOMPARE(messages, QStringList{"É necessário selecionar a Categoria !"});
+        QVERIFY(shown.isEmpty());
+    }
+
+    void translationFailureShowsTheRawText()
+    {
+        DataModule_Library->Database1.releaseHandle();
+        DataModule_Library->Database1.setParams({});
+        F_Erro->Translate(nullptr, QStringLiteral("texto técnico"));
+        QCOMPARE(shown, QStringList{"texto técnico"});
+    }
+
+    void accountingInconsistencyIsStoredShownAndReset()
+    {
+        // the accounting procedure commits its findings before failing, outside a transaction
+        const QString raw = failingStatement(
+            "CALL pkg_inconsistencia_contabil.registra_falha(1, 'NF-1', 'NFS', '1234', ARRAY['Conta contábil não encontrada'])");
+        QVERIFY2(raw.contains("CTB_ONLINE"), qPrintable(raw));
+        int rowsWhileShown = -1;
+        whileShown = [&] {
+            QSqlQuery q(host);
+            q.exec("SELECT count(*) FROM tervo_fis.inconsistencia_contabilizacao");
+            q.next();
+            rowsWhileShown = q.value(0).toInt();
+        };
+        QVERIFY(!ui::guarded([&] { throw db::DbError(raw); }));
+        QCOMPARE(rowsWhileShown, 1);
+        QCOMPARE(shown.size(), 1);
+        QSqlQuery q(host);
+        q.exec("SELECT count(*) FROM tervo_fis.inconsistencia_contabilizacao");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 0); // reset afterwards
+    }
+};
+
+QTEST_MAIN(TestErro)
+#include "tst_erro.moc"
