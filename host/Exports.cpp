@@ -4,7 +4,11 @@
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "U_TERVO.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/DbError.h"
+#include "platform/widgets/ErrorReport.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
@@ -23,6 +27,10 @@ void DBSync(void *, void *handle, void *)
                 F_Erro->Translate(nullptr, e);
             else
                 ui::showMessage(QString::fromUtf8(e.what()), ui::MessageType::Error);
+        });
+        // A value a control could not write into its field goes the same way as any other error.
+        widgets::setErrorHandler([](QWidget *, std::exception_ptr error) {
+            ui::guarded([&] { std::rethrow_exception(error); });
         });
         db::Database &database = DataModule_Library->Database1;
         database.closeDataSets();
@@ -77,6 +85,15 @@ void LibExit()
         if (!ModuleApplicationExists())
             return;
         ui::setExceptionHandler({});
+        // The multi-select search dialog and any list form stay with the application object.
+        auto libera = [](auto *&form) {
+            auto *f = form;
+            form = nullptr;
+            delete f;
+        };
+        libera(F_PesquisaGlobal);
+        libera(F_PesquisaGlobal2);
+        libera(F_PesquisaGlobal5);
         delete F_Erro;
         F_Erro = nullptr;
         delete DataModule_Library;

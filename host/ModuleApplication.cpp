@@ -3,6 +3,10 @@
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "U_TERVO.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "platform/format/FormatSettings.h"
 #include "weighing/list/U_Balanca.h"
 
@@ -18,6 +22,10 @@ TModuleApplication::TModuleApplication()
     : serverClock([] { return DataHoraServidor(); }), localClock([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("balanca"));
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library(this);
     fmt::FormatSettings settings = fmt::FormatSettings::current();
@@ -28,6 +36,15 @@ TModuleApplication::TModuleApplication()
 TModuleApplication::~TModuleApplication()
 {
     delete F_Balanca.data();
+    // Whatever LibExit left (it leaves the multi-select search dialog to us).
+    delete F_PesquisaGlobal;
+    F_PesquisaGlobal = nullptr;
+    delete F_PesquisaGlobal2;
+    F_PesquisaGlobal2 = nullptr;
+    delete F_PesquisaGlobal5;
+    F_PesquisaGlobal5 = nullptr;
+    delete F_PesquisaGlobal5Report;
+    F_PesquisaGlobal5Report = nullptr;
     delete F_Erro;
     F_Erro = nullptr;
     DataModule_Library = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/BandedTableView.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -39,7 +41,8 @@ bool isCompositeControl(QWidget *w)
 {
     return qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
         || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QPlainTextEdit *>(w)
-        || qobject_cast<QTextEdit *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w);
+        || qobject_cast<QTextEdit *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w)
+        || qobject_cast<QTabBar *>(w);
 }
 
 } // namespace

@@ -42,9 +42,10 @@ CREATE TABLE tervo_fro.equipamento (
     REFERENCES tervo_fro.tipo_frota (codigo_tipo),
   CONSTRAINT ck_equipamento_ativo_inativo CHECK (ativo_inativo IN ('A', 'I'))
 );
--- The weighing list matches plates without blanks and dashes among active vehicles.
+-- The weighing list matches plates without blanks and dashes among active vehicles and takes the
+-- highest code of a plate registered twice, straight from the index.
 CREATE INDEX ix_equipamento_placa_ativa
-  ON tervo_fro.equipamento ((replace(replace(numero_placa, ' ', ''), '-', '')))
+  ON tervo_fro.equipamento ((replace(replace(numero_placa, ' ', ''), '-', '')), codigo_equipamento)
   WHERE ativo_inativo = 'A';
 -- Vehicle identification matches plates without blanks, active or not.
 CREATE INDEX ix_equipamento_placa ON tervo_fro.equipamento ((replace(numero_placa, ' ', '')));

@@ -123,7 +123,8 @@ CREATE TABLE tervo_pec.pesagem (
 CREATE INDEX ix_pesagem_lista
   ON tervo_pec.pesagem (codigo_empresa, id_categoria_pesagem, data_criacao);
 CREATE INDEX ix_pesagem_placa ON tervo_pec.pesagem (placa);
-CREATE INDEX ix_pesagem_placa_sem_espaco ON tervo_pec.pesagem ((replace(placa, ' ', '')));
+-- Vehicle identification: the last weighing of a plate without blanks, straight from the index.
+CREATE INDEX ix_pesagem_placa_sem_espaco ON tervo_pec.pesagem ((replace(placa, ' ', '')), id_pesagem);
 CREATE INDEX ix_pesagem_controle_veiculo
   ON tervo_pec.pesagem (sequencial_controle_veiculo) WHERE sequencial_controle_veiculo > 0;
 CREATE INDEX ix_pesagem_categoria ON tervo_pec.pesagem (id_categoria_pesagem);

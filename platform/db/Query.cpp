@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <utility>
 
 namespace db {
 
@@ -404,6 +405,7 @@ void Query::insertAt(int row)
     m_buffer = r->current;
     m_bufferBlobModified = QBitArray(fieldCount());
     m_bufferModified = false;
+    emit rowAboutToBeInserted(row);
     m_rows.insert(m_rows.begin() + row, std::move(r));
     m_cursor = row;
     m_bof = m_eof = false;
@@ -435,9 +437,17 @@ void Query::edit()
     fire(afterEdit);
 }
 
+void Query::requestRecordUpdate()
+{
+    m_recordUpdateError = nullptr;
+    emit updateRecordRequested();
+    if (std::exception_ptr e = std::exchange(m_recordUpdateError, nullptr))
+        std::rethrow_exception(e);
+}
+
 void Query::post()
 {
-    emit updateRecordRequested();
+    requestRecordUpdate();
     if (!editing())
         return;
     fire(beforePost);
@@ -475,6 +485,7 @@ void Query::cancel()
     setState(DataSetState::Browse);
     if (dropRow) {
         const int row = m_cursor;
+        emit rowAboutToBeRemoved(row);
         m_rows.erase(m_rows.begin() + row);
         emit rowRemoved(row);
         m_cursor = std::clamp(row, 0, std::max(0, recordCount() - 1));
@@ -492,7 +503,7 @@ void Query::checkBrowseMode()
 {
     if (!editing())
         return;
-    emit updateRecordRequested();
+    requestRecordUpdate();
     if (m_bufferModified)
         post();
     else
@@ -519,6 +530,7 @@ void Query::deleteRecord()
     }
     m_buffer.clear();
     setState(DataSetState::Browse);
+    emit rowAboutToBeRemoved(rowIndex);
     std::unique_ptr<Row> taken = std::move(m_rows[rowIndex]);
     m_rows.erase(m_rows.begin() + rowIndex);
     if (m_cachedUpdates && taken->status != UpdateStatus::Inserted) {

@@ -20,6 +20,7 @@
 #include <QBitArray>
 #include <QObject>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -105,6 +106,10 @@ public:
     bool modified() const { return editing() && m_bufferModified; }
     // Bound controls call this before writing, so their writes land in an edit.
     void ensureEditing() { if (!editing()) edit(); }
+    // A bound control whose text its field refused while updateRecordRequested ran hands the
+    // error here (a slot must not throw): post or checkBrowseMode then fails with it instead of
+    // saving the record without the operator's text.
+    void refuseRecordUpdate(std::exception_ptr error) { if (!m_recordUpdateError) m_recordUpdateError = error; }
 
     // Cached updates
     bool cachedUpdates() const { return m_cachedUpdates; }
@@ -134,7 +139,9 @@ signals:
     void dataReset();             // opened, closed, reloaded or cache cancelled
     void currentChanged(int row); // cursor moved
     void rowChanged(int row);     // values of one row changed
+    void rowAboutToBeInserted(int row); // sent before the row exists, for item models
     void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);  // sent while the row is still there
     void rowRemoved(int row);
 
 private:
@@ -150,6 +157,7 @@ private:
 
     QString boundSql(const QString &text, const std::function<bool(const QString &, QVariant &)> &valueOf) const;
     void fire(const Event &e) { if (e) e(*this); }
+    void requestRecordUpdate();
     void checkActive() const;
     void setState(DataSetState s);
     void requireEditing() const;
@@ -178,6 +186,7 @@ private:
     QList<QVariant> m_buffer;
     QBitArray m_bufferBlobModified;
     bool m_bufferModified = false;
+    std::exception_ptr m_recordUpdateError;
 
     bool m_cachedUpdates = false;
     UpdateSql *m_updateObject = nullptr;

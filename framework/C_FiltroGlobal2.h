@@ -1,0 +1,68 @@
+#pragma once
+// The filter dialog behind a list screen's Filter button: the operator composes criteria
+// (connector, field, operator, values) over the fields of the list's query; on confirmation the
+// WHERE part of that query is rewritten, tried on the server without fetching rows, and the
+// query reopened. Values reach the statement only as literals of the field's kind (texts quoted,
+// dates parsed and rewritten, numbers checked); field names only from the query's own fields.
+#include "LinhaCriterio.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QDialog>
+#include <QVariantList>
+
+class QLabel;
+class QToolBar;
+class QToolButton;
+class TCriterioCtrlGrid;
+
+class TF_FiltroGlobal2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_FiltroGlobal2(QWidget *parent = nullptr);
+    ~TF_FiltroGlobal2() override;
+
+    QWidget *Panel_ToolBar = nullptr;
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *B_OK = nullptr;
+    QToolButton *B_Cancela = nullptr;
+    QWidget *Panel2 = nullptr; // header: captions and the navigator
+    QLabel *Label1 = nullptr;  // "Critério de Seleção"
+    QLabel *Label2 = nullptr;  // "Campo"
+    QLabel *Label3 = nullptr;  // "Operador"
+    QLabel *Label4 = nullptr;  // "Valor"
+    QWidget *DBNavigator1 = nullptr;
+    QToolButton *nbInsert = nullptr;
+    QToolButton *nbDelete = nullptr;
+    TCriterioCtrlGrid *DBCtrlGrid1 = nullptr;
+
+    db::Query Q_Criterio;   // the criteria, one LinhaCriterio per row
+    db::UpdateSql Upd_Criterio;
+    db::Query QryTeste;     // the trial run
+
+    QVariantList ParametersValues; // MTable's parameter values while its statement is rewritten
+    QString CampoDefault;          // MTable's first field: the field of a new criterion
+    bool OK = false;               // MTable was rewritten and reopened
+
+    // Runs the dialog for MTable; sets OK when MTable was rewritten and reopened. Cancelled or
+    // refused, MTable keeps its statement, parameters and rows.
+    void Filtro(db::Query &MTable);
+
+    void B_OK1Click();
+    void B_Cancela1Click();
+    void Q_CriterioAfterInsert(db::Query &dataSet);
+    void DBComboBox2Change(int row);
+    void DBNavigator1Insert();
+    void DBNavigator1Delete();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+    bool TestaCriterio(db::Query &query);
+    // The criterion's SQL line; false when the row is not a valid criterion. An invalid date
+    // shows its message and aborts.
+    bool LinhaSql(const LinhaCriterio &linha, bool primeira, const db::Query &MTable, QString &sql) const;
+    bool ValorSql(const db::Field &campo, const QString &texto, QString &sql) const;
+};

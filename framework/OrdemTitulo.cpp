@@ -1,0 +1,20 @@
+#include "OrdemTitulo.h"
+
+#include "ClausulasSql.h"
+
+namespace clausula {
+
+QStringList comOrderBy(QStringList sql, const QString &linhaOrderBy, MarcadorWhere regra)
+{
+    const bool tinhaWhere = sql.join(u'\n').contains(marcadorWhere);
+    const int k = ultimaLinha(sql, marcadorOrderBy);
+    const bool achou = k > 0;
+    if (achou)
+        sql.erase(sql.begin() + k, sql.end());
+    if (regra == MarcadorWhere::SeAusenteDoTexto ? !tinhaWhere : !achou)
+        sql << marcadorWhere;
+    sql << marcadorOrderBy << linhaOrderBy;
+    return sql;
+}
+
+} // namespace clausula

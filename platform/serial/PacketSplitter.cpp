@@ -1,0 +1,124 @@
+#include "PacketSplitter.h"
+
+#include "SerialPort.h"
+
+namespace serial {
+
+PacketSplitter::PacketSplitter(QObject *parent) : QObject(parent) {}
+
+void PacketSplitter::attach(SerialPort *port)
+{
+    disconnect(m_dataConnection);
+    disconnect(m_clearConnection);
+    reset();
+    if (!port)
+        return;
+    m_dataConnection = connect(port, &SerialPort::dataReceived, this, &PacketSplitter::feed);
+    m_clearConnection = connect(port, &SerialPort::buffersCleared, this, &PacketSplitter::reset);
+}
+
+void PacketSplitter::setStartString(const QByteArray &s)
+{
+    m_start = s;
+    reset();
+}
+
+void PacketSplitter::setStopString(const QByteArray &s)
+{
+    m_stop = s;
+    reset();
+}
+
+void PacketSplitter::setMaxPacketSize(qsizetype n)
+{
+    m_maxSize = qMax<qsizetype>(n, 1);
+}
+
+void PacketSplitter::reset()
+{
+    m_buffer.clear();
+    m_inPacket = false;
+    m_discarding = false;
+    ++m_generation;
+}
+
+void PacketSplitter::feed(const QByteArray &chunk)
+{
+    if (chunk.isEmpty())
+        return;
+    if (m_start.isEmpty() && m_stop.isEmpty()) {
+        emit packetReceived(chunk);
+        return;
+    }
+    m_buffer.append(chunk);
+    const quint64 generation = m_generation;
+    qsizetype pos = 0; // everything before pos is consumed
+    for (;;) {
+        if (m_discarding) {
+            const qsizetype s = m_buffer.indexOf(m_stop, pos);
+            if (s < 0) {
+                pos = qMax(pos, m_buffer.size() - (m_stop.size() - 1));
+                break;
+            }
+            pos = s + m_stop.size();
+            m_discarding = false;
+            continue;
+        }
+        if (!m_start.isEmpty() && !m_inPacket) {
+            const qsizetype i = m_buffer.indexOf(m_start, pos);
+            if (i < 0) {
+                // Keep what could be the beginning of a start string split by the chunking.
+                pos = qMax(pos, m_buffer.size() - (m_start.size() - 1));
+                break;
+            }
+            pos = i;
+            m_inPacket = true;
+        }
+        const qsizetype body = pos + (m_inPacket ? m_start.size() : 0);
+        qsizetype end = -1;
+        if (!m_stop.isEmpty()) {
+            const qsizetype s = m_buffer.indexOf(m_stop, body);
+            if (!m_start.isEmpty() && m_start != m_stop) {
+                const qsizetype n = m_buffer.indexOf(m_start, body);
+                if (n >= 0 && (s < 0 || n < s)) {
+                    pos = n; // a new start before the stop: the unfinished packet is lost
+                    continue;
+                }
+            }
+            if (s >= 0)
+                end = s + m_stop.size();
+        } else {
+            end = m_buffer.indexOf(m_start, body); // the next start ends this packet
+        }
+        if (end < 0)
+            break;
+        const qsizetype length = end - pos;
+        const qsizetype from = pos;
+        pos = end;
+        if (!m_stop.isEmpty())
+            m_inPacket = false;
+        if (length > m_maxSize)
+            continue;
+        emit packetReceived(m_buffer.mid(from, length));
+        if (generation != m_generation)
+            return; // a handler reset us; the buffer is gone
+    }
+    m_buffer.remove(0, pos);
+    trimWhileSearching();
+}
+
+void PacketSplitter::trimWhileSearching()
+{
+    if (m_buffer.size() <= m_maxSize)
+        return;
+    // The unfinished packet can no longer be delivered: drop it and look for the next one.
+    if (!m_start.isEmpty()) {
+        m_buffer = m_buffer.right(m_start.size() - 1);
+        m_inPacket = false;
+    } else {
+        m_buffer = m_buffer.right(m_stop.size() - 1);
+        m_discarding = true;
+    }
+}
+
+} // namespace serial

@@ -1,0 +1,154 @@
+#include "BandedTableView.h"
+
+#include "DataSetModel.h"
+#include "ErrorReport.h"
+#include "platform/db/Query.h"
+
+#include <QScopeGuard>
+
+namespace widgets {
+
+BandedTableView::BandedTableView(QWidget *parent) : QTableView(parent), m_header(new BandedHeader(this))
+{
+    setHorizontalHeader(m_header);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    // Fixed row heights keep long lists cheap to lay out.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            emit rowDoubleClicked(index.row());
+    });
+}
+
+void BandedTableView::setModel(QAbstractItemModel *model)
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_modelConnections))
+        disconnect(c);
+    m_modelConnections.clear();
+    QTableView::setModel(model);
+    m_model = qobject_cast<DataSetModel *>(model);
+    if (m_model) {
+        // After the view's own handlers, which forget hidden sections on a reset.
+        m_modelConnections << connect(m_model, &DataSetModel::currentRowChanged, this, &BandedTableView::followCursor)
+                           << connect(m_model, &DataSetModel::columnVisibilityChanged, this,
+                                      [this](int column, bool visible) { setColumnHidden(column, !visible); })
+                           << connect(m_model, &QAbstractItemModel::modelReset, this, &BandedTableView::applyVisibility)
+                           << connect(m_model, &QAbstractItemModel::columnsInserted, this, &BandedTableView::applyVisibility);
+        applyVisibility();
+        followCursor(m_model->currentRow());
+    }
+}
+
+void BandedTableView::setBands(const QList<Band> &bands)
+{
+    m_header->setBands(bands);
+    updateGeometries();
+}
+
+void BandedTableView::appendBand(const QString &caption, int columnCount)
+{
+    QList<Band> bands = m_header->bands();
+    const int first = bands.isEmpty() ? 0 : bands.last().firstColumn + bands.last().columnCount;
+    bands << Band{caption, first, columnCount};
+    setBands(bands);
+}
+
+void BandedTableView::setFocusedRowColors(const QColor &text, const QColor &background)
+{
+    if (!m_focusedRowColors)
+        m_ownPalette = palette();
+    m_focusedRowColors = true;
+    QPalette p = m_ownPalette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight, background);
+        p.setColor(group, QPalette::HighlightedText, text);
+    }
+    setPalette(p);
+}
+
+void BandedTableView::clearFocusedRowColors()
+{
+    if (!m_focusedRowColors)
+        return;
+    m_focusedRowColors = false;
+    setPalette(m_ownPalette);
+}
+
+QList<BandedTableView::VisibleColumn> BandedTableView::visibleColumns() const
+{
+    QList<VisibleColumn> out;
+    if (!model())
+        return out;
+    for (int visual = 0; visual < m_header->count(); ++visual) {
+        const int column = m_header->logicalIndex(visual);
+        if (column < 0 || m_header->isSectionHidden(column))
+            continue;
+        VisibleColumn c;
+        c.column = column;
+        c.caption = model()->headerData(column, Qt::Horizontal).toString();
+        if (m_model)
+            c.fieldName = m_model->fieldName(column);
+        if (const int band = m_header->bandOf(column); band >= 0)
+            c.band = m_header->bands().at(band).caption;
+        out << c;
+    }
+    return out;
+}
+
+void BandedTableView::applyVisibility()
+{
+    if (!m_model)
+        return;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnHidden(column, !m_model->isColumnVisible(column));
+}
+
+int BandedTableView::firstVisibleColumn() const
+{
+    for (int visual = 0; visual < m_header->count(); ++visual)
+        if (const int column = m_header->logicalIndex(visual); !m_header->isSectionHidden(column))
+            return column;
+    return 0;
+}
+
+void BandedTableView::followCursor(int row)
+{
+    if (!selectionModel() || !model())
+        return;
+    m_following = true;
+    const auto done = qScopeGuard([this] { m_following = false; });
+    if (row < 0 || row >= model()->rowCount() || model()->columnCount() == 0) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() && !isColumnHidden(current.column()) ? current.column() : firstVisibleColumn();
+    const QModelIndex target = model()->index(row, column);
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(target);
+}
+
+void BandedTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_following || !m_model || !current.isValid())
+        return;
+    db::Query *q = m_model->dataSet();
+    if (!q || !q->active() || current.row() == q->currentRow())
+        return;
+    try {
+        q->setRecNo(current.row() + 1);
+    } catch (...) {
+        reportError(this, std::current_exception());
+        // The dataset stayed where it was (a pending record was refused): so does the view.
+        QMetaObject::invokeMethod(this, [this] { if (m_model) followCursor(m_model->currentRow()); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+} // namespace widgets

@@ -1,0 +1,63 @@
+#pragma once
+// The list grid: a QTableView over a DataSetModel with a banded two-row header, whole-row
+// selection that is the dataset's cursor (a row chosen in the view moves the cursor, a cursor
+// moved elsewhere moves the view), the model's column visibility applied, optional focused-row
+// colours, a double-click signal per row, and the visible columns for export.
+#include "BandedHeader.h"
+#include "DataSetModel.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QPointer>
+#include <QTableView>
+
+namespace widgets {
+
+class DataSetModel;
+
+class BandedTableView : public QTableView {
+    Q_OBJECT
+public:
+    explicit BandedTableView(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+    DataSetModel *dataSetModel() const { return m_model; }
+    BandedHeader *bandedHeader() const { return m_header; }
+
+    void setBands(const QList<Band> &bands);
+    // A band over the next columnCount columns after the previous band.
+    void appendBand(const QString &caption, int columnCount);
+
+    // The current row drawn in these colours, whether or not the view has the focus.
+    void setFocusedRowColors(const QColor &text, const QColor &background);
+    void clearFocusedRowColors();
+
+    struct VisibleColumn {
+        int column = -1;
+        QString fieldName;
+        QString caption;
+        QString band;
+    };
+    // The shown columns, left to right, as an export writes them.
+    QList<VisibleColumn> visibleColumns() const;
+
+signals:
+    void rowDoubleClicked(int row);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void followCursor(int row);
+    void applyVisibility();
+    int firstVisibleColumn() const;
+
+    BandedHeader *m_header;
+    QPointer<DataSetModel> m_model;
+    QList<QMetaObject::Connection> m_modelConnections;
+    QPalette m_ownPalette;
+    bool m_focusedRowColors = false;
+    bool m_following = false;
+};
+
+} // namespace widgets

@@ -1,0 +1,192 @@
+#include "FieldLink.h"
+
+#include "ErrorReport.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+#include <QScopeGuard>
+#include <QWidget>
+
+namespace widgets {
+
+FieldLink::FieldLink(QWidget *control) : QObject(control), m_control(control) {}
+
+void FieldLink::setDataSet(db::Query *dataSet)
+{
+    if (m_dataSet == dataSet)
+        return;
+    m_dataSet = dataSet;
+    rebind();
+}
+
+void FieldLink::setFieldName(const QString &name)
+{
+    if (m_fieldName == name)
+        return;
+    m_fieldName = name;
+    reload();
+}
+
+void FieldLink::rebind()
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    if (db::Query *q = m_dataSet) {
+        m_connections << connect(q, &db::Query::dataReset, this, &FieldLink::reload)
+                      << connect(q, &db::Query::currentChanged, this, [this] { if (!m_busy) reload(); })
+                      << connect(q, &db::Query::rowChanged, this, &FieldLink::onRowChanged)
+                      << connect(q, &db::Query::stateChanged, this, &FieldLink::onStateChanged)
+                      << connect(q, &db::Query::updateRecordRequested, this, &FieldLink::onUpdateRecordRequested)
+                      << connect(q, &QObject::destroyed, this, [this] {
+                             // The dataset is half gone: show nothing and never touch it again.
+                             m_connections.clear();
+                             m_modified = false;
+                             m_loading = true;
+                             if (show)
+                                 show(nullptr);
+                             m_loading = false;
+                         });
+    }
+    reload();
+}
+
+db::Field *FieldLink::field() const
+{
+    if (!m_dataSet || !m_dataSet->active() || m_fieldName.isEmpty())
+        return nullptr;
+    return m_dataSet->findField(m_fieldName);
+}
+
+bool FieldLink::canModify() const
+{
+    const db::Field *f = field();
+    return f && !f->readOnly();
+}
+
+bool FieldLink::leavesControl(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && reason != Qt::MenuBarFocusReason;
+}
+
+void FieldLink::reload()
+{
+    db::Field *f = field();
+    m_modified = false;
+    m_shown = f ? f->value() : QVariant();
+    m_loading = true;
+    const auto done = qScopeGuard([this] { m_loading = false; });
+    if (show)
+        show(f);
+}
+
+bool FieldLink::edited()
+{
+    if (m_loading)
+        return true;
+    if (!m_dataSet) {
+        m_modified = true;
+        return true;
+    }
+    if (!canModify()) {
+        reload();
+        return false;
+    }
+    if (!m_modified) {
+        // The first change puts the record in edit state, so a cursor move or a post from code
+        // collects this text instead of losing it. On an empty dataset that inserts a record; the
+        // control keeps what was typed into it.
+        m_busy = true;
+        const auto done = qScopeGuard([this] { m_busy = false; });
+        try {
+            m_dataSet->ensureEditing();
+        } catch (...) {
+            m_busy = false;
+            reportError(m_control, std::current_exception());
+            reload();
+            return false;
+        }
+    }
+    m_modified = true;
+    return true;
+}
+
+void FieldLink::write()
+{
+    db::Field *f = field();
+    if (!f || !store || f->readOnly()) {
+        reload();
+        return;
+    }
+    {
+        m_busy = true;
+        const auto done = qScopeGuard([this] { m_busy = false; });
+        m_dataSet->ensureEditing();
+        store(*f);
+    }
+    // Show the value as the field keeps it (a number in its own format, a date completed).
+    reload();
+}
+
+bool FieldLink::commit()
+{
+    if (!m_modified || m_busy)
+        return true;
+    try {
+        write();
+        return true;
+    } catch (...) {
+        reportError(m_control, std::current_exception());
+        return false;
+    }
+}
+
+void FieldLink::commitOrThrow()
+{
+    if (m_modified && !m_busy)
+        write();
+}
+
+FieldLink *FieldLink::of(QWidget *control)
+{
+    return control ? control->findChild<FieldLink *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void FieldLink::onUpdateRecordRequested()
+{
+    if (!m_modified || m_busy)
+        return;
+    try {
+        write();
+    } catch (...) {
+        if (m_dataSet)
+            m_dataSet->refuseRecordUpdate(std::current_exception());
+    }
+}
+
+void FieldLink::onRowChanged(int row)
+{
+    if (m_busy || !m_dataSet || row != m_dataSet->currentRow())
+        return;
+    if (!m_modified) {
+        reload();
+        return;
+    }
+    // Some other code wrote into the record: a pending change survives unless it was this field
+    // that changed underneath.
+    const db::Field *f = field();
+    const QVariant now = f ? f->value() : QVariant();
+    if (now.isNull() != m_shown.isNull() || now != m_shown)
+        reload();
+}
+
+void FieldLink::onStateChanged()
+{
+    // Entering edit state changes no value; leaving it (post, cancel, close) may.
+    if (m_busy || !m_dataSet || m_dataSet->editing())
+        return;
+    reload();
+}
+
+} // namespace widgets

@@ -1,0 +1,471 @@
+// The filter builder on a real list statement: every operator, dates, "DENTRO" lists, connectors,
+// the trial run refusing what the server rejects, texts made of SQL, cancelling, and the dialog's
+// own controls.
+#include "SearchFixture.h"
+
+#include "framework/C_FiltroGlobal2.h"
+#include "framework/C_FiltroGlobal2Grid.h"
+#include "framework/ClausulasSql.h"
+#include "framework/LinhaCriterio.h"
+#include "framework/TabelaCriterios.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using searchtest::ids;
+
+Q_DECLARE_METATYPE(LinhaCriterio)
+Q_DECLARE_METATYPE(QList<LinhaCriterio>)
+
+char *toString(const LinhaCriterio &l)
+{
+    return QTest::toString(QStringList{l.CONECTOR, l.CAMPO, l.OPERADOR, l.VALOR1, l.VALOR2}.join(u'|'));
+}
+
+namespace {
+
+LinhaCriterio linha(const QString &campo, const QString &operador, const QString &valor1 = {},
+                       const QString &valor2 = {}, const QString &conector = QStringLiteral("E"))
+{
+    return {conector, campo, operador, valor1, valor2};
+}
+
+// What a list screen holds: its query and its remembered criteria.
+struct Lista {
+    db::Query MainTable;
+    db::Query Q_Criterio_Filtro2;
+    db::UpdateSql Upd_Criterio;
+
+    Lista()
+    {
+        MainTable.setSql(searchtest::listaVeiculos());
+        MainTable.paramByName(QStringLiteral("MAXIMO")).setAsInteger(100);
+        MainTable.setCachedUpdates(true);
+        MainTable.open();
+        PreparaTabelaCriterios(Q_Criterio_Filtro2, Upd_Criterio);
+        Q_Criterio_Filtro2.open();
+    }
+
+    // The list screen's Filter button: remembered criteria in, dialog, criteria back when applied.
+    bool filtra()
+    {
+        TF_FiltroGlobal2 dialog;
+        CopiaCriterios(dialog.Q_Criterio, Q_Criterio_Filtro2);
+        const bool semErro = ui::guarded([&] { dialog.Filtro(MainTable); });
+        if (dialog.OK)
+            CopiaCriterios(Q_Criterio_Filtro2, dialog.Q_Criterio);
+        return semErro && dialog.OK;
+    }
+};
+
+void confirma(QDialog &d)
+{
+    static_cast<TF_FiltroGlobal2 &>(d).B_OK->click();
+}
+
+} // namespace
+
+class TestFiltro : public QObject {
+    Q_OBJECT
+    std::unique_ptr<searchtest::Fixture> fx;
+    std::unique_ptr<Lista> lista;
+
+    // Everything a refused or cancelled filter must leave as it was.
+    struct Estado {
+        QStringList sql;
+        QVariant maximo;
+        QList<int> linhas;
+        QList<LinhaCriterio> criterios;
+    };
+    Estado estado() const
+    {
+        return {lista->MainTable.sql(), lista->MainTable.paramByName(QStringLiteral("MAXIMO")).value(),
+                ids(lista->MainTable), LeCriterios(lista->Q_Criterio_Filtro2)};
+    }
+    void comparaEstado(const Estado &antes) const
+    {
+        const Estado agora = estado();
+        QCOMPARE(agora.sql, antes.sql);
+        QCOMPARE(agora.maximo, antes.maximo);
+        QCOMPARE(agora.linhas, antes.linhas);
+        QVERIFY(agora.criterios == antes.criterios);
+        QVERIFY(lista->MainTable.active());
+    }
+
+private slots:
+    void initTestCase() { fx = std::make_unique<searchtest::Fixture>(); }
+    void cleanupTestCase() { fx.reset(); }
+
+    void init()
+    {
+        lista = std::make_unique<Lista>();
+        fx->clearLog();
+        fx->onModal = confirma;
+    }
+
+    void cleanup()
+    {
+        fx->onModal = {};
+        lista.reset();
+    }
+
+    void operadores_data()
+    {
+        QTest::addColumn<QList<LinhaCriterio>>("criterios");
+        QTest::addColumn<QList<int>>("esperado");
+        const QString placa = QStringLiteral("Placa"), motorista = QStringLiteral("Motorista"),
+                      peso = QStringLiteral("Peso (Kg)"), data = QStringLiteral("Data Entrada");
+        using L = QList<LinhaCriterio>;
+        QTest::newRow("IGUAL texto") << L{linha(placa, "IGUAL", "ABC1234")} << QList<int>{1};
+        QTest::newRow("IGUAL texto com aspa") << L{linha(motorista, "IGUAL", "MARIA O'BRIEN")} << QList<int>{2};
+        QTest::newRow("IGUAL número decimal") << L{linha(peso, "IGUAL", "42000.5")} << QList<int>{2};
+        QTest::newRow("DIFERENTE número") << L{linha(peso, "DIFERENTE", "7000")} << QList<int>{1, 2, 5};
+        QTest::newRow("CONTENDO") << L{linha(motorista, "CONTENDO", "SILVA")} << QList<int>{1, 4};
+        QTest::newRow("INICIADO") << L{linha(placa, "INICIADO", "B")} << QList<int>{3};
+        QTest::newRow("FINALIZADO") << L{linha(placa, "FINALIZADO", "87")} << QList<int>{2};
+        QTest::newRow("MAIOR") << L{linha(peso, "MAIOR", "7000")} << QList<int>{1, 2};
+        QTest::newRow("MAIOR negativo") << L{linha(peso, "MAIOR", "-1")} << QList<int>{1, 2, 3, 5};
+        QTest::newRow("MAIOR IGUAL") << L{linha(peso, "MAIOR IGUAL", "7000")} << QList<int>{1, 2, 3};
+        QTest::newRow("MENOR") << L{linha(peso, "MENOR", "7000")} << QList<int>{5};
+        QTest::newRow("MENOR IGUAL") << L{linha(peso, "MENOR IGUAL", "7000")} << QList<int>{3, 5};
+        QTest::newRow("ENTRE números") << L{linha(peso, "ENTRE", "3", "15000")} << QList<int>{1, 3, 5};
+        QTest::newRow("ENTRE textos") << L{linha(placa, "ENTRE", "B", "R")} << QList<int>{3, 4};
+        QTest::newRow("NULO") << L{linha(peso, "NULO")} << QList<int>{4};
+        QTest::newRow("NULO ignora valor") << L{linha(motorista, "NULO", "qualquer")} << QList<int>{5};
+        QTest::newRow("DENTRO números") << L{linha("ID", "DENTRO", "1, 3,5")} << QList<int>{1, 3, 5};
+        QTest::newRow("DENTRO textos") << L{linha(placa, "DENTRO", "'ABC1234','XYZ9A87'")} << QList<int>{1, 2};
+        QTest::newRow("DENTRO aspa dobrada") << L{linha(motorista, "DENTRO", " 'MARIA O''BRIEN' ")} << QList<int>{2};
+        // A date is that day at 00:00: later times on the last day fall outside.
+        QTest::newRow("ENTRE datas") << L{linha(data, "ENTRE", "01/01/2024", "31/01/2024")} << QList<int>{1, 2, 3};
+        QTest::newRow("IGUAL data") << L{linha(data, "IGUAL", "31/01/2024")} << QList<int>{3};
+        QTest::newRow("MAIOR data") << L{linha(data, "MAIOR", "31/01/2024")} << QList<int>{4, 5};
+        QTest::newRow("data de um dígito") << L{linha(data, "MENOR", "1/1/2024 ")} << QList<int>{};
+        QTest::newRow("campo em outra caixa") << L{linha("placa", "IGUAL", "BRA2E19")} << QList<int>{3};
+        QTest::newRow("E") << L{linha(motorista, "CONTENDO", "SILVA"), linha(peso, "MAIOR", "10000")}
+                           << QList<int>{1};
+        QTest::newRow("OU") << L{linha(placa, "IGUAL", "ABC1234"), linha(placa, "IGUAL", "XYZ9A87", {}, "OU")}
+                            << QList<int>{1, 2};
+        QTest::newRow("conector da primeira linha ignorado")
+            << L{linha(placa, "IGUAL", "ABC1234", {}, "OU"), linha("ATIVO", "IGUAL", "1")} << QList<int>{1};
+    }
+
+    void operadores()
+    {
+        QFETCH(QList<LinhaCriterio>, criterios);
+        QFETCH(QList<int>, esperado);
+        GravaCriterios(lista->Q_Criterio_Filtro2, criterios);
+
+        QVERIFY(lista->filtra());
+        QVERIFY2(fx->messages.isEmpty(), qPrintable(fx->messages.value(0).text));
+        QVERIFY2(fx->errors.isEmpty(), qPrintable(fx->errors.join('\n')));
+        QCOMPARE(ids(lista->MainTable), esperado);
+        // The list remembers what was applied.
+        QVERIFY(LeCriterios(lista->Q_Criterio_Filtro2) == criterios);
+        // The statement keeps its own condition, parameter and ordering; the filter sits between
+        // one WHERE marker and the ORDER BY marker.
+        const QStringList sql = lista->MainTable.sql();
+        QCOMPARE(sql.mid(0, 6), searchtest::listaVeiculos().mid(0, 6));
+        QCOMPARE(sql.count(clausula::marcadorWhere), 1);
+        QCOMPARE(sql.count(clausula::marcadorOrderBy), 1);
+        QCOMPARE(sql.indexOf(clausula::marcadorWhere), 6);
+        QCOMPARE(sql.at(7), QStringLiteral("WHERE "));
+        QCOMPARE(sql.size(), 8 + int(criterios.size()) + 2);
+        QCOMPARE(sql.last(), QStringLiteral("ORDER BY \"ID\""));
+        QCOMPARE(lista->MainTable.paramByName(QStringLiteral("MAXIMO")).value().toInt(), 100);
+    }
+
+    void linhasDoCriterio()
+    {
+        GravaCriterios(lista->Q_Criterio_Filtro2,
+                       {linha("Motorista", "CONTENDO", "O'B"), linha("Peso (Kg)", "ENTRE", "1", "2.5", "OU"),
+                        linha("Data Entrada", "IGUAL", "5/1/2024"), linha("ATIVO", "NULO")});
+        QVERIFY(lista->filtra());
+        const QStringList sql = lista->MainTable.sql();
+        QCOMPARE(sql.mid(8, 4), (QStringList{QStringLiteral("  \"Motorista\" LIKE '%O''B%'"),
+                                             QStringLiteral("OR  \"Peso (Kg)\" BETWEEN 1 AND 2.5"),
+                                             QStringLiteral("AND  \"Data Entrada\" = TO_DATE('05/01/2024', 'DD-MM-YYYY')"),
+                                             QStringLiteral("AND  \"ATIVO\" IS NULL ")}));
+    }
+
+    void semCriteriosRemoveFiltroEMantemOrdem()
+    {
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", "IGUAL", "ABC1234")});
+        QVERIFY(lista->filtra());
+        QCOMPARE(ids(lista->MainTable), QList<int>{1});
+
+        // A second filter replaces the first: still one WHERE part.
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("ATIVO", "IGUAL", "0")});
+        QVERIFY(lista->filtra());
+        QCOMPARE(ids(lista->MainTable), (QList<int>{3, 5}));
+        QCOMPARE(lista->MainTable.sql().count(clausula::marcadorWhere), 1);
+        QCOMPARE(lista->MainTable.sql().count(QStringLiteral("WHERE ")), 1);
+
+        GravaCriterios(lista->Q_Criterio_Filtro2, {});
+        QVERIFY(lista->filtra());
+        QCOMPARE(ids(lista->MainTable), (QList<int>{1, 2, 3, 4, 5}));
+        QStringList semMarcadorWhere = searchtest::listaVeiculos();
+        semMarcadorWhere.removeAt(6);
+        QCOMPARE(lista->MainTable.sql(), semMarcadorWhere);
+        QVERIFY(LeCriterios(lista->Q_Criterio_Filtro2).isEmpty());
+    }
+
+    void semMarcadores()
+    {
+        // A statement without the markers gets its WHERE part appended.
+        lista->MainTable.setSql(QStringList{QStringLiteral("SELECT * FROM (SELECT id AS \"ID\", placa AS \"Placa\""),
+                                            QStringLiteral("FROM veiculo_pesquisa) T")});
+        lista->MainTable.open();
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", "INICIADO", "X")});
+        QVERIFY(lista->filtra());
+        QCOMPARE(ids(lista->MainTable), QList<int>{2});
+        QCOMPARE(lista->MainTable.sql().mid(2), (QStringList{clausula::marcadorWhere, QStringLiteral("WHERE "),
+                                                             QStringLiteral("  \"Placa\" LIKE 'X%'")}));
+    }
+
+    // Refused criteria: one message, nothing changes, the list keeps its old criteria.
+    void recusados_data()
+    {
+        QTest::addColumn<LinhaCriterio>("recusada");
+        const QString peso = QStringLiteral("Peso (Kg)");
+        QTest::newRow("texto em campo numérico") << linha(peso, "IGUAL", "abc");
+        QTest::newRow("comando em campo numérico") << linha(peso, "IGUAL", "1; DROP TABLE veiculo_pesquisa; --");
+        QTest::newRow("condição em campo numérico") << linha("ID", "MAIOR", "0 OR 1=1");
+        QTest::newRow("comentário em campo numérico") << linha("ID", "IGUAL", "1 --");
+        QTest::newRow("LIKE em campo numérico") << linha(peso, "CONTENDO", "5");
+        QTest::newRow("ENTRE com segundo valor inválido") << linha(peso, "ENTRE", "1", "2) OR (1=1");
+        QTest::newRow("DENTRO fechando parênteses") << linha("ID", "DENTRO", "1,2) OR (1=1");
+        QTest::newRow("DENTRO com expressão") << linha(peso, "DENTRO", "'a' || 'b'");
+        QTest::newRow("DENTRO com comando") << linha("ID", "DENTRO", "1); DROP TABLE veiculo_pesquisa; --");
+        QTest::newRow("DENTRO aspa aberta") << linha("Placa", "DENTRO", "'ABC1234");
+        QTest::newRow("DENTRO aspa solta") << linha("Placa", "DENTRO", "'ABC'1234'");
+        QTest::newRow("DENTRO vazio") << linha("ID", "DENTRO", "  ");
+        QTest::newRow("DENTRO vírgula sobrando") << linha("ID", "DENTRO", "1,,2");
+        QTest::newRow("campo inexistente") << linha("NAO_EXISTE", "IGUAL", "1");
+        QTest::newRow("campo com SQL") << linha("Placa\" = 'x' OR \"Placa", "IGUAL", "1");
+        QTest::newRow("operador vazio") << linha("Placa", "", "ABC1234");
+        QTest::newRow("operador desconhecido") << linha("Placa", "; DELETE", "ABC1234");
+        // Checked text the server still rejects: only the trial run finds out.
+        QTest::newRow("teste: texto em lista numérica") << linha(peso, "DENTRO", "'abc'");
+        QTest::newRow("teste: texto em lista de datas") << linha("Data Entrada", "DENTRO", "'amanhã'");
+    }
+
+    void recusados()
+    {
+        QFETCH(LinhaCriterio, recusada);
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("ATIVO", "IGUAL", "1")});
+        QVERIFY(lista->filtra());
+        fx->clearLog();
+        const Estado antes = estado();
+
+        // The operator edits the remembered criteria in the dialog and confirms.
+        fx->onModal = [&](QDialog &d) {
+            auto &f = static_cast<TF_FiltroGlobal2 &>(d);
+            GravaCriterios(f.Q_Criterio, {linha("Placa", "CONTENDO", "A"), recusada});
+            f.B_OK->click();
+        };
+        QVERIFY(!lista->filtra());
+
+        QCOMPARE(fx->messages.size(), 1);
+        QCOMPARE(fx->messages.at(0).text, QStringLiteral("Erro no Critério de Seleção!"));
+        QCOMPARE(fx->messages.at(0).type, ui::MessageType::Error);
+        QVERIFY(fx->errors.isEmpty());
+        comparaEstado(antes);
+        QVERIFY(fx->tabelaIntacta());
+    }
+
+    // Texts made of SQL in text fields are only ever values: they find nothing.
+    void textoSqlNaoEncontraNada_data()
+    {
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("aspas e OR") << "IGUAL" << "x' OR '1'='1";
+        QTest::newRow("comando") << "CONTENDO" << "'; DROP TABLE veiculo_pesquisa; --";
+        QTest::newRow("barra invertida") << "IGUAL" << "\\' OR 1=1 --";
+        QTest::newRow("comentário de bloco") << "INICIADO" << "ABC' /*";
+        QTest::newRow("DENTRO com aspas dobradas") << "DENTRO" << "'x'' OR ''1''=''1'";
+        QTest::newRow("ENTRE") << "ENTRE" << "A' AND 'Z";
+    }
+
+    void textoSqlNaoEncontraNada()
+    {
+        QFETCH(QString, operador);
+        QFETCH(QString, texto);
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", operador, texto, texto)});
+        QVERIFY(lista->filtra());
+        QVERIFY(fx->messages.isEmpty());
+        QVERIFY(fx->errors.isEmpty());
+        QCOMPARE(ids(lista->MainTable), QList<int>{});
+        // One criterion line and nothing after it but the ordering.
+        QCOMPARE(lista->MainTable.sql().size(), 8 + 1 + 2);
+        QVERIFY(fx->tabelaIntacta());
+    }
+
+    void dataInvalida_data()
+    {
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("valor1");
+        QTest::addColumn<QString>("valor2");
+        QTest::newRow("dia inexistente") << "IGUAL" << "32/01/2024" << "";
+        QTest::newRow("formato ISO") << "MAIOR" << "2024-01-01" << "";
+        QTest::newRow("texto com SQL") << "IGUAL" << "01/01/2024' OR '1'='1" << "";
+        QTest::newRow("vazia") << "MENOR" << "" << "";
+        QTest::newRow("segundo limite") << "ENTRE" << "01/01/2024" << "31/02/2024";
+        QTest::newRow("LIKE em data") << "CONTENDO" << "01/01/2024" << "";
+    }
+
+    void dataInvalida()
+    {
+        QFETCH(QString, operador);
+        QFETCH(QString, valor1);
+        QFETCH(QString, valor2);
+        const Estado antes = estado();
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Data Entrada", operador, valor1, valor2)});
+        const Estado comCriterio = estado();
+        QVERIFY(!lista->filtra());
+        QCOMPARE(fx->messages.size(), 1);
+        QCOMPARE(fx->messages.at(0).text, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+        QCOMPARE(fx->messages.at(0).type, ui::MessageType::Error);
+        QVERIFY(fx->errors.isEmpty()); // abandoned silently
+        QCOMPARE(estado().sql, antes.sql);
+        comparaEstado(comCriterio);
+    }
+
+    void cancelarNaoMudaNada()
+    {
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("ATIVO", "IGUAL", "1")});
+        QVERIFY(lista->filtra());
+        lista->MainTable.paramByName(QStringLiteral("MAXIMO")).setAsInteger(3);
+        lista->MainTable.close();
+        lista->MainTable.open();
+        fx->clearLog();
+        const Estado antes = estado();
+        QCOMPARE(antes.linhas, (QList<int>{1, 2}));
+
+        fx->onModal = [](QDialog &d) {
+            auto &f = static_cast<TF_FiltroGlobal2 &>(d);
+            f.nbInsert->click(); // a new criterion, then a changed one
+            f.DBCtrlGrid1->valor1(0)->setText(QStringLiteral("ZZZ"));
+            GravaCriterios(f.Q_Criterio, {linha("Placa", "IGUAL", "ZZZ")});
+            f.B_Cancela->click();
+        };
+        QVERIFY(!lista->filtra());
+        QVERIFY(fx->messages.isEmpty());
+        comparaEstado(antes);
+    }
+
+    void testeNaoBuscaLinhas()
+    {
+        // The trial run checks the statement with an always-false condition: with the list's own
+        // parameter still bound, it must not see an unbound ":MAXIMO".
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", "CONTENDO", "")});
+        lista->MainTable.paramByName(QStringLiteral("MAXIMO")).setAsInteger(2);
+        QVERIFY(lista->filtra());
+        QCOMPARE(ids(lista->MainTable), (QList<int>{1, 2}));
+        QCOMPARE(lista->MainTable.paramByName(QStringLiteral("MAXIMO")).value().toInt(), 2);
+    }
+
+    // The dialog's own controls: new rows, operator changes, typing.
+    void controles()
+    {
+        fx->onModal = [&](QDialog &d) {
+            auto &f = static_cast<TF_FiltroGlobal2 &>(d);
+            TCriterioCtrlGrid *grade = f.DBCtrlGrid1;
+            QCOMPARE(grade->campo(0)->count(), 6);
+            QCOMPARE(grade->operador(0)->count(), 12);
+
+            // A new criterion: connector E, the first field, IGUAL.
+            f.nbInsert->click();
+            QCOMPARE(grade->rowCount(), 2);
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha("ID", "IGUAL"));
+            QCOMPARE(grade->campo(0)->currentText(), QStringLiteral("ID"));
+            QCOMPARE(grade->operador(0)->currentText(), QStringLiteral("IGUAL"));
+
+            auto escolhe = [](QComboBox *box, const QString &texto) {
+                const int i = box->findText(texto);
+                QVERIFY(i >= 0);
+                box->setCurrentIndex(i);
+                emit box->activated(i);
+            };
+            escolhe(grade->campo(0), QStringLiteral("Peso (Kg)"));
+            escolhe(grade->operador(0), QStringLiteral("ENTRE"));
+            QVERIFY(!grade->valor1(0)->isReadOnly());
+            QVERIFY(!grade->valor2(0)->isReadOnly());
+            grade->valor1(0)->setFocus();
+            QTest::keyClicks(grade->valor1(0), QStringLiteral("10"));
+            grade->valor2(0)->setFocus();
+            QTest::keyClicks(grade->valor2(0), QStringLiteral("20000"));
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha("Peso (Kg)", "ENTRE", "10", "20000"));
+
+            // Leaving ENTRE clears the second value; NULO clears both.
+            escolhe(grade->operador(0), QStringLiteral("MAIOR"));
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha("Peso (Kg)", "MAIOR", "10", ""));
+            QVERIFY(grade->valor2(0)->isReadOnly());
+            QCOMPARE(grade->valor2(0)->cursor().shape(), Qt::ForbiddenCursor);
+            QCOMPARE(grade->valor2(0)->text(), QString());
+            escolhe(grade->operador(0), QStringLiteral("NULO"));
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha("Peso (Kg)", "NULO", "", ""));
+            QVERIFY(grade->valor1(0)->isReadOnly());
+            escolhe(grade->operador(0), QStringLiteral("MENOR IGUAL"));
+            QVERIFY(!grade->valor1(0)->isReadOnly());
+            grade->valor1(0)->setFocus();
+            QTest::keyClicks(grade->valor1(0), QStringLiteral("7000"));
+
+            // The remembered second row is joined with OU.
+            escolhe(grade->conector(1), QStringLiteral("OU"));
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(1), linha("Placa", "IGUAL", "ABC1234", "", "OU"));
+
+            // Delete removes the focused row, without asking; a new row and its removal.
+            grade->valor1(1)->setFocus();
+            f.nbInsert->click();
+            QCOMPARE(grade->rowCount(), 3);
+            QCOMPARE(f.Q_Criterio.recNo(), 2);
+            f.nbDelete->click();
+            QCOMPARE(grade->rowCount(), 2);
+            f.B_OK->click();
+        };
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", "IGUAL", "ABC1234")});
+        QVERIFY(lista->filtra());
+        QVERIFY(fx->messages.isEmpty());
+        QCOMPARE(ids(lista->MainTable), (QList<int>{1, 3, 5}));
+        QCOMPARE(LeCriterios(lista->Q_Criterio_Filtro2),
+                 (QList<LinhaCriterio>{linha("Peso (Kg)", "MENOR IGUAL", "7000", ""),
+                                       linha("Placa", "IGUAL", "ABC1234", "", "OU")}));
+    }
+
+    void aparencia()
+    {
+        // Eight criteria show without scrolling; the captions stand over their boxes.
+        QList<LinhaCriterio> oito;
+        for (int i = 0; i < 8; ++i)
+            oito << linha(i % 2 ? "Placa" : "Peso (Kg)", i % 3 ? "IGUAL" : "ENTRE", QString::number(i),
+                             i % 3 ? QString() : QStringLiteral("99"), i % 2 ? "E" : "OU");
+        GravaCriterios(lista->Q_Criterio_Filtro2, oito);
+        fx->onModal = [&](QDialog &d) {
+            auto &f = static_cast<TF_FiltroGlobal2 &>(d);
+            TCriterioCtrlGrid *grade = f.DBCtrlGrid1;
+            QCOMPARE(grade->rowCount(), 8);
+            QCOMPARE(f.windowTitle(), QStringLiteral("Filtro"));
+            const QWidget *area = grade->viewport();
+            for (int row = 0; row < 8; ++row) {
+                const QRect r(grade->painel(row)->mapTo(area, QPoint(0, 0)), grade->painel(row)->size());
+                QVERIFY2(area->rect().contains(r), qPrintable(QString::number(row)));
+            }
+            auto x = [&f](const QWidget *w) { return w->mapTo(&f, QPoint(0, 0)).x(); };
+            QVERIFY(qAbs(x(f.Label2) - x(grade->campo(0))) <= 4);
+            QVERIFY(qAbs(x(f.Label3) - x(grade->operador(0))) <= 4);
+            QVERIFY(qAbs(x(f.Label4) - x(grade->valor1(0))) <= 4);
+            QVERIFY(!f.B_OK->text().isEmpty() && f.B_OK->isVisible() && f.B_Cancela->isVisible());
+            const QString pasta = qEnvironmentVariable("BALANCA_SCREENSHOTS");
+            if (!pasta.isEmpty())
+                QVERIFY(f.grab().save(pasta + QStringLiteral("/filtro.png")));
+            f.B_Cancela->click();
+        };
+        QVERIFY(!lista->filtra());
+    }
+};
+
+QTEST_MAIN(TestFiltro)
+#include "tst_filtro.moc"

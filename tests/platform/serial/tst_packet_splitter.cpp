@@ -1,0 +1,183 @@
+// The packet splitter: the same packets whatever the chunking, garbage dropped, resynchronisation
+// on a new start, the cap on a packet that never completes, and a reset from inside a handler.
+#include "platform/serial/PacketSplitter.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using serial::PacketSplitter;
+using Packets = QList<QByteArray>;
+
+namespace {
+
+Packets feedInChunks(PacketSplitter &splitter, const QByteArray &stream, const QList<int> &sizes)
+{
+    Packets got;
+    QObject::connect(&splitter, &PacketSplitter::packetReceived, &splitter,
+                     [&got](const QByteArray &p) { got.append(p); });
+    qsizetype pos = 0;
+    for (qsizetype i = 0; pos < stream.size(); ++i) {
+        const int n = sizes.isEmpty() ? int(stream.size()) : sizes.at(i % sizes.size());
+        splitter.feed(stream.mid(pos, n));
+        pos += n;
+    }
+    return got;
+}
+
+} // namespace
+
+class TestPacketSplitter : public QObject {
+    Q_OBJECT
+private slots:
+    void splitsAlike_data();
+    void splitsAlike();
+    void withoutStartOrStopEveryChunkIsAPacket();
+    void streamThatNeverFramesStaysBounded_data();
+    void streamThatNeverFramesStaysBounded();
+    void resetFromAPacketHandlerDropsTheRest();
+    void changingTheFramingStartsAfresh();
+};
+
+void TestPacketSplitter::splitsAlike_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("stop");
+    QTest::addColumn<int>("maxSize");
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QList<int>>("chunks");
+    QTest::addColumn<Packets>("expected");
+
+    const QByteArray stx("\x02"), cr("\r");
+    struct Case {
+        const char *name;
+        QByteArray start, stop;
+        int maxSize;
+        QByteArray stream;
+        Packets expected;
+    };
+    const QList<Case> cases = {
+        {"back to back", stx, cr, 1024, QByteArray("\x02" "D001234\r\x02" "I000010\r"),
+         {QByteArray("\x02" "D001234\r"), QByteArray("\x02" "I000010\r")}},
+        {"garbage before, between and after", stx, cr, 1024,
+         QByteArray("noise\r\x02" "D000850\r garbage\r\n\x02" "D000860\rtail"),
+         {QByteArray("\x02" "D000850\r"), QByteArray("\x02" "D000860\r")}},
+        {"a new start drops the unfinished packet", stx, cr, 1024, QByteArray("\x02" "D00\x02" "D001234\r"),
+         {QByteArray("\x02" "D001234\r")}},
+        {"several-byte start and stop", "<<", ">>", 1024, QByteArray("a<<1>>b<>< <<22>><"),
+         {QByteArray("<<1>>"), QByteArray("<<22>>")}},
+        {"start only: up to the next start", stx, {}, 1024, QByteArray("zz\x02" "A\x02" "BB\x02" "C"),
+         {QByteArray("\x02" "A"), QByteArray("\x02" "BB")}},
+        {"stop only: up to each stop", {}, "\r\n", 1024, QByteArray("a\r\nbb\r\r\nc"),
+         {QByteArray("a\r\n"), QByteArray("bb\r\r\n")}},
+        {"start equal to stop", "|", "|", 1024, QByteArray("x|a||b|y"), {QByteArray("|a|"), QByteArray("|b|")}},
+        {"NUL and high bytes pass", stx, cr, 1024, QByteArray("\x02\x00\xff" "1\r", 5),
+         {QByteArray("\x02\x00\xff" "1\r", 5)}},
+        {"packet at the cap is delivered", stx, cr, 9, QByteArray("\x02" "D001234\r"), {QByteArray("\x02" "D001234\r")}},
+        {"packet past the cap is dropped, the next one arrives", stx, cr, 8,
+         QByteArray("\x02" "D001234\r\x02" "D12\r"), {QByteArray("\x02" "D12\r")}},
+        {"start without stop, then a frame", stx, cr, 16,
+         QByteArray("\x02") + QByteArray(40, 'x') + QByteArray("\x02" "D001234\r"), {QByteArray("\x02" "D001234\r")}},
+        {"stop only past the cap resumes after the next stop", {}, cr, 8, QByteArray("0123456789abcdef\rOK\r"),
+         {QByteArray("OK\r")}},
+    };
+    const QList<std::pair<const char *, QList<int>>> chunkings = {
+        {"whole", {}}, {"1", {1}}, {"2", {2}}, {"3", {3}}, {"7", {7}}, {"5,1,2", {5, 1, 2}}};
+    for (const Case &c : cases)
+        for (const auto &[label, sizes] : chunkings)
+            QTest::addRow("%s / %s", c.name, label) << c.start << c.stop << c.maxSize << c.stream << sizes << c.expected;
+}
+
+void TestPacketSplitter::splitsAlike()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, stop);
+    QFETCH(int, maxSize);
+    QFETCH(QByteArray, stream);
+    QFETCH(QList<int>, chunks);
+    QFETCH(Packets, expected);
+
+    PacketSplitter splitter;
+    splitter.setStartString(start);
+    splitter.setStopString(stop);
+    splitter.setMaxPacketSize(maxSize);
+    QCOMPARE(feedInChunks(splitter, stream, chunks), expected);
+}
+
+void TestPacketSplitter::withoutStartOrStopEveryChunkIsAPacket()
+{
+    PacketSplitter splitter;
+    const Packets got = feedInChunks(splitter, QByteArray("abcdefg"), {3});
+    QCOMPARE(got, (Packets{"abc", "def", "g"}));
+    QCOMPARE(splitter.bufferedSize(), 0);
+}
+
+void TestPacketSplitter::streamThatNeverFramesStaysBounded_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("stop");
+    QTest::addColumn<QByteArray>("filler");
+    QTest::newRow("no start ever") << QByteArray("\x02") << QByteArray("\r") << QByteArray("0123456789");
+    QTest::newRow("start, never a stop") << QByteArray("\x02") << QByteArray("\r") << QByteArray("\x02" "123456789");
+    QTest::newRow("start only, never another") << QByteArray("\x02") << QByteArray() << QByteArray("0123456789");
+    QTest::newRow("stop only, never a stop") << QByteArray() << QByteArray("\r") << QByteArray("0123456789");
+}
+
+void TestPacketSplitter::streamThatNeverFramesStaysBounded()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, stop);
+    QFETCH(QByteArray, filler);
+    PacketSplitter splitter;
+    splitter.setStartString(start);
+    splitter.setStopString(stop);
+    QSignalSpy packets(&splitter, &PacketSplitter::packetReceived);
+    qsizetype largest = 0;
+    for (int i = 0; i < 20000; ++i) {
+        splitter.feed(filler.left(1 + i % filler.size()));
+        largest = qMax(largest, splitter.bufferedSize());
+    }
+    QVERIFY2(largest <= PacketSplitter::defaultMaxPacketSize, qPrintable(QString::number(largest)));
+    QCOMPARE(packets.size(), 0);
+    // Afterwards real frames get through again (with a stop string only, the first stop may still
+    // end the discarding of the overlong packet).
+    const QByteArray frame = start + QByteArray("D001234") + (stop.isEmpty() ? start : stop);
+    splitter.feed(frame);
+    splitter.feed(frame);
+    QVERIFY(!packets.isEmpty());
+    QCOMPARE(packets.last().first().toByteArray(), stop.isEmpty() ? start + QByteArray("D001234") : frame);
+}
+
+void TestPacketSplitter::resetFromAPacketHandlerDropsTheRest()
+{
+    // The capture clears the port's buffers after a stable weight, from inside the packet event.
+    PacketSplitter splitter;
+    splitter.setStartString("\x02");
+    splitter.setStopString("\r");
+    Packets got;
+    connect(&splitter, &PacketSplitter::packetReceived, this, [&](const QByteArray &p) {
+        got.append(p);
+        if (got.size() == 1)
+            splitter.reset();
+    });
+    splitter.feed("\x02" "A\r\x02" "B\r\x02" "C");
+    QCOMPARE(got, Packets{"\x02" "A\r"});
+    QCOMPARE(splitter.bufferedSize(), 0);
+    splitter.feed("\r\x02" "D\r");
+    QCOMPARE(got, (Packets{"\x02" "A\r", "\x02" "D\r"}));
+}
+
+void TestPacketSplitter::changingTheFramingStartsAfresh()
+{
+    PacketSplitter splitter;
+    splitter.setStartString("\x02");
+    splitter.setStopString("\r");
+    QSignalSpy packets(&splitter, &PacketSplitter::packetReceived);
+    splitter.feed("\x02" "half");
+    splitter.setStopString("\x03");
+    splitter.feed("\r\x02" "whole\x03");
+    QCOMPARE(packets.size(), 1);
+    QCOMPARE(packets.first().first().toByteArray(), QByteArray("\x02" "whole\x03"));
+}
+
+QTEST_GUILESS_MAIN(TestPacketSplitter)
+#include "tst_packet_splitter.moc"

@@ -1,0 +1,331 @@
+// The list's update object and the save rules' statements against the real database: insert,
+// modify and delete through cached updates, the refusal to overwrite weights another workstation
+// changed, and the checks and follow-ups around a save.
+#include "BaseSql.h"
+#include "platform/db/DbError.h"
+#include "platform/db/TempQuery.h"
+#include "platform/db/UpdateSql.h"
+#include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/ListaPesagem.h"
+
+#include <QtTest>
+
+using basesql::Pesagem;
+
+class TestAtualizaPesagemSql : public QObject {
+    Q_OBJECT
+    basesql::Base b;
+    db::UpdateSql upd;
+
+    std::unique_ptr<db::Query> abreLista(const QString &situacao, int categoria = 1)
+    {
+        auto q = std::make_unique<db::Query>();
+        q->setSql(sqlpesagem::MainTable());
+        const QVariantMap p = b.lista(situacao, categoria);
+        for (auto it = p.begin(); it != p.end(); ++it)
+            q->paramByName(it.key()).setValue(it.value());
+        q->setCachedUpdates(true);
+        q->setUpdateObject(&upd);
+        q->open();
+        return q;
+    }
+
+    // The save of the detail screens: apply the cache in one transaction, commit or roll back.
+    void grava(db::Query &q)
+    {
+        b.database->startTransaction();
+        try {
+            q.applyUpdates();
+            b.database->commit();
+            q.commitUpdates();
+        } catch (...) {
+            b.database->rollback();
+            throw;
+        }
+    }
+
+    QVariant coluna(const QString &col, qint64 id = 1)
+    {
+        return b.tdb->scalar(QStringLiteral("SELECT %1 FROM tervo_pec.pesagem WHERE id_pesagem = %2").arg(col).arg(id));
+    }
+
+private slots:
+    void init()
+    {
+        b.inicia();
+        sqlpesagem::ConfiguraUPD_MainTable(upd);
+    }
+    void cleanup() { b.encerra(); }
+
+    void comandos()
+    {
+        QVERIFY(upd.modifySql.first().startsWith(QLatin1String("UPDATE /*PRG# 3284*/ ")));
+        QVERIFY(upd.insertSql.first().startsWith(QLatin1String("INSERT /*PRG# 3284*/ ")));
+        QVERIFY(upd.deleteSql.first().startsWith(QLatin1String("DELETE /*PRG# 3284*/ ")));
+        // 40 columns set by the update, 43 written by the insert
+        QCOMPARE(upd.modifySql.join(u'\n').count(QLatin1String(" = :")), 40 + 1);
+        const QString insert = upd.insertSql.join(u'\n');
+        QCOMPARE(insert.count(u':'), 43);
+        for (const char *c : {"CANCELADO", "USUARIO_CANCELAMENTO", "USUARIO_ALTERACAO", "DATA_ALTERACAO"})
+            QVERIFY2(!insert.contains(QLatin1String(c)), c);
+    }
+
+    void incluiAlteraExclui()
+    {
+        auto q = abreLista("P");
+        QVERIFY(q->isEmpty());
+        const QDateTime tara(QDate(2024, 3, 5), QTime(7, 15, 20));
+        q->insert();
+        q->fieldByName("Número Pesagem").setValue(500);
+        q->fieldByName("ID_CATEGORIA_PESAGEM").setValue(1);
+        q->fieldByName("CODIGO_EMPRESA").setValue(1);
+        q->fieldByName("DATA_CRIACAO").setValue(b.hoje.startOfDay());
+        q->fieldByName("UF Placa").setValue("MS");
+        q->fieldByName("Placa").setValue("ABC 1234");
+        q->fieldByName("Peso Bruto (Kg)").setValue(0);
+        q->fieldByName("Peso Bruto Parcial (Kg)").setValue(0);
+        q->fieldByName("Tara (Kg)").setValue(15020.5);
+        q->fieldByName("Data Tara").setValue(tara);
+        q->fieldByName("Líquido (Kg)").setValue(-15020.5);
+        q->fieldByName("Usuário").setValue("OPERADOR");
+        q->fieldByName("UMIDADE").setValue(0);
+        q->fieldByName("MOTORISTA").setValue("JOSÉ D'ÁVILA");
+        q->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setValue(7001);
+        q->fieldByName("LOCAL_PESAGEM_PARCIAL").setValue(1);
+        q->post();
+        grava(*q);
+        QCOMPARE(coluna("placa", 500).toString(), QStringLiteral("ABC 1234"));
+        QCOMPARE(coluna("tara", 500).toDouble(), 15020.5);
+        QCOMPARE(coluna("data_tara", 500).toDateTime(), tara);
+        QCOMPARE(coluna("motorista", 500).toString(), QStringLiteral("JOSÉ D'ÁVILA"));
+        QCOMPARE(coluna("sequencial_controle_veiculo", 500).toLongLong(), 7001);
+        QCOMPARE(coluna("cancelado", 500).toInt(), 0);
+
+        // the gross comes; saved twice in a row (the second compares with what the first wrote)
+        q->edit();
+        q->fieldByName("Peso Bruto (Kg)").setValue(45020.5);
+        q->fieldByName("Data Peso Bruto").setValue(QDateTime(QDate(2024, 3, 5), QTime(11, 47, 3)));
+        q->fieldByName("Líquido (Kg)").setValue(30000.0);
+        q->post();
+        grava(*q);
+        q->edit();
+        q->fieldByName("OBSERVACAO").setValue("Carga conferida");
+        q->post();
+        grava(*q);
+        QCOMPARE(coluna("peso_bruto", 500).toDouble(), 45020.5);
+        QCOMPARE(coluna("peso_liquido", 500).toDouble(), 30000.0);
+        QCOMPARE(coluna("observacao", 500).toString(), QStringLiteral("Carga conferida"));
+        QCOMPARE(coluna("id_categoria_pesagem", 500).toInt(), 1);
+
+        // the deleted weighing goes; nothing else
+        b.insere({.id = 501, .tara = "9000"});
+        q->deleteRecord();
+        grava(*q);
+        QCOMPARE(b.tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 500").toInt(), 0);
+        QCOMPARE(b.tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem").toInt(), 1);
+    }
+
+    void valoresArredondadosPelaColuna()
+    {
+        // Values the columns round when written (grams, fractions of a second) still count as the
+        // values read at the next save.
+        b.insere({.id = 1, .tara = "9000"});
+        auto q = abreLista("P");
+        q->edit();
+        q->fieldByName("Tara (Kg)").setValue(9000.1234);
+        q->fieldByName("Data Tara").setValue(QDateTime(QDate(2024, 3, 5), QTime(7, 15, 20, 700)));
+        q->post();
+        grava(*q);
+        QCOMPARE(coluna("tara").toDouble(), 9000.123);
+        QCOMPARE(coluna("data_tara").toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(7, 15, 21)));
+        q->edit();
+        q->fieldByName("OBSERVACAO").setValue("segunda gravação");
+        q->post();
+        grava(*q);
+        QCOMPARE(coluna("observacao").toString(), QStringLiteral("segunda gravação"));
+    }
+
+    void atualizacaoPerdidaRecusada_data()
+    {
+        // what another workstation stored after this one read the weighing
+        QTest::addColumn<QString>("outra");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("tare") << "tara = 15100" << true;
+        QTest::newRow("tare date") << "data_tara = '2024-03-05 07:16:00'" << true;
+        QTest::newRow("tare reversed") << "tara = 0, data_tara = NULL" << true;
+        QTest::newRow("gross") << "peso_bruto = 44000, data_peso_bruto = '2024-03-05 11:00:00'" << true;
+        QTest::newRow("gross date only") << "data_peso_bruto = '2024-03-05 11:00:00'" << true;
+        QTest::newRow("partial gross") << "peso_bruto_parcial = 23100" << true;
+        QTest::newRow("partial gross date") << "data_peso_bruto_parcial = '2024-03-05 10:12:00'" << true;
+        QTest::newRow("cancelled") << "cancelado = 1" << true;
+        QTest::newRow("remarks only") << "observacao = 'outra estação'" << false;
+    }
+
+    void atualizacaoPerdidaRecusada()
+    {
+        QFETCH(QString, outra);
+        QFETCH(bool, recusada);
+        b.insere({.id = 1, .tara = "15000"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = '2024-03-05 07:15:00' WHERE id_pesagem = 1");
+        auto q = abreLista("P");
+        QCOMPARE(q->recordCount(), 1);
+
+        // another operator's session stores its change and commits
+        testsupport::TestDatabase &tdb = *b.tdb;
+        QSqlDatabase outraSessao = tdb.connectOperator(QStringLiteral("supervisor"));
+        QSqlQuery u(outraSessao);
+        QVERIFY2(u.exec("UPDATE tervo_pec.pesagem SET " + outra + " WHERE id_pesagem = 1"), qPrintable(u.lastError().text()));
+        const QVariantList antes{coluna("tara"), coluna("data_tara"), coluna("peso_bruto"), coluna("observacao")};
+
+        q->edit();
+        q->fieldByName("Peso Bruto (Kg)").setValue(45000);
+        q->fieldByName("Data Peso Bruto").setValue(QDateTime(QDate(2024, 3, 5), QTime(11, 47)));
+        q->fieldByName("Líquido (Kg)").setValue(30000);
+        q->post();
+        if (!recusada) {
+            grava(*q);
+            QCOMPARE(coluna("peso_bruto").toDouble(), 45000.0);
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(db::UpdateConflict, grava(*q));
+        const QVariantList depois{coluna("tara"), coluna("data_tara"), coluna("peso_bruto"), coluna("observacao")};
+        QCOMPARE(depois, antes);
+        // the operator's input stays in the cache for a new attempt
+        QCOMPARE(q->value("Peso Bruto (Kg)").toDouble(), 45000.0);
+        QVERIFY(q->updatesPending());
+    }
+
+    void excluiItens()
+    {
+        b.insere({.id = 1, .categoria = 3, .tara = "15000"});
+        b.insere({.id = 2, .categoria = 3, .tara = "15000"});
+        b.tdb->exec("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, peso_saida) VALUES"
+                    " (1, 1, 20000), (2, 1, 21000), (3, 2, 20000)");
+        db::TempQuery q;
+        q->setSql(sqlpesagem::ExcluiItensPesagem());
+        q->paramByName("ID_PESAGEM").setValue(1);
+        QCOMPARE(q->execSql(), 2);
+        QCOMPARE(b.tdb->scalar("SELECT string_agg(id_pesagem_item::text, ',') FROM tervo_pec.pesagem_item").toString(),
+                 QStringLiteral("3"));
+    }
+
+    void pesagemAberta_data()
+    {
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<int>("diasAtras");
+        QTest::addColumn<QString>("bruto");
+        QTest::addColumn<QString>("tara");
+        QTest::addColumn<int>("cancelado");
+        QTest::addColumn<qint64>("idOutra");
+        QTest::addColumn<bool>("aberta");
+        QTest::newRow("open today") << "ABC 1234" << 0 << "0" << "15000" << 0 << qint64(2) << true;
+        QTest::newRow("tare null") << "ABC 1234" << 3 << "40000" << "NULL" << 0 << qint64(2) << true;
+        QTest::newRow("open 14 days ago") << "ABC 1234" << 14 << "0" << "15000" << 0 << qint64(2) << true;
+        QTest::newRow("open 16 days ago") << "ABC 1234" << 16 << "0" << "15000" << 0 << qint64(2) << false;
+        QTest::newRow("closed") << "ABC 1234" << 0 << "40000" << "15000" << 0 << qint64(2) << false;
+        QTest::newRow("cancelled") << "ABC 1234" << 0 << "0" << "15000" << 1 << qint64(2) << false;
+        QTest::newRow("other plate") << "ABC 1235" << 0 << "0" << "15000" << 0 << qint64(2) << false;
+        QTest::newRow("the weighing itself") << "ABC 1234" << 0 << "0" << "15000" << 0 << qint64(1) << false;
+    }
+
+    void pesagemAberta()
+    {
+        QFETCH(QString, placa);
+        QFETCH(int, diasAtras);
+        QFETCH(QString, bruto);
+        QFETCH(QString, tara);
+        QFETCH(int, cancelado);
+        QFETCH(qint64, idOutra);
+        QFETCH(bool, aberta);
+        b.insere({.id = idOutra, .diasAtras = diasAtras, .placa = placa, .bruto = bruto, .tara = tara,
+                  .cancelado = cancelado});
+        const QList<basesql::Linha> l = b.linhas(sqlpesagem::VerificaPesagemAberta(),
+                                                 {{"PLACA", "ABC 1234"}, {"ID_PESAGEM", 1}});
+        QCOMPARE(l.size(), aberta ? 1 : 0);
+        if (aberta)
+            QCOMPARE(l[0]["ID_PESAGEM"].toLongLong(), idOutra);
+    }
+
+    void pedidosExpedidos()
+    {
+        b.insere({.id = 1, .categoria = 2, .bruto = "45000", .tara = "15000"});
+        b.insere({.id = 2, .categoria = 2, .bruto = "45000", .tara = "15000"});
+        QVERIFY(b.linhas(sqlpesagem::VerificaPedidosExpedidos(), {{"ID_PESAGEM", 1}}).isEmpty());
+        b.tdb->exec("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, codigo_empresa,"
+                    " id_pesagem) VALUES (5001, NULL, 1, 1), (5002, 5001, 1, NULL), (5003, NULL, 1, 2);"
+                    "INSERT INTO tervo_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, expedido)"
+                    " VALUES (9001, 1, 5001, 1), (9003, 1, 5002, 0), (9002, 1, 5002, 0), (9004, 1, 5003, 0)");
+        QList<basesql::Linha> l = b.linhas(sqlpesagem::VerificaPedidosExpedidos(), {{"ID_PESAGEM", 1}});
+        QCOMPARE(l.size(), 3);
+        QCOMPARE(l[0]["SEQUENCIAL_PEDIDO"].toLongLong(), 9002); // the child ticket's, not dispatched, first
+        QCOMPARE(l[0]["EXPEDIDO"].toInt(), 0);
+        QCOMPARE(l[2]["SEQUENCIAL_PEDIDO"].toLongLong(), 9001);
+        QCOMPARE(l[2]["EXPEDIDO"].toInt(), 1);
+        b.tdb->exec("UPDATE tervo_ven.pedido SET expedido = 1");
+        l = b.linhas(sqlpesagem::VerificaPedidosExpedidos(), {{"ID_PESAGEM", 1}});
+        QCOMPARE(l.size(), 3);
+        QCOMPARE(l[0]["EXPEDIDO"].toInt(), 1);
+    }
+
+    void zeraLiberacaoRomaneio()
+    {
+        b.insere({.id = 1, .categoria = 2, .bruto = "45000", .tara = "15000"});
+        b.insere({.id = 2, .categoria = 2, .bruto = "45000", .tara = "15000"});
+        b.tdb->exec("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem, diferenca_peso,"
+                    " data_liberacao_peso, usuario_liberacao_peso, justificativa_liberacao_peso) VALUES"
+                    " (5001, 1, 1, 850, '2024-03-01', 'GERENTE', 'ok'), (5002, 1, 1, NULL, NULL, NULL, NULL),"
+                    " (5003, 1, 2, 120, '2024-03-01', 'GERENTE', 'ok')");
+        db::TempQuery q;
+        q->setSql(sqlpesagem::ZeraLiberacaoRomaneio());
+        q->paramByName("DIFERENCA_PESO").setValue(-301.5);
+        q->paramByName("ID_PESAGEM").setValue(1);
+        QCOMPARE(q->execSql(), 2);
+        QCOMPARE(b.tdb->scalar("SELECT string_agg(concat_ws('|', sequencial_romaneio, diferenca_peso, data_liberacao_peso,"
+                               " usuario_liberacao_peso, justificativa_liberacao_peso), ';' ORDER BY sequencial_romaneio)"
+                               " FROM tervo_ven.romaneio").toString(),
+                 QStringLiteral("5001|-301.500;5002|-301.500;5003|120.000|2024-03-01 00:00:00|GERENTE|ok"));
+    }
+
+    void controleVeiculo_data()
+    {
+        QTest::addColumn<QString>("placaControle");
+        QTest::addColumn<int>("empresa");
+        QTest::addColumn<QString>("saida");
+        QTest::addColumn<qint64>("usadaPor"); // another weighing linked to the record; 0: none
+        QTest::addColumn<bool>("encontrado");
+        QTest::newRow("free record") << "ABC 1234" << 1 << "NULL" << qint64(0) << true;
+        QTest::newRow("plate stored without blank") << "ABC1234" << 1 << "NULL" << qint64(0) << true;
+        QTest::newRow("vehicle left the plant") << "ABC 1234" << 1 << "localtimestamp(0)" << qint64(0) << false;
+        QTest::newRow("used by another weighing") << "ABC 1234" << 1 << "NULL" << qint64(2) << false;
+        QTest::newRow("other company") << "ABC 1234" << 2 << "NULL" << qint64(0) << false;
+        QTest::newRow("other plate") << "ABC 1235" << 1 << "NULL" << qint64(0) << false;
+    }
+
+    void controleVeiculo()
+    {
+        QFETCH(QString, placaControle);
+        QFETCH(int, empresa);
+        QFETCH(QString, saida);
+        QFETCH(qint64, usadaPor);
+        QFETCH(bool, encontrado);
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa,"
+                                   " placa_veiculo, motorista, destino, data_entrada, data_saida)"
+                                   " VALUES (7001, %1, '%2', 'JOSÉ', 'Doca 3', localtimestamp(0), %3)")
+                        .arg(empresa).arg(placaControle, saida));
+        b.insere({.id = 1, .tara = "15000", .controle = "7001"}); // this weighing already uses it
+        if (usadaPor)
+            b.insere({.id = usadaPor, .tara = "15000", .controle = "7001"});
+        const QList<basesql::Linha> l = b.linhas(sqlpesagem::VerificaControleVeiculo(),
+                                                 {{"PLACA", "ABC 1234"}, {"CODIGO_EMPRESA", 1},
+                                                  {"SEQUENCIAL_CONTROLE_VEICULO", 7001}, {"ID_PESAGEM", 1}});
+        QCOMPARE(l.size(), encontrado ? 1 : 0);
+        if (encontrado) {
+            QCOMPARE(l[0]["Código"].toLongLong(), 7001);
+            QCOMPARE(l[0]["Motorista"].toString(), QStringLiteral("JOSÉ"));
+            QCOMPARE(l[0]["Destino"].toString(), QStringLiteral("Doca 3"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAtualizaPesagemSql)
+#include "tst_atualiza_pesagem_sql.moc"
