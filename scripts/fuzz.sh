@@ -18,9 +18,15 @@ for target in fuzz_processar_string fuzz_gera_string_leitura fuzz_pesagem_modelo
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target: ${seconds}s"
-  if ! (cd "$build" && "./$target" -max_total_time="$seconds" -max_len=70000 -len_control=200 \
-        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "$root/tests/fuzz/seeds/$target"); then
-    echo "!! $target failed" >&2
+  log="$build/$target.log"
+  # The run's progress lines go to a log; its last lines are shown when it fails.
+  if (cd "$build" && "./$target" -max_total_time="$seconds" -max_len=70000 -len_control=200 \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "$root/tests/fuzz/seeds/$target") \
+        >"$log" 2>&1; then
+    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" | tr '\n' ' '; echo
+  else
+    tail -n 40 "$log" >&2
+    echo "!! $target failed (full output: $log)" >&2
     status=1
   fi
 done
