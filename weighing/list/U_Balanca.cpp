@@ -1,68 +1,640 @@
 #include "U_Balanca.h"
 
 #include "host/U_TERVO.h"
-#include "platform/format/DateFormat.h"
-#include "platform/ui/HandlerGuard.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Database.h"
+#include "platform/db/TempQuery.h"
+#include "platform/ui/MessageService.h"
+#include "platform/widgets/BandedTableView.h"
+#include "platform/widgets/DataDateEdit.h"
+#include "platform/widgets/DataSetModel.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "scale/CarregaParametrizacaoPeriferico.h"
+#include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/ListaPesagem.h"
+#include "weighing/sql/Romaneios.h"
 
+// The gate detail screen is built beside this list; the build says when it is part of the
+// module. Without it new, alter and delete have no screen to open.
+#if defined(BALANCA_TEM_DETALHE) && BALANCA_TEM_DETALHE
+#include "platform/widgets/DataMemo.h"
+#include "weighing/detail/U_BalancaDetalhe.h"
+#else
+#undef BALANCA_TEM_DETALHE
+#define BALANCA_TEM_DETALHE 0
+#endif
+
+#include <QCheckBox>
 #include <QEvent>
-#include <QFormLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QTabWidget>
+#include <QToolButton>
 
-TF_Balanca::TF_Balanca(QWidget *parent) : QDialog(parent)
+namespace {
+
+enum Aba { Pendentes, Fechadas, Canceladas };
+
+const QString campoNumero = QStringLiteral("Número Pesagem");
+const QString campoBruto = QStringLiteral("Peso Bruto (Kg)");
+const QString campoTara = QStringLiteral("Tara (Kg)");
+
+db::Query *novaQuery(QObject *parent, const char *nome, const QStringList &sql)
+{
+    auto *q = new db::Query(parent);
+    q->setObjectName(QLatin1String(nome));
+    q->setSql(sql);
+    return q;
+}
+
+[[noreturn]] void recusa(const QString &texto, ui::MessageType tipo)
+{
+    ui::showMessage(texto, tipo, ui::Buttons::Ok);
+    throw db::Abort();
+}
+
+bool editavel(const QWidget *w)
+{
+    return w && w->isEnabled() && !w->property("readOnly").toBool();
+}
+
+bool mesmoValor(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() != b.isNull())
+        return false;
+    return a.isNull() || a.toDouble() == b.toDouble();
+}
+
+} // namespace
+
+TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
 {
     setObjectName(QStringLiteral("F_Balanca"));
-    auto *layout = new QVBoxLayout(this);
-    lblTitulo = new QLabel(this);
-    QFont f = lblTitulo->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    lblTitulo->setFont(f);
-    layout->addWidget(lblTitulo);
-    auto *form = new QFormLayout;
-    lblUsuario = new QLabel(this);
-    lblEmpresa = new QLabel(this);
-    lblEstacao = new QLabel(this);
-    lblServidor = new QLabel(this);
-    form->addRow(QStringLiteral("1"), lblUsuario);
-    form->addRow(QStringLiteral("2"), lblEmpresa);
-    form->addRow(QStringLiteral("3"), lblEstacao);
-    form->addRow(QStringLiteral("4"), lblServidor);
-    layout->addLayout(form);
-    layout->addStretch();
-    resize(520, 220);
+    MainTable->setSql(sqlpesagem::MainTable());
+    sqlpesagem::ConfiguraUPD_MainTable(UPD_MainTable);
+
+    Q_Empresa = novaQuery(this, "Q_Empresa", sqlpesagem::Q_Empresa());
+    Q_Categoria = novaQuery(this, "Q_Categoria", sqlpesagem::Q_Categoria());
+    Q_BalancaPec = novaQuery(this, "Q_BalancaPec", sqlpesagem::Q_BalancaPec());
+    Q_ParametrosVenda = novaQuery(this, "Q_ParametrosVenda", sqlpesagem::Q_ParametrosVenda());
+    Q_Parametros = novaQuery(this, "Q_Parametros", sqlpesagem::Q_Parametros());
+    Q_Romaneio = novaQuery(this, "Q_Romaneio", sqlpesagem::Q_Romaneio());
+    Q_RecepcaoProduto = novaQuery(this, "Q_RecepcaoProduto", sqlpesagem::Q_RecepcaoProduto());
+    Q_NotaSaida = novaQuery(this, "Q_NotaSaida", sqlpesagem::Q_NotaSaida());
+    Q_PesoRomaneio = novaQuery(this, "Q_PesoRomaneio", sqlpesagem::Q_PesoRomaneio());
+    Q_PesoTipoFrota = novaQuery(this, "Q_PesoTipoFrota", sqlpesagem::Q_PesoTipoFrota());
+    Q_Funcionario = novaQuery(this, "Q_Funcionario", sqlpesagem::Q_Funcionario());
+
+    DBLookupComboBox1->setListSource(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
+    DBLookupComboBox2->setListSource(Q_Categoria, QStringLiteral("ID_CATEGORIA_PESAGEM"), QStringLiteral("DESCRICAO"));
+
+    // Handlers run inside the guard: a refusal ends quietly, an error reaches the error dialog.
+    auto liga = [this](QToolButton *b, void (TF_Balanca::*h)()) {
+        connect(b, &QToolButton::clicked, this, [this, h] { guard([this, h] { (this->*h)(); }); });
+    };
+    liga(btnCancela, &TF_Balanca::btnCancelaClick);
+    connect(DBLookupComboBox1, &widgets::LookupComboBox::closedUp, this,
+            [this] { guard([this] { DBLookupComboBox1CloseUp(); }); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { guard([this] { PageControl1Change(); }); });
+    for (auto *grid : {cxGridPendentes, cxGridFechadas, cxGridCanceladas})
+        connect(grid, &widgets::BandedTableView::rowDoubleClicked, this, [this] {
+            if (B_Altera->isEnabled())
+                B_Altera->click();
+        });
+    cxGridTV = cxGridPendentes;
+
+    Q_Categoria->afterScroll = [this](db::Query &q) { Q_CategoriaAfterScroll(q); };
+    MainTable->afterScroll = [this](db::Query &q) { MainTableAfterScroll(q); };
+    MainTable->afterInsert = [this](db::Query &q) { MainTableAfterInsert(q); };
+    MainTable->beforePost = [this](db::Query &q) { MainTableBeforePost(q); };
+    MainTable->beforeDelete = [this](db::Query &q) { MainTableBeforeDelete(q); };
+
+    const QColor corFoco(10, 36, 106);
+    cxGridFechadas->setFocusedRowColors(Qt::white, corFoco);
+    cxGridCanceladas->setFocusedRowColors(Qt::white, corFoco);
+    modeloFechadas->setRowTextColor([this](int row) { return corLinha(row, false); });
+    modeloCanceladas->setRowTextColor([this](int row) { return corLinha(row, true); });
+
+    // Features that come with later work: present, but not yet usable.
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton11, b_excel, btnLiberarDivergencia})
+        w->setEnabled(false);
+
     retranslateUi();
+    FormCreate();
+}
+
+TF_Balanca::~TF_Balanca()
+{
+    // The detail screen works on MainTable: it goes before the list's own parts.
+    liberaDetalhes();
+    Q_Categoria->afterScroll = nullptr;
+    MainTable->afterScroll = nullptr;
+    MainTable->afterInsert = nullptr;
+    MainTable->beforePost = nullptr;
+    MainTable->beforeDelete = nullptr;
+    FormDestroy();
 }
 
 void TF_Balanca::retranslateUi()
 {
     setWindowTitle(tr("Balança"));
-    lblTitulo->setText(tr("Balança"));
-    auto *form = findChild<QFormLayout *>();
-    const QStringList captions{tr("Usuário:"), tr("Empresa:"), tr("Estação:"), tr("Data/hora do servidor:")};
-    for (int i = 0; form && i < captions.size(); ++i)
-        if (auto *label = qobject_cast<QLabel *>(form->itemAt(i, QFormLayout::LabelRole)->widget()))
-            label->setText(captions.at(i));
+    B_Print->setToolTip(tr("Relatório de pesagens") + QStringLiteral(" (") + tr("disponível em breve") + QLatin1Char(')'));
 }
 
 void TF_Balanca::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    TCF_Balanca::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
-    QDialog::changeEvent(event);
+        // The grids' columns were rebuilt with the new captions.
+        if (Q_Categoria->active())
+            aplicaVisibilidadeColunas();
+    }
 }
 
-void TF_Balanca::showEvent(QShowEvent *event)
+// --- form events ------------------------------------------------------------------------------
+
+void TF_Balanca::FormCreate()
 {
-    QDialog::showEvent(event);
-    ui::guarded([this] { FormShow(); });
+    TCF_Balanca::FormCreate();
+    criaDetalhes();
+}
+
+void TF_Balanca::criaDetalhes()
+{
+#if BALANCA_TEM_DETALHE
+    if (!F_BalancaDetalhe)
+        F_BalancaDetalhe = new TF_BalancaDetalhe(this);
+    ::F_BalancaDetalhe = F_BalancaDetalhe;
+#endif
+}
+
+void TF_Balanca::liberaDetalhes()
+{
+#if BALANCA_TEM_DETALHE
+    // The variables go first, so nothing reaches a screen being freed.
+    TF_BalancaDetalhe *detalhe = F_BalancaDetalhe;
+    F_BalancaDetalhe = nullptr;
+    if (::F_BalancaDetalhe == detalhe)
+        ::F_BalancaDetalhe = nullptr;
+    delete detalhe;
+#endif
 }
 
 void TF_Balanca::FormShow()
 {
-    lblUsuario->setText(UsuarioAtual());
-    const int codigo = EmpresaAtual();
-    lblEmpresa->setText(QStringLiteral("(%1) %2").arg(codigo, 2, 10, QLatin1Char('0')).arg(NomeEmpresa(codigo)));
-    lblEstacao->setText(NomeEstacao());
-    lblServidor->setText(fmt::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), DataHoraServidor()));
+    TCF_Balanca::FormShow();
+    Q_Empresa->close();
+    Q_Empresa->open();
+    Q_Categoria->close();
+    Q_Categoria->open();
+    DBLookupComboBox1->setKeyValue(EmpresaAtual());
+    DBLookupComboBox2->setKeyValue(0);
+    const QDate hoje = DataHoraServidor().date();
+    AdrockDateTimeEdit1->setValue(QDateTime(hoje.addDays(-7), QTime(0, 0)));
+    AdrockDateTimeEdit2->setValue(QDateTime(hoje, QTime(0, 0)));
+    {
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentIndex(Pendentes);
+    }
+    const int empresa = DBLookupComboBox1->keyValue().toInt();
+    carregaParametrizacao(empresa, empresa);
+    B_LocalizaClick();
+    CheckBox3->setVisible(LerConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"));
+    btnCancela->setEnabled(PageControl1->currentIndex() == Fechadas);
+}
+
+void TF_Balanca::FormClose(bool &allow)
+{
+    TCF_Balanca::FormClose(allow);
+    if (!allow)
+        return;
+    MainTable->close();
+    Q_Empresa->close();
+    Q_Categoria->close();
+    liberaDetalhes();
+}
+
+// --- filter -----------------------------------------------------------------------------------
+
+bool TF_Balanca::categoriaEscolhida() const
+{
+    return !DBLookupComboBox2->text().isEmpty();
+}
+
+void TF_Balanca::carregaParametrizacao(int codigoEmpresa, const QVariant &empresaBalanca)
+{
+    parametroPeriferico = CarregaParametrizacaoPeriferico(codigoEmpresa, NomeEstacao());
+    if (parametroPeriferico.Parametrizado)
+        return;
+    // Without workstation parameters the company's scale name still identifies the scale.
+    Q_BalancaPec->close();
+    Q_BalancaPec->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaBalanca);
+    Q_BalancaPec->open();
+    if (!Q_BalancaPec->isEmpty())
+        parametroPeriferico.Balanca = Q_BalancaPec->fieldByName(QStringLiteral("balanca")).asString().toUpper();
+}
+
+void TF_Balanca::B_LocalizaClick()
+{
+    TCF_Balanca::B_LocalizaClick();
+    MainTable->close();
+    if (!MainTable->prepared())
+        MainTable->prepare();
+    const QVariant empresa = DBLookupComboBox1->keyValue();
+    MainTable->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    MainTable->paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(AdrockDateTimeEdit1->value());
+    MainTable->paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(AdrockDateTimeEdit2->value());
+    MainTable->paramByName(QStringLiteral("CATEGORIA_PESAGEM"))
+        .setAsInteger(categoriaEscolhida() ? Q_Categoria->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).asInteger() : 0);
+    static const char *const situacoes[] = {"P", "F", "C"};
+    MainTable->paramByName(QStringLiteral("SITUACAO")).setAsString(QLatin1String(situacoes[PageControl1->currentIndex()]));
+    MainTable->open();
+
+    for (db::Query *q : {Q_ParametrosVenda, Q_Parametros}) {
+        q->close();
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+        q->open();
+    }
+
+    btnLiberarDivergencia->setVisible(categoriaEscolhida()
+                                      && Q_Categoria->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1);
+    aplicaVisibilidadeColunas();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_Balanca::aplicaVisibilidadeColunas()
+{
+    const bool escolhida = categoriaEscolhida();
+    auto chave = [&](const char *campo) {
+        return escolhida && Q_Categoria->fieldByName(QLatin1String(campo)).asInteger() == 1;
+    };
+    const bool parcial = chave("UTILIZA_CTRL_PESAGEM_PARCIAL");
+    const bool confere = chave("CONFERE_FATURAMENTO");
+    auto mostra = [](widgets::DataSetModel *m, const char *campo, bool visivel) {
+        const int c = m->columnOf(QLatin1String(campo));
+        if (c >= 0)
+            m->setColumnVisible(c, visivel);
+    };
+    mostra(modeloPendentes, "PENDENTE_SAIDA", parcial);
+    mostra(modeloPendentes, "STATUS_VEICULO", confere);
+    mostra(modeloFechadas, "PESO_CARREGADO", confere);
+    mostra(modeloFechadas, "DIFERENCA_CARGA", confere);
+}
+
+void TF_Balanca::DBLookupComboBox1CloseUp()
+{
+    B_LocalizaClick();
+    // The workstation's parameters belong to the session's company; only the scale-name
+    // fallback follows the chosen one.
+    carregaParametrizacao(EmpresaAtual(), DBLookupComboBox1->keyValue());
+}
+
+void TF_Balanca::defineLocalEmbarque()
+{
+    if (categoriaEscolhida())
+        pesagem_local_Embarque = int(Q_Categoria->fieldByName(QStringLiteral("PESAGEM_LOCAL_EMBARQUE")).asInteger());
+    else if (MainTable->active() && !MainTable->isEmpty())
+        pesagem_local_Embarque = int(MainTable->fieldByName(QStringLiteral("PESAGEM_LOCAL_EMBARQUE")).asInteger());
+    else
+        pesagem_local_Embarque = 0;
+}
+
+void TF_Balanca::Q_CategoriaAfterScroll(db::Query &)
+{
+    defineLocalEmbarque();
+}
+
+void TF_Balanca::PageControl1Change()
+{
+    B_LocalizaClick();
+    Ativa_Desativa_Botoes();
+    btnCancela->setEnabled(PageControl1->currentIndex() == Fechadas);
+}
+
+void TF_Balanca::Ativa_Desativa_Botoes()
+{
+    TCF_Balanca::Ativa_Desativa_Botoes();
+    // Only a pending weighing is deleted; a closed one is cancelled instead.
+    if (PageControl1->currentIndex() != Pendentes)
+        B_Exclui->setEnabled(false);
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    // The weighing report comes with later work.
+    B_Print->setEnabled(false);
+    Imprime1->setEnabled(false);
+}
+
+// --- list -------------------------------------------------------------------------------------
+
+QColor TF_Balanca::corLinha(int row, bool canceladas) const
+{
+    const widgets::DataSetModel *m = canceladas ? modeloCanceladas : modeloFechadas;
+    const bool confere = m->displayText(row, QStringLiteral("CONFERE_FATURAMENTO")) == QLatin1String("1");
+    const bool divergencia = m->displayText(row, QStringLiteral("EXISTE_DIVERGENCIA")) == QLatin1String("1");
+    if (confere && divergencia)
+        return Qt::red;
+    if (canceladas && confere && m->displayText(row, QStringLiteral("PENDENTE_SAIDA")) == QLatin1String("Sim"))
+        return Qt::blue;
+    return {};
+}
+
+void TF_Balanca::MainTableAfterOpen(db::Query &DataSet)
+{
+    TCF_Balanca::MainTableAfterOpen(DataSet);
+    auto formato = [&DataSet](std::initializer_list<const char *> campos, const QString &f) {
+        for (const char *c : campos)
+            if (db::Field *field = DataSet.findField(QString::fromUtf8(c)))
+                field->setDisplayFormat(f);
+    };
+    formato({"Peso Bruto (Kg)", "Peso Bruto Parcial (Kg)", "Tara (Kg)", "Líquido (Kg)"}, QStringLiteral(",0"));
+    formato({"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO"}, QStringLiteral("##,###,##0.00"));
+    formato({"TARA_VEICULO", "DIFERENCA_TARA"}, QStringLiteral("###,##0.0"));
+    formato({"PESO_CARREGADO", "DIFERENCA_CARGA"}, QStringLiteral("##,###,##0.0"));
+}
+
+void TF_Balanca::MainTableAfterScroll(db::Query &DataSet)
+{
+    // Ticket printing and the divergence release come with later work; until then they stay
+    // disabled whatever the weighing.
+    (void)DataSet;
+    SpeedButton11->setEnabled(false);
+    btnLiberarDivergencia->setEnabled(false);
+}
+
+// --- new, alter, delete, cancel ---------------------------------------------------------------
+
+void TF_Balanca::B_NovoClick()
+{
+    TCF_Balanca::B_NovoClick();
+    if (!categoriaEscolhida())
+        recusa(tr("É necessário selecionar a Categoria !"), ui::MessageType::Error);
+    defineLocalEmbarque();
+    criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
+#if BALANCA_TEM_DETALHE
+    // Loading-place weighings use the gate screen until their own screen exists.
+    if (F_BalancaDetalhe)
+        F_BalancaDetalhe->NovoRegistro(*MainTable);
+#endif
+    B_LocalizaClick();
+}
+
+void TF_Balanca::B_AlteraClick()
+{
+    TCF_Balanca::B_AlteraClick();
+    defineLocalEmbarque();
+    criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
+#if BALANCA_TEM_DETALHE
+    if (F_BalancaDetalhe)
+        F_BalancaDetalhe->AlteraRegistro(*MainTable);
+#endif
+    B_LocalizaClick();
+}
+
+void TF_Balanca::B_ExcluiClick()
+{
+    TCF_Balanca::B_ExcluiClick();
+    defineLocalEmbarque();
+    criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
+#if BALANCA_TEM_DETALHE
+    if (F_BalancaDetalhe)
+        F_BalancaDetalhe->ExcluiRegistro(*MainTable, true, 0);
+#endif
+}
+
+void TF_Balanca::btnCancelaClick()
+{
+    if (!MainTable->active() || MainTable->isEmpty())
+        return;
+    const qint64 id = MainTable->fieldByName(campoNumero).asInteger();
+    if (ui::showMessage(tr("Confirma o cancelamento da Pesagem ") + QString::number(id) + QStringLiteral("?"),
+                        ui::MessageType::Confirmation, ui::Buttons::YesNo)
+        != ui::Answer::Yes)
+        return;
+
+    auto abre = [id](db::Query *q) {
+        q->close();
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(id);
+        q->open();
+        return !q->isEmpty();
+    };
+    if (abre(Q_Romaneio))
+        recusa(tr("Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio ")
+                   + Q_Romaneio->fieldByName(QStringLiteral("ROMANEIO")).asString() + QStringLiteral("!"),
+               ui::MessageType::Warning);
+    if (abre(Q_RecepcaoProduto))
+        recusa(tr("Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos ")
+                   + Q_RecepcaoProduto->fieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).asString() + QStringLiteral("!"),
+               ui::MessageType::Warning);
+    if (abre(Q_NotaSaida))
+        recusa(tr("Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída ")
+                   + Q_NotaSaida->fieldByName(QStringLiteral("NOTA_SAIDA")).asString() + tr(", de ")
+                   + Q_NotaSaida->fieldByName(QStringLiteral("DATA_EMISSAO")).displayText() + QStringLiteral("!"),
+               ui::MessageType::Warning);
+
+    db::Database &database = MainTable->database();
+    const bool propria = !database.inTransaction();
+    if (propria)
+        database.startTransaction();
+    try {
+        db::TempQuery cancela;
+        cancela->setSql(sqlpesagem::CancelaPesagem());
+        cancela->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(id);
+        cancela->execSql();
+        if (propria)
+            database.commit();
+    } catch (...) {
+        if (propria && database.inTransaction())
+            database.rollback();
+        throw;
+    }
+
+    {
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentIndex(Canceladas);
+    }
+    B_Exclui->setEnabled(false);
+    btnCancela->setEnabled(false);
+    B_LocalizaClick();
+}
+
+// --- save rules -------------------------------------------------------------------------------
+
+QWidget *TF_Balanca::controleJustificativaTara() const
+{
+#if BALANCA_TEM_DETALHE
+    // Loading-place weighings are edited on the gate screen for now.
+    return F_BalancaDetalhe ? F_BalancaDetalhe->edtJustificativa : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+QWidget *TF_Balanca::controleUFPlaca() const
+{
+#if BALANCA_TEM_DETALHE
+    return F_BalancaDetalhe ? F_BalancaDetalhe->cmbUF : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
+{
+    DataSet.fieldByName(campoNumero).setValue(ProximoSequencial(QStringLiteral("TERVO_PEC.SQ_PESAGEM")));
+    DataSet.fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM"))
+        .setValue(Q_Categoria->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).value());
+    DataSet.fieldByName(QStringLiteral("CONFERE_FATURAMENTO"))
+        .setValue(Q_Categoria->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).value());
+    DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    DataSet.fieldByName(QStringLiteral("DATA_CRIACAO")).setAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    for (const char *campo : {"Peso Bruto (Kg)", "Peso Bruto Parcial (Kg)", "Tara (Kg)", "Líquido (Kg)"})
+        DataSet.fieldByName(QString::fromUtf8(campo)).setAsFloat(0);
+    DataSet.fieldByName(QStringLiteral("Usuário")).setAsString(UsuarioAtual());
+    for (const char *campo : {"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO", "DIFERENCA_TARA", "TARA_VEICULO"})
+        DataSet.fieldByName(QLatin1String(campo)).setAsFloat(0);
+}
+
+bool TF_Balanca::RomaneioFaturado(qint64 idPesagem)
+{
+    db::TempQuery q;
+    q->setSql(sqlpesagem::RomaneioFaturado());
+    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+    q->open();
+    return !q->isEmpty();
+}
+
+void TF_Balanca::VerificaPesagemAberta(const QString &placa, qint64 idPesagem)
+{
+    db::TempQuery q;
+    q->setSql(sqlpesagem::VerificaPesagemAberta());
+    q->paramByName(QStringLiteral("PLACA")).setAsString(placa);
+    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+    q->open();
+    if (!q->isEmpty())
+        recusa(tr("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"), ui::MessageType::Error);
+}
+
+void TF_Balanca::VerificaPedidosExpedidos(qint64 idPesagem)
+{
+    db::TempQuery q;
+    q->setSql(sqlpesagem::VerificaPedidosExpedidos());
+    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+    q->open();
+    if (q->isEmpty())
+        recusa(tr("Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do "
+                  "caminhão no Romaneio!"),
+               ui::MessageType::Error);
+    q->first();
+    if (q->fieldByName(QStringLiteral("EXPEDIDO")).asInteger() == 0)
+        recusa(tr("Existem pedidos que não foram expedidos! (") + q->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asString()
+                   + QStringLiteral(")"),
+               ui::MessageType::Error);
+}
+
+void TF_Balanca::ZeraLiberacaoRomaneio(qint64 idPesagem)
+{
+    // Inside a save the change rides on the save's transaction, so a refused or failed save
+    // leaves the tickets as they were; on its own it commits at once.
+    db::Database &database = MainTable->database();
+    const bool propria = !database.inTransaction();
+    if (propria)
+        database.startTransaction();
+    try {
+        db::TempQuery q;
+        q->setSql(sqlpesagem::ZeraLiberacaoRomaneio());
+        q->paramByName(QStringLiteral("DIFERENCA_PESO")).setAsFloat(nDiferencaPeso);
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+        q->execSql();
+        if (propria)
+            database.commit();
+    } catch (...) {
+        if (propria && database.inTransaction())
+            database.rollback();
+        throw;
+    }
+}
+
+void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
+{
+    const qint64 id = DataSet.fieldByName(campoNumero).asInteger();
+    const db::Field &bruto = DataSet.fieldByName(campoBruto);
+    const db::Field &tara = DataSet.fieldByName(campoTara);
+    const bool faturado = RomaneioFaturado(id);
+
+    // 1. An invoiced ticket needs both weights.
+    if (faturado && (bruto.asFloat() <= 0 || tara.asFloat() <= 0))
+        throw db::Abort();
+
+    // 2. Tare differing from the vehicle's registered tare must be justified.
+    QWidget *justificativa = controleJustificativaTara();
+    if (editavel(justificativa) && DataSet.fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).asString().isEmpty()) {
+        ui::showMessage(tr("É necessário justificar a diferença de peso da tara, por favor verifique!"),
+                        ui::MessageType::Error, ui::Buttons::Ok);
+        justificativa->setFocus();
+        throw db::Abort();
+    }
+
+    // 3. Grain classification.
+    if (Q_Categoria->active() && Q_Categoria->fieldByName(QStringLiteral("INFORMA_CLASSIFICACAO_GRAOS")).asInteger() == 1
+        && bruto.asFloat() > 0) {
+        for (const char *campo : {"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO"})
+            if (DataSet.fieldByName(QLatin1String(campo)).isNull())
+                recusa(tr("É necessário informar TODOS os campos de classificação de grãos!"), ui::MessageType::Error);
+    }
+
+    // 4. The weights of an invoiced ticket's weighing are final.
+    if (faturado && (!mesmoValor(tara.oldValue(), tara.value()) || !mesmoValor(bruto.oldValue(), bruto.value())))
+        recusa(tr("Atenção! A Pesagem não pode ser alterada, romaneio ") + QString::number(id) + tr(" já foi faturado."),
+               ui::MessageType::Information);
+
+    // 5. Invoicing check: one open weighing per truck, and its orders dispatched.
+    if (DataSet.fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1) {
+        VerificaPesagemAberta(DataSet.fieldByName(QStringLiteral("Placa")).asString(), id);
+        if (bruto.asFloat() > 0)
+            VerificaPedidosExpedidos(id);
+    }
+
+    // 6. Net weight.
+    if (tara.asFloat() != 0 && bruto.asFloat() != 0 && bruto.asFloat() - tara.asFloat() < 0)
+        recusa(tr("Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!"), ui::MessageType::Warning);
+
+    // 7. Plate: three letters, separator, four characters.
+    if (QWidget *uf = controleUFPlaca(); uf && uf->isVisibleTo(uf->window())) {
+        const QString placa = DataSet.fieldByName(QStringLiteral("Placa")).asString();
+        if (placa.mid(0, 3).trimmed().isEmpty() || placa.mid(4, 4).trimmed().isEmpty())
+            recusa(tr("Atenção! A placa não foi informada corretamente! Por favor verifique"), ui::MessageType::Warning);
+    }
+
+    // 8. Vehicle entry record.
+    if (Q_Parametros->active() && !Q_Parametros->isEmpty()
+        && Q_Parametros->fieldByName(QStringLiteral("OBRIGATORIO_ENTRADA_VEICULO")).asInteger() == 1) {
+        const db::Field &controle = DataSet.fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO"));
+        if (controle.isNull() || controle.asInteger() == 0)
+            recusa(tr("Atenção! Obrigatório informar a Entrada do Veículo no Balanção!"), ui::MessageType::Warning);
+        db::TempQuery q;
+        q->setSql(sqlpesagem::VerificaControleVeiculo());
+        q->paramByName(QStringLiteral("PLACA")).setAsString(DataSet.fieldByName(QStringLiteral("Placa")).asString());
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        q->paramByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setAsInteger(controle.asInteger());
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(id);
+        q->open();
+        if (q->isEmpty())
+            recusa(tr("Controle de Veículo não cadastrado no Sistema!"), ui::MessageType::Warning);
+    }
+}
+
+void TF_Balanca::MainTableAfterPost(db::Query &DataSet)
+{
+    TCF_Balanca::MainTableAfterPost(DataSet);
+    const db::Field &bruto = DataSet.fieldByName(campoBruto);
+    if (!mesmoValor(bruto.oldValue(), bruto.value()))
+        ZeraLiberacaoRomaneio(DataSet.fieldByName(campoNumero).asInteger());
+    // The divergence release and the tare notification come with later work.
+    btnLiberarDivergencia->setEnabled(false);
+}
+
+void TF_Balanca::MainTableBeforeDelete(db::Query &DataSet)
+{
+    db::TempQuery q;
+    q->setSql(sqlpesagem::ExcluiItensPesagem());
+    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(DataSet.fieldByName(campoNumero).asInteger());
+    q->execSql();
 }

@@ -1,27 +1,81 @@
 #pragma once
-// The weighbridge screen. For now it shows the session the module works in (user, company,
-// workstation, server clock); the weighing list grows here.
-#include <QDialog>
+// The weighbridge operator's list of weighings: one company, one category, a range of creation
+// dates, split into pending, closed and cancelled. It owns the detail screens that edit its
+// MainTable and holds the rules every weighing save passes, whichever screen edits it.
+#include "C_Balanca.h"
+#include "scale/ParametrizacaoPeriferico.h"
 
-class QLabel;
+#include <QPointer>
 
-class TF_Balanca : public QDialog {
+class TF_BalancaDetalhe;
+
+class TF_Balanca : public TCF_Balanca {
     Q_OBJECT
 public:
     explicit TF_Balanca(QWidget *parent = nullptr);
+    ~TF_Balanca() override;
+
+    // 1 when the category in use is weighed at the place of loading.
+    int pesagem_local_Embarque = 0;
+    // Load difference a detail screen last found outside the limits, else 0.
+    double nDiferencaPeso = 0;
+    TParametrizacaoPeriferico parametroPeriferico;
+
+    db::Query *Q_Empresa;
+    db::Query *Q_Categoria;
+    db::Query *Q_BalancaPec;
+    db::Query *Q_ParametrosVenda;
+    db::Query *Q_Parametros;
+    db::Query *Q_Romaneio;
+    db::Query *Q_RecepcaoProduto;
+    db::Query *Q_NotaSaida;
+    db::Query *Q_PesoRomaneio;
+    db::Query *Q_PesoTipoFrota;
+    db::Query *Q_Funcionario;
+
+    QPointer<TF_BalancaDetalhe> F_BalancaDetalhe;
+
+    // Handlers
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(bool &allow) override;
+    void B_LocalizaClick() override;
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    virtual void DBLookupComboBox1CloseUp();
+    virtual void Q_CategoriaAfterScroll(db::Query &DataSet);
+    virtual void PageControl1Change();
+    virtual void btnCancelaClick();
+    virtual void MainTableAfterScroll(db::Query &DataSet);
+    void MainTableAfterOpen(db::Query &DataSet) override;
+    virtual void MainTableAfterInsert(db::Query &DataSet);
+    virtual void MainTableBeforePost(db::Query &DataSet);
+    void MainTableAfterPost(db::Query &DataSet) override;
+    virtual void MainTableBeforeDelete(db::Query &DataSet);
+
+    void Ativa_Desativa_Botoes() override;
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+
+    // Controls of the detail screen in use that the save rules look at: the tare-justification
+    // memo and the plate-state list. Null when that screen does not exist.
+    virtual QWidget *controleJustificativaTara() const;
+    virtual QWidget *controleUFPlaca() const;
 
 private:
     void retranslateUi();
-    void FormShow();
+    bool categoriaEscolhida() const;
+    void criaDetalhes();
+    void liberaDetalhes();
+    void carregaParametrizacao(int codigoEmpresa, const QVariant &empresaBalanca);
+    void aplicaVisibilidadeColunas();
+    void defineLocalEmbarque();
+    QColor corLinha(int row, bool canceladas) const;
 
-    QLabel *lblTitulo;
-    QLabel *lblUsuario;
-    QLabel *lblEmpresa;
-    QLabel *lblEstacao;
-    QLabel *lblServidor;
+    bool RomaneioFaturado(qint64 idPesagem);
+    void VerificaPesagemAberta(const QString &placa, qint64 idPesagem);
+    void VerificaPedidosExpedidos(qint64 idPesagem);
+    void ZeraLiberacaoRomaneio(qint64 idPesagem);
 };
-

@@ -1,0 +1,630 @@
+// The gate weighing screen driven offscreen over the list's record: captures from a live TCP
+// indicator and from the weight file, reversal order and rights, typed weights, conference,
+// load and tare divergence, the panel lock and the vehicle identification.
+#include "platform/db/Query.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/widgets/ControlEvents.h"
+#include "scale/CapturaPeso.h"
+#include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/ListaPesagem.h"
+#include "weighing/sql/Romaneios.h"
+
+#include "../sql/BaseSql.h"
+#include "Frames.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Mensagem {
+    QString texto;
+    ui::MessageType tipo;
+};
+
+TParametrizacaoPeriferico generico()
+{
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.TipoRotinaBalanca = QStringLiteral("G");
+    p.CaracterInicio = 2;
+    p.CaracterFim = 13;
+    p.PosicoesInicioEstab = 2;
+    p.CaracterEstab = QStringLiteral("D");
+    p.PosicoesInicioPeso = 3;
+    p.TamanhoString = 6;
+    p.NumeroDecimais = 0;
+    p.UtilizaEstabilizacaoBalanca = 1;
+    return p;
+}
+
+QByteArray quadro(double peso, bool estavel)
+{
+    return sim::genericFrame(sim::GenericLayout{}, 0, sim::Reading{peso, estavel});
+}
+
+} // namespace
+
+class TestBalancaDetalhe : public QObject {
+    Q_OBJECT
+    basesql::Base b;
+    std::unique_ptr<db::Query> lista;
+    std::unique_ptr<db::Query> venda;
+    db::UpdateSql upd;
+    TParametrizacaoPeriferico parametros;
+    double nDiferencaPeso = -1;
+    TF_BalancaDetalhe *det = nullptr;
+    QList<Mensagem> mensagens;
+    QStringList erros;
+    std::function<void()> naTela;
+
+    // Opens the list on the weighing and shows the screen on it; naTela runs while it is shown.
+    void abre(qint64 id, int categoria, const QString &situacao = QStringLiteral("P"))
+    {
+        lista->close();
+        const QVariantMap p = b.lista(situacao, categoria);
+        for (auto it = p.begin(); it != p.end(); ++it)
+            lista->paramByName(it.key()).setValue(it.value());
+        lista->open();
+        QVERIFY(lista->locate(QStringLiteral("Número Pesagem"), id));
+        det->AlteraRegistro(*lista);
+    }
+
+    void permissao(int categoria, int alterar, int conferir, int estornar)
+    {
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.categoria_pesagem_usuario VALUES (%1, 'OPERADOR', %2, %3, %4)")
+                        .arg(categoria).arg(alterar).arg(conferir).arg(estornar));
+    }
+
+    void configuracao(const QString &arquivo, int valida)
+    {
+        b.tdb->exec(QStringLiteral("DELETE FROM tervo.config_tervo"));
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo.config_tervo (arquivo_balancao, utiliza_validacao_carga_exped)"
+                                   " VALUES (%1, %2)")
+                        .arg(arquivo.isEmpty() ? QStringLiteral("NULL") : u'\'' + arquivo + u'\'')
+                        .arg(valida));
+    }
+
+    void romaneio(qint64 numero, qint64 pesagem, double peso, const QString &situacao = QStringLiteral("A"))
+    {
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem,"
+                                   " quantidade_gancho, quantidade_pallet) VALUES (%1, 1, %2, 0, 0)")
+                        .arg(numero).arg(pesagem));
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio,"
+                                   " situacao, expedido) VALUES (%1, 1, %1, '%2', 1)")
+                        .arg(numero).arg(situacao));
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido,"
+                                   " quantidade_peso_bruto, expedido) VALUES (%1, %1, %2, 1)")
+                        .arg(numero).arg(peso));
+    }
+
+    double campo(const QString &nome) const { return lista->fieldByName(nome).asFloat(); }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const Mensagem &m : mensagens)
+            t << m.texto;
+        return t;
+    }
+    void estavel(double peso) { det->captura()->TrataLeituraBalanca(QString::fromLatin1(quadro(peso, true))); }
+
+private slots:
+    void init()
+    {
+        b.inicia();
+        configuracao(QString(), 1);
+        lista = std::make_unique<db::Query>();
+        lista->setSql(sqlpesagem::MainTable());
+        lista->setCachedUpdates(true);
+        sqlpesagem::ConfiguraUPD_MainTable(upd);
+        lista->setUpdateObject(&upd);
+        venda = std::make_unique<db::Query>();
+        venda->setSql(sqlpesagem::Q_ParametrosVenda());
+        venda->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+        b.tdb->exec(QStringLiteral("UPDATE tervo_ven.parametros SET percentual_tolerancia_tara = 5"));
+        venda->open();
+        parametros = TParametrizacaoPeriferico();
+        nDiferencaPeso = -1;
+        det = new TF_BalancaDetalhe();
+        TContextoListaPesagem c;
+        c.parametroPeriferico = &parametros;
+        c.Q_ParametrosVenda = venda.get();
+        c.nDiferencaPeso = &nDiferencaPeso;
+        det->setContextoLista(c);
+        mensagens.clear();
+        erros.clear();
+        naTela = {};
+        ui::setMessageHandler([this](const QString &texto, ui::MessageType tipo, ui::Buttons) {
+            mensagens.append({texto, tipo});
+            return ui::Answer::Ok;
+        });
+        ui::setExceptionHandler([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+        ui::setModalHandler([this](QDialog &dialog) {
+            dialog.show();
+            if (naTela)
+                naTela();
+            dialog.hide();
+            return 0;
+        });
+    }
+
+    void cleanup()
+    {
+        ui::setModalHandler({});
+        ui::setMessageHandler({});
+        ui::setExceptionHandler({});
+        delete det;
+        det = nullptr;
+        venda.reset();
+        lista.reset();
+        b.encerra();
+    }
+
+    // Live over TCP: the stable reading becomes the tare with the server's time, then the gross;
+    // the net follows and the capture register returns to 0 after each capture.
+    void capturaAoVivoTaraEBruto()
+    {
+        QTcpServer servidor;
+        QVERIFY(servidor.listen(QHostAddress::LocalHost));
+        parametros = generico();
+        parametros.balancaComunicacao = QStringLiteral("I");
+        parametros.balancaIP = QStringLiteral("127.0.0.1");
+        parametros.balancaIpPorta = servidor.serverPort();
+        b.insere({.id = 10, .categoria = 1, .placa = "ABC 1234"});
+        // The indicator talks as soon as the screen connects: the link check waits for an answer.
+        QPointer<QTcpSocket> indicador;
+        connect(&servidor, &QTcpServer::newConnection, this, [&] {
+            indicador = servidor.nextPendingConnection();
+            indicador->write(quadro(14000, true));
+        });
+        b.tdb->exec("INSERT INTO tervo_mat.estado (uf, nome) VALUES ('SP', 'São Paulo'), ('.', 'Nenhum'),"
+                    " ('MS', 'Mato Grosso do Sul')");
+        naTela = [&] {
+            // States in order without '.', then the empty entry; the plate mask follows the state.
+            QStringList estados;
+            for (int i = 0; i < det->cmbUF->count(); ++i)
+                estados << det->cmbUF->itemText(i);
+            QCOMPARE(estados, (QStringList{"MS", "SP", ""}));
+            QCOMPARE(det->cmbUF->text(), QStringLiteral("MS"));
+            QCOMPARE(det->DBEdit1->editMask(), QStringLiteral("lll 9a99"));
+            QTRY_VERIFY(indicador);
+            QTRY_COMPARE(det->Numero(), 14000.0);
+            const QDateTime antes = b.tdb->scalar(QStringLiteral("SELECT date_trunc('second', localtimestamp)")).toDateTime();
+            det->SpeedButton2->click();
+            QCOMPARE(campo("Tara (Kg)"), 14000.0);
+            QVERIFY(lista->value("Data Tara").toDateTime() >= antes);
+            QCOMPARE(lista->value("Horário Tara").toString(), lista->value("Data Tara").toDateTime().toString("HH:mm"));
+            QCOMPARE(lista->value("Usuário").toString(), QStringLiteral("OPERADOR"));
+            QCOMPARE(det->Numero(), 0.0);
+            QVERIFY(det->lblPesoBruto->text().contains("14"));
+
+            indicador->write(quadro(42000, true));
+            indicador->flush();
+            QTRY_COMPARE(det->Numero(), 42000.0);
+            det->SpeedButton1->click();
+            QCOMPARE(campo("Peso Bruto (Kg)"), 42000.0);
+            QCOMPARE(campo("Líquido (Kg)"), 28000.0);
+            QVERIFY(!lista->value("Data Peso Bruto").isNull());
+            QVERIFY(mensagens.isEmpty());
+            QVERIFY(det->lblPesoBruto->isEnabled());
+            det->grab().save(QStringLiteral("/tmp/detalhe_live.png"));
+        };
+        abre(10, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Gross reversal needs the right; the tare cannot go while a later gross stands.
+    void estornoOrdemEPermissao_data()
+    {
+        QTest::addColumn<int>("estornar");
+        QTest::newRow("sem direito") << 0;
+        QTest::newRow("com direito") << 1;
+    }
+    void estornoOrdemEPermissao()
+    {
+        QFETCH(int, estornar);
+        permissao(1, 0, 0, estornar);
+        b.insere({.id = 11, .categoria = 1, .bruto = "42000", .tara = "14000"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp - interval '2 hours',"
+                    " data_peso_bruto = localtimestamp - interval '1 hour' WHERE id_pesagem = 11");
+        naTela = [&] {
+            det->SpeedButton2->setEnabled(true);
+            det->SpeedButton1->setEnabled(true);
+            det->SpeedButton2->click();
+            if (!estornar) {
+                QCOMPARE(textos(), QStringList{"Atenção! Operação não permitida, usuário sem permissão de estorno na "
+                                               "Categoria de Pesagem 1-Portaria"});
+                QCOMPARE(mensagens[0].tipo, ui::MessageType::Warning);
+                det->SpeedButton1->click();
+                QCOMPARE(campo("Peso Bruto (Kg)"), 42000.0);
+                QCOMPARE(campo("Tara (Kg)"), 14000.0);
+                return;
+            }
+            QCOMPARE(textos(), QStringList{"Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto"});
+            QCOMPARE(campo("Tara (Kg)"), 14000.0);
+            det->SpeedButton1->click();
+            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
+            QVERIFY(lista->value("Data Peso Bruto").isNull());
+            QVERIFY(lista->value("Horário Peso").toString().isEmpty());
+            QCOMPARE(campo("Líquido (Kg)"), -14000.0);
+            det->SpeedButton2->click();
+            QCOMPARE(campo("Tara (Kg)"), 0.0);
+            QVERIFY(lista->value("Data Tara").isNull());
+            QCOMPARE(mensagens.size(), 1);
+        };
+        abre(11, 1, "F");
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Gross first and no tare yet: the tare button captures; the gross reversal recomputes the load.
+    void brutoAntesDaTara()
+    {
+        permissao(1, 0, 0, 1);
+        b.insere({.id = 20, .categoria = 1, .bruto = "42000"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_peso_bruto = localtimestamp WHERE id_pesagem = 20");
+        romaneio(5003, 20, 28000);
+        parametros = generico();
+        naTela = [&] {
+            QCOMPARE(det->Label11->text(), fmt::formatFloat("###,###,##0.0", 42000 - 28000));
+            QCOMPARE(nDiferencaPeso, 14000.0);
+            estavel(14000);
+            det->SpeedButton2->click();
+            QCOMPARE(campo("Tara (Kg)"), 14000.0);
+            QCOMPARE(campo("Líquido (Kg)"), 28000.0);
+            // The load is not recomputed by the tare, only by the gross.
+            QCOMPARE(nDiferencaPeso, 14000.0);
+            det->SpeedButton1->click();
+            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
+            QCOMPARE(campo("Líquido (Kg)"), -14000.0);
+            QCOMPARE(nDiferencaPeso, -42000.0);
+            QVERIFY(mensagens.isEmpty());
+        };
+        abre(20, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Weight-file mode: the file's weight with the server time and the file consumed; no link.
+    void modoArquivo()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("peso.txt");
+        configuracao(arquivo, 0);
+        b.insere({.id = 12, .categoria = 1});
+        naTela = [&] {
+            QVERIFY(!det->pnlVisorPesagem->isEnabled());
+            det->SpeedButton2->click();
+            QCOMPARE(textos().size(), 1);
+            QVERIFY(textos()[0].startsWith("Arquivo " + arquivo + " não encontrado!"));
+            QVERIFY(lista->value("Data Tara").isNull());
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("15320\r\n");
+            f.close();
+            det->SpeedButton2->click();
+            QCOMPARE(campo("Tara (Kg)"), 15320.0);
+            QVERIFY(!lista->value("Data Tara").isNull());
+            QVERIFY(!QFile::exists(arquivo));
+            // Unreadable weight: the file goes, the weight stays.
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("abc\r\n");
+            f.close();
+            det->SpeedButton1->click();
+            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
+            QVERIFY(!QFile::exists(arquivo));
+            QCOMPARE(campo("Líquido (Kg)"), -15320.0);
+        };
+        abre(12, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Typed weights: the editors and date editors follow the right.
+    void pesoDigitadoSomenteComPermissao_data()
+    {
+        QTest::addColumn<int>("alterar");
+        QTest::newRow("sem direito") << 0;
+        QTest::newRow("com direito") << 1;
+    }
+    void pesoDigitadoSomenteComPermissao()
+    {
+        QFETCH(int, alterar);
+        permissao(1, alterar, 0, 0);
+        b.insere({.id = 13, .categoria = 1});
+        naTela = [&] {
+            QCOMPARE(det->DBEdit2->isReadOnly(), !alterar);
+            QCOMPARE(det->DBEdit3->isReadOnly(), !alterar);
+            QCOMPARE(det->adrock_peso_bruto->isVisibleTo(det), bool(alterar));
+            QCOMPARE(det->txtDataPesoBruto->isVisibleTo(det), !alterar);
+            QCOMPARE(det->DBEdit2->palette().color(QPalette::Base) == QColor(Qt::white), bool(alterar));
+            // No right to confer: the conference panel stays off whatever the category says.
+            QVERIFY(!det->Pnl_Conferencia->isEnabled());
+            if (!alterar)
+                return;
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), 0);
+            det->DBEdit3->setFocus();
+            QTRY_VERIFY(det->DBEdit3->hasFocus());
+            QTest::keyClicks(det->DBEdit3, "15000");
+            det->DBEdit2->setFocus();
+            QTRY_VERIFY(det->DBEdit2->hasFocus());
+            QCOMPARE(campo("Tara (Kg)"), 15000.0);
+            QCOMPARE(campo("Líquido (Kg)"), -15000.0);
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton2), 2);
+            QVERIFY(!det->DBEdit3->isEnabled());
+        };
+        abre(13, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Conference weighings follow the captured weights.
+    void conferencia()
+    {
+        permissao(1, 0, 1, 0);
+        b.tdb->exec("UPDATE tervo_pec.categoria_pesagem SET conferir_peso_bruto = 1, conferir_tara = 1");
+        b.insere({.id = 14, .categoria = 1, .tara = "14000"});
+        naTela = [&] {
+            QVERIFY(det->Pnl_Conferencia->isEnabled());
+            det->Spd_Bruto->click();
+            QCOMPARE(textos(), QStringList{"Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! "});
+            estavel(14020);
+            det->Spd_Tara->click();
+            QCOMPARE(campo("PESO_TARA_CONFERENCIA"), 14020.0);
+            QCOMPARE(lista->value("USUARIO_CONFERENCIA_TARA").toString(), QStringLiteral("OPERADOR"));
+            QVERIFY(!lista->value("DATA_CONFERENCIA_TARA").isNull());
+            QCOMPARE(det->Numero(), 0.0);
+        };
+        parametros = generico();
+        abre(14, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Load divergence: company limits 300 above and 300 below, inclusive; fleet limits replace them.
+    void divergenciaCarga_data()
+    {
+        QTest::addColumn<double>("bruto");
+        QTest::addColumn<bool>("frota");
+        QTest::addColumn<bool>("fora");
+        QTest::addColumn<QString>("diferenca");
+        // Tare 10000, expedited 30000.
+        QTest::newRow("no limite superior") << 40300.0 << false << false << "300,0";
+        QTest::newRow("acima") << 40301.0 << false << true << "301,0";
+        QTest::newRow("no limite inferior") << 39700.0 << false << false << "-300,0";
+        QTest::newRow("abaixo") << 39699.0 << false << true << "-301,0";
+        QTest::newRow("frota 500") << 40500.0 << true << false << "500,0";
+        QTest::newRow("frota acima") << 40501.0 << true << true << "501,0";
+    }
+    void divergenciaCarga()
+    {
+        QFETCH(double, bruto);
+        QFETCH(bool, frota);
+        QFETCH(bool, fora);
+        QFETCH(QString, diferenca);
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        b.insere({.id = 15, .categoria = 1, .tara = "10000"});
+        romaneio(5001, 15, 30000);
+        if (frota) {
+            b.tdb->exec("INSERT INTO tervo_fro.tipo_frota (codigo_tipo, descricao, peso_maximo_frota_balancao,"
+                        " peso_minimo_frota_balancao) VALUES (2, 'Carreta', 500, 500)");
+            b.veiculo(10, "ABC-1234", "A", "15000", "27000", "2");
+            b.tdb->exec("UPDATE tervo_ven.romaneio SET codigo_veiculo = 10");
+        }
+        parametros = generico();
+        naTela = [&] {
+            // Shown with the tare only: net -10000 against 30000 expedited.
+            QCOMPARE(nDiferencaPeso, -40000.0);
+            QCOMPARE(det->Label10->text(), QStringLiteral("30.000,0"));
+            estavel(bruto);
+            det->SpeedButton1->click();
+            QCOMPARE(det->Label11->text(), diferenca);
+            QCOMPARE(nDiferencaPeso, fora ? bruto - 40000 : 0.0);
+            QCOMPARE(det->Panel3->palette().color(QPalette::Window) == QColor(Qt::red), fora);
+            QCOMPARE(det->Label11->palette().color(QPalette::WindowText), fora ? QColor(Qt::red) : QColor(0, 0, 128));
+        };
+        abre(15, 1);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Without load tickets the labels stay at 0,0 and nDiferencaPeso at 0.
+    void semRomaneio()
+    {
+        b.insere({.id = 16, .categoria = 1, .tara = "10000"});
+        parametros = generico();
+        naTela = [&] {
+            estavel(40000);
+            det->SpeedButton1->click();
+            QCOMPARE(det->Label11->text(), det->Label10->text());
+            QVERIFY(det->Label10->text().startsWith(u'0'));
+            QCOMPARE(nDiferencaPeso, 0.0);
+        };
+        abre(16, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Tare check: registered 15000, tolerance 5 %; outside it the justification memo opens.
+    void verificacaoTara_data()
+    {
+        QTest::addColumn<double>("tara");
+        QTest::addColumn<int>("valida");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("limite inferior") << 14250.0 << 1 << QString();
+        QTest::newRow("limite superior") << 15750.0 << 1 << QString();
+        QTest::newRow("abaixo") << 14249.0 << 1 << "A tara pesada está menor do que a permitida(14250), deve-se justificar!";
+        QTest::newRow("acima") << 15751.0 << 1 << "A tara pesada está maior do que a permitida(15750), deve-se justificar!";
+        QTest::newRow("sem validacao") << 15751.0 << 0 << QString();
+    }
+    void verificacaoTara()
+    {
+        QFETCH(double, tara);
+        QFETCH(int, valida);
+        QFETCH(QString, mensagem);
+        configuracao(QString(), valida);
+        b.veiculo(10, "ABC 1234", "A", "15000");
+        b.insere({.id = 17, .categoria = 2});
+        parametros = generico();
+        naTela = [&] {
+            QVERIFY(det->edtJustificativa->isReadOnly());
+            estavel(tara);
+            det->SpeedButton2->click();
+            QCOMPARE(textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+            QCOMPARE(det->edtJustificativa->isReadOnly(), mensagem.isEmpty());
+            if (valida)
+                QCOMPARE(campo("DIFERENCA_TARA"), std::abs(tara - 15000));
+        };
+        abre(17, 2);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Panels by the ticket layout, the grain and control-document switches and the invoicing check.
+    void visibilidadePaineis_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("graos");
+        QTest::addColumn<int>("documento");
+        QTest::addColumn<int>("categoria"); // 1: no invoicing check, 2: with it
+        QTest::addColumn<QString>("visiveis"); // details, tare, additional, grain, document
+        QTest::newRow("A sem nada sem faturamento") << "LAYOUT_A" << 0 << 0 << 1 << "00000";
+        QTest::newRow("A sem nada com faturamento") << "LAYOUT_A" << 0 << 0 << 2 << "11000";
+        QTest::newRow("A graos") << "LAYOUT_A" << 1 << 0 << 2 << "11010";
+        QTest::newRow("A documento") << "LAYOUT_A" << 0 << 1 << 1 << "10001";
+        QTest::newRow("A ambos") << "LAYOUT_A" << 1 << 1 << 2 << "11111";
+        QTest::newRow("B graos") << "LAYOUT_B" << 1 << 0 << 1 << "10110";
+        QTest::newRow("C documento") << "LAYOUT_C" << 0 << 1 << 2 << "11101";
+        QTest::newRow("D sem nada") << "LAYOUT_D" << 0 << 0 << 2 << "11100";
+        QTest::newRow("D graos: como no desenho") << "LAYOUT_D" << 1 << 0 << 1 << "11100";
+        QTest::newRow("outro") << "LAYOUT_X" << 1 << 1 << 1 << "11100";
+    }
+    void visibilidadePaineis()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, graos);
+        QFETCH(int, documento);
+        QFETCH(int, categoria);
+        QFETCH(QString, visiveis);
+        b.tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET layout_ticket_balancao = '%1'").arg(layout));
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem SET informa_classificacao_graos = %1,"
+                                   " informa_doc_controle = %2")
+                        .arg(graos)
+                        .arg(documento));
+        b.insere({.id = 21, .categoria = categoria});
+        QString visto;
+        naTela = [&] {
+            for (QWidget *w : {det->PnlDetalhes, static_cast<QWidget *>(det->PnlTaraVeiculo),
+                               static_cast<QWidget *>(det->pnlDadosAdicionais),
+                               static_cast<QWidget *>(det->pnlDadosClassificacaoGraos),
+                               static_cast<QWidget *>(det->pnlDocumentoControle)})
+                visto += w->isHidden() ? u'0' : u'1';
+        };
+        abre(21, categoria);
+        QCOMPARE(visto, visiveis);
+    }
+
+    // An invoiced ticket refuses every capture.
+    void romaneioFaturadoRecusaCaptura()
+    {
+        b.insere({.id = 18, .categoria = 1});
+        romaneio(5002, 18, 20000, "F");
+        parametros = generico();
+        naTela = [&] {
+            estavel(14000);
+            det->SpeedButton2->click();
+            QCOMPARE(textos(), QStringList{"Atenção! A Pesagem não pode ser alterada, romaneio 18 já foi faturado."});
+            QCOMPARE(campo("Tara (Kg)"), 0.0);
+        };
+        abre(18, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // A cancelled weighing opens with its panels locked; the toolbar stays.
+    void canceladaAbreTravada()
+    {
+        b.insere({.id = 19, .categoria = 1, .cancelado = 1});
+        naTela = [&] {
+            QVERIFY(det->DBEdit1->isReadOnly());
+            QVERIFY(!det->SpeedButton1->isEnabled());
+            QVERIFY(!det->cmbUF->isEnabled());
+            QVERIFY(det->edtTransportadora->isReadOnly());
+            QVERIFY(det->B_Sair->isEnabled());
+        };
+        abre(19, 1, "C");
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Vehicle lookup: inactive fleet only, last weighing fallback, untouched stored carrier.
+    void identificacaoVeiculo()
+    {
+        b.veiculo(20, "XYZ9876", "I", "13000");
+        b.veiculo(21, "QWE1234", "I", "13000");
+        b.insere({.id = 30, .categoria = 1, .placa = "QWE 1234", .tara = "12500"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET transportadora = 'TRANSP ANTIGA', marca_caminhao = 'VOLVO'"
+                    " WHERE id_pesagem = 30");
+        b.veiculo(22, "ABC1234", "A", "15000");
+        b.insere({.id = 31, .categoria = 1, .placa = "ABC 1234"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET transportadora = 'DIGITADA', marca_caminhao = NULL"
+                    " WHERE id_pesagem = 31");
+        naTela = [&] {
+            lista->fieldByName("Placa").setValue(QString());
+            QVERIFY(!ui::guarded([&] { det->btnControleVeiculoClick(); }));
+            QCOMPARE(textos(), QStringList{"Informe a placa!"});
+            mensagens.clear();
+            lista->fieldByName("UF Placa").setValue(QString());
+            lista->fieldByName("Placa").setValue("XYZ 9876");
+            det->DBEdit1Exit();
+            QCOMPARE(textos(), QStringList{"Veículo encontra-se Inativo no sistema. Verifique!"});
+            QVERIFY(lista->value("Placa").toString().isEmpty());
+            QCOMPARE(campo("TARA_VEICULO"), 0.0);
+
+            mensagens.clear();
+            lista->fieldByName("Placa").setValue("QWE 1234");
+            det->DBEdit1Exit();
+            QVERIFY(mensagens.isEmpty());
+            QCOMPARE(campo("TARA_VEICULO"), 12500.0);
+            QCOMPARE(lista->value("MARCA_CAMINHAO").toString(), QStringLiteral("VOLVO"));
+
+            // Back to the own plate: the stored, untouched carrier stays.
+            lista->fieldByName("Placa").setValue("ABC 1234");
+            lista->fieldByName("TRANSPORTADORA").setValue("DIGITADA");
+            det->DBEdit1Exit();
+            QCOMPARE(campo("TARA_VEICULO"), 15000.0);
+            QCOMPARE(lista->value("TRANSPORTADORA").toString(), QStringLiteral("DIGITADA"));
+        };
+        abre(31, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Entry-record validation: 0 clears silently, one used by another weighing is refused.
+    void validacaoControleVeiculo()
+    {
+        b.tdb->exec("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa,"
+                    " placa_veiculo, motorista, data_entrada) VALUES (7, 1, 'ABC1234', 'JOSE', localtimestamp),"
+                    " (8, 1, 'ABC1234', 'MARIA', localtimestamp)");
+        b.insere({.id = 40, .categoria = 1, .controle = "8"});
+        b.insere({.id = 41, .categoria = 1});
+        naTela = [&] {
+            lista->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setValue(7);
+            det->edtControleVeiculoExit();
+            QVERIFY(lista->value("DESCRICAO_CONTROLE").toString().startsWith("JOSE - Data Entrada: "));
+            lista->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setValue(0);
+            det->edtControleVeiculoExit();
+            QVERIFY(lista->value("DESCRICAO_CONTROLE").isNull());
+            QVERIFY(mensagens.isEmpty());
+            lista->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setValue(8);
+            QVERIFY(!ui::guarded([&] { det->edtControleVeiculoExit(); }));
+            QCOMPARE(textos(), QStringList{"Controle de Veículo não cadastrado no Sistema!"});
+            QVERIFY(lista->value("DESCRICAO_CONTROLE").isNull());
+        };
+        abre(41, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestBalancaDetalhe)
+#include "tst_balanca_detalhe.moc"

@@ -1,0 +1,108 @@
+// One truck through the real list and the gate screen on the demo data: a new weighing gets its
+// plate and tare and is saved pending, then the gross closes it; the rows are read back.
+#include "host/Exports.h"
+#include "host/U_Datamodule_Library.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "scale/CapturaPeso.h"
+#include "tests/support/TestDatabase.h"
+#include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/list/U_Balanca.h"
+
+#include <QDialog>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+class TestBalancaPontaAPonta : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::TestDatabase> tdb;
+    QSqlDatabase host;
+    QStringList mensagens;
+    std::function<void(TF_BalancaDetalhe &)> naTela;
+
+private slots:
+    void init()
+    {
+        tdb = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Source::Demo);
+        // No indicator in this test: the capture register is set as a stable reading would.
+        tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET utiliza_validacao_carga_exped = 0"));
+        host = tdb->connectOperator();
+        QSqlQuery(host).exec(QStringLiteral("SELECT set_config('tervo.empresa', '1', false)"));
+        DBSync(nullptr, &host, nullptr);
+        ui::setMessageHandler([this](const QString &texto, ui::MessageType, ui::Buttons) {
+            mensagens << texto;
+            return ui::Answer::Yes;
+        });
+        ui::setModalHandler([this](QDialog &d) {
+            auto *det = qobject_cast<TF_BalancaDetalhe *>(&d);
+            if (!det)
+                return int(QDialog::Rejected);
+            d.show();
+            if (naTela)
+                naTela(*det);
+            d.hide();
+            return d.result();
+        });
+    }
+
+    void cleanup()
+    {
+        ui::setModalHandler({});
+        ui::setMessageHandler({});
+        if (DataModule_Library)
+            DataModule_Library->Database1.releaseHandle();
+        host = QSqlDatabase();
+        tdb.reset();
+    }
+
+    void caminhaoDaEntradaAoFechamento()
+    {
+        TF_Balanca lista;
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        lista.DBLookupComboBox1->setKeyValue(1);
+        lista.DBLookupComboBox2->setKeyValue(1);
+        lista.B_Localiza->click();
+
+        qint64 numero = 0;
+        naTela = [&](TF_BalancaDetalhe &det) {
+            db::Query *r = det.MainTable;
+            numero = r->fieldByName("Número Pesagem").asInteger();
+            r->fieldByName("UF Placa").setValue("MS");
+            r->fieldByName("Placa").setValue("BRA 2E19");
+            det.DBEdit1Exit();
+            QCOMPARE(r->fieldByName("TARA_VEICULO").asFloat(), 9800.0);
+            det.captura()->Numero = 9850;
+            det.SpeedButton2->click();
+            QCOMPARE(r->fieldByName("Tara (Kg)").asFloat(), 9850.0);
+            det.B_Grava->click();
+        };
+        lista.B_Novo->click();
+        QVERIFY2(numero > 0, qPrintable(mensagens.join('\n')));
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(numero)).toDouble(),
+                 9850.0);
+        QCOMPARE(lista.PageControl1->currentIndex(), 0);
+
+        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        naTela = [&](TF_BalancaDetalhe &det) {
+            det.captura()->Numero = 23850;
+            det.SpeedButton1->click();
+            QCOMPARE(det.MainTable->fieldByName("Líquido (Kg)").asFloat(), 14000.0);
+            det.grab().save(QStringLiteral("/tmp/detalhe_demo.png"));
+            det.B_Grava->click();
+        };
+        lista.B_Altera->click();
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT peso_liquido FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(numero))
+                     .toDouble(),
+                 14000.0);
+        // Closed with a gross: the list shows its closed weighings.
+        QCOMPARE(lista.PageControl1->currentIndex(), 1);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestBalancaPontaAPonta)
+#include "tst_balanca_ponta_a_ponta.moc"

@@ -1,0 +1,662 @@
+// The weighing list on the demo data: filter and tabs, columns and row colours, cancelling, and
+// the rules every save of a weighing passes.
+#include "host/Exports.h"
+#include "host/U_Datamodule_Library.h"
+#include "host/U_TERVO.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/widgets/BandedTableView.h"
+#include "platform/widgets/DataDateEdit.h"
+#include "platform/widgets/DataSetModel.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "tests/support/TestDatabase.h"
+#include "weighing/list/U_Balanca.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The list with the two detail-screen controls the save rules look at held by the test.
+class ListaTeste : public TF_Balanca {
+public:
+    QPlainTextEdit justificativa;
+    QComboBox uf;
+    bool usaControles = true;
+
+protected:
+    QWidget *controleJustificativaTara() const override
+    {
+        return usaControles ? const_cast<QPlainTextEdit *>(&justificativa) : TF_Balanca::controleJustificativaTara();
+    }
+    QWidget *controleUFPlaca() const override
+    {
+        return usaControles ? const_cast<QComboBox *>(&uf) : TF_Balanca::controleUFPlaca();
+    }
+};
+
+struct Mensagem {
+    QString texto;
+    ui::MessageType tipo;
+};
+
+} // namespace
+
+class TestListaBalanca : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::TestDatabase> tdb;
+    QSqlDatabase host;
+    QList<Mensagem> mensagens;
+    ui::Answer respostaConfirmacao = ui::Answer::Yes;
+    std::unique_ptr<ListaTeste> f;
+    std::function<int(QDialog &)> aoModal;
+
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto &m : mensagens)
+            t << m.texto;
+        return t;
+    }
+
+    void escolhe(int categoria, int aba, int empresa = 1)
+    {
+        f->DBLookupComboBox1->setKeyValue(empresa);
+        f->DBLookupComboBox2->setKeyValue(categoria);
+        if (f->PageControl1->currentIndex() != aba)
+            f->PageControl1->setCurrentIndex(aba); // refreshes
+        else
+            f->B_Localiza->click();
+    }
+    QList<qint64> numeros() const
+    {
+        QList<qint64> ids;
+        db::Query *q = f->MainTable;
+        for (int r = 0; r < q->recordCount(); ++r) {
+            q->setRecNo(r + 1);
+            ids << q->fieldByName(QStringLiteral("Número Pesagem")).asInteger();
+        }
+        if (q->recordCount())
+            q->first();
+        return ids;
+    }
+    bool vaiPara(qint64 id)
+    {
+        return f->MainTable->locate(QStringLiteral("Número Pesagem"), id);
+    }
+    // Posts the current edit; true when the rules let it through.
+    bool grava()
+    {
+        try {
+            f->MainTable->post();
+            return true;
+        } catch (const db::Abort &) {
+            return false;
+        }
+    }
+    void novaPesagem(const QString &placa, double bruto, double tara)
+    {
+        f->MainTable->insert();
+        f->MainTable->fieldByName(QStringLiteral("Placa")).setAsString(placa);
+        f->MainTable->fieldByName(QStringLiteral("Peso Bruto (Kg)")).setAsFloat(bruto);
+        f->MainTable->fieldByName(QStringLiteral("Tara (Kg)")).setAsFloat(tara);
+    }
+    int colunaVisivel(widgets::DataSetModel *m, const char *campo) const
+    {
+        const int c = m->columnOf(QLatin1String(campo));
+        return c < 0 ? -1 : int(m->isColumnVisible(c));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ui::setMessageHandler([this](const QString &text, ui::MessageType type, ui::Buttons buttons) {
+            mensagens << Mensagem{text, type};
+            return buttons == ui::Buttons::YesNo ? respostaConfirmacao : ui::Answer::Ok;
+        });
+        ui::setModalHandler([this](QDialog &d) { return aoModal ? aoModal(d) : int(QDialog::Rejected); });
+    }
+
+    void init()
+    {
+        mensagens.clear();
+        aoModal = nullptr;
+        respostaConfirmacao = ui::Answer::Yes;
+        tdb = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Source::Demo);
+        host = tdb->connectOperator();
+        // The session's company, as the host sets it.
+        QSqlQuery(host).exec(QStringLiteral("SELECT set_config('tervo.empresa', '1', false)"));
+        DBSync(nullptr, &host, nullptr);
+        f = std::make_unique<ListaTeste>();
+        f->uf.hide();
+        f->justificativa.setEnabled(false);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+
+    void cleanup()
+    {
+        f.reset();
+        if (DataModule_Library)
+            DataModule_Library->Database1.releaseHandle();
+        host = QSqlDatabase();
+        tdb.reset();
+    }
+
+    void aposMostrarAListaFicaVaziaAteEscolherCategoria()
+    {
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QCOMPARE(f->PageControl1->currentIndex(), 0);
+        QVERIFY(f->DBLookupComboBox2->text().isEmpty());
+        QCOMPARE(f->DBLookupComboBox1->keyValue().toInt(), 1);
+        QVERIFY(f->DBLookupComboBox1->text().startsWith(QStringLiteral("(01) ")));
+        QCOMPARE(f->AdrockDateTimeEdit2->value().date().addDays(-7), f->AdrockDateTimeEdit1->value().date());
+        for (int aba : {0, 1, 2}) {
+            f->PageControl1->setCurrentIndex(aba);
+            QVERIFY(f->MainTable->active());
+            QCOMPARE(f->MainTable->recordCount(), 0);
+        }
+        QVERIFY(!f->btnCancela->isEnabled() || f->PageControl1->currentIndex() == 1);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // An unparametrised workstation takes the scale name of the chosen company.
+    void empresaEscolhidaAtualizaListaEBalanca()
+    {
+        QVERIFY(!f->parametroPeriferico.Parametrizado);
+        QCOMPARE(f->parametroPeriferico.Balanca, QStringLiteral("GENERICA"));
+        if (!f->Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), 2))
+            QSKIP("the demo operator may not work with company 2");
+        tdb->exec("UPDATE tervo_pec.parametros SET balanca = 'Rodoviaria' WHERE codigo_empresa = 2");
+        f->DBLookupComboBox2->setKeyValue(1);
+        f->DBLookupComboBox1->setKeyValue(2);
+        emit f->DBLookupComboBox1->closedUp();
+        QCOMPARE(numeros(), (QList<qint64>{1012}));
+        QCOMPARE(f->parametroPeriferico.Balanca, QStringLiteral("RODOVIARIA"));
+        QCOMPARE(f->Q_Parametros->fieldByName("OBRIGATORIO_ENTRADA_VEICULO").asInteger(), 1);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void listaAsPesagensDaCategoriaPorAba_data()
+    {
+        QTest::addColumn<int>("categoria");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QList<qint64>>("esperadas");
+        QTest::newRow("carne pendentes") << 2 << 0 << QList<qint64>{1009, 1002};
+        QTest::newRow("carne fechadas") << 2 << 1 << QList<qint64>{1004, 1003};
+        QTest::newRow("carne canceladas") << 2 << 2 << QList<qint64>{};
+        QTest::newRow("gado pendentes") << 1 << 0 << QList<qint64>{1001};
+        QTest::newRow("gado canceladas") << 1 << 2 << QList<qint64>{1005};
+        QTest::newRow("graos fechadas") << 4 << 1 << QList<qint64>{1010};
+    }
+    void listaAsPesagensDaCategoriaPorAba()
+    {
+        QFETCH(int, categoria);
+        QFETCH(int, aba);
+        QFETCH(QList<qint64>, esperadas);
+        escolhe(categoria, aba);
+        QCOMPARE(numeros(), esperadas);
+        // Buttons follow the tab: delete only on pending, cancel only on closed.
+        QCOMPARE(f->btnCancela->isEnabled(), aba == 1);
+        QCOMPARE(f->B_Exclui->isEnabled(), aba == 0 && !esperadas.isEmpty());
+        QVERIFY(!f->B_Print->isEnabled());
+        QVERIFY(!f->SpeedButton11->isEnabled());
+        QVERIFY(!f->b_excel->isEnabled());
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void colunasSeguemACategoria_data()
+    {
+        QTest::addColumn<int>("categoria");
+        QTest::addColumn<bool>("saidaPendente");
+        QTest::addColumn<bool>("confere");
+        QTest::newRow("sem chaves") << 1 << false << false;
+        QTest::newRow("confere faturamento") << 2 << false << true;
+        QTest::newRow("pesagem parcial") << 3 << true << false;
+    }
+    void colunasSeguemACategoria()
+    {
+        QFETCH(int, categoria);
+        QFETCH(bool, saidaPendente);
+        QFETCH(bool, confere);
+        escolhe(categoria, 0);
+        QCOMPARE(colunaVisivel(f->modeloPendentes, "PENDENTE_SAIDA"), int(saidaPendente));
+        QCOMPARE(colunaVisivel(f->modeloPendentes, "STATUS_VEICULO"), int(confere));
+        QCOMPARE(colunaVisivel(f->modeloFechadas, "PESO_CARREGADO"), int(confere));
+        QCOMPARE(colunaVisivel(f->modeloFechadas, "DIFERENCA_CARGA"), int(confere));
+        QCOMPARE(colunaVisivel(f->modeloPendentes, "EXISTE_DIVERGENCIA"), 0);
+        // Cancelled rows always show their columns.
+        QCOMPARE(colunaVisivel(f->modeloCanceladas, "PENDENTE_SAIDA"), 1);
+        QCOMPARE(colunaVisivel(f->modeloCanceladas, "STATUS_VEICULO"), 1);
+        QCOMPARE(f->btnLiberarDivergencia->isVisible(), confere);
+        QVERIFY(!f->btnLiberarDivergencia->isEnabled());
+    }
+
+    void coresDasLinhas()
+    {
+        // A cancelled invoicing-check weighing whose item left and never came back.
+        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
+                  " tara, peso_liquido, data_criacao, cancelado) VALUES (1900, 1, 2, 'AAA 1111', 30000, 12000, 18000,"
+                  " current_date, 1)");
+        tdb->exec("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida)"
+                  " VALUES (1900, 1900, now(), 20000)");
+        escolhe(2, 1);
+        QCOMPARE(numeros(), (QList<qint64>{1004, 1003}));
+        auto cor = [](widgets::DataSetModel *m, int row) { return m->data(m->index(row, 0), Qt::ForegroundRole).value<QColor>(); };
+        QCOMPARE(cor(f->modeloFechadas, 0), QColor(Qt::red)); // 1004: load difference not released
+        QVERIFY(!cor(f->modeloFechadas, 1).isValid());        // 1003: no difference
+        f->PageControl1->setCurrentIndex(2);
+        QCOMPARE(numeros(), (QList<qint64>{1900}));
+        QCOMPARE(cor(f->modeloCanceladas, 0), QColor(Qt::blue));
+        // The pending grid keeps the default drawing.
+        f->PageControl1->setCurrentIndex(0);
+        QVERIFY(!cor(f->modeloPendentes, 0).isValid());
+    }
+
+    void categoriaEscolhidaDefineOLocalDaPesagem()
+    {
+        f->DBLookupComboBox2->setKeyValue(5);
+        QCOMPARE(f->pesagem_local_Embarque, 1);
+        f->DBLookupComboBox2->setKeyValue(2);
+        QCOMPARE(f->pesagem_local_Embarque, 0);
+        // Choosing does not refresh the list.
+        QCOMPARE(f->MainTable->recordCount(), 0);
+    }
+
+    // Tabs, captions and the category's column rules follow a language switch.
+    void trocaDeIdioma()
+    {
+        escolhe(2, 0);
+        DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
+        QTRY_COMPARE(f->windowTitle(), QStringLiteral("Weighbridge"));
+        QCOMPARE(f->PageControl1->tabText(1), QStringLiteral("Closed"));
+        QCOMPARE(f->modeloPendentes->caption(f->modeloPendentes->columnOf("Tara (Kg)")), QStringLiteral("Tare (Kg)"));
+        QCOMPARE(colunaVisivel(f->modeloPendentes, "STATUS_VEICULO"), 1);
+        QCOMPARE(colunaVisivel(f->modeloPendentes, "PENDENTE_SAIDA"), 0);
+        QCOMPARE(colunaVisivel(f->modeloPendentes, "CONFERE_FATURAMENTO"), 0);
+        DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
+        QTRY_COMPARE(f->PageControl1->tabText(1), QStringLiteral("Fechadas"));
+    }
+
+    void novoExigeCategoria()
+    {
+        f->B_Novo->click();
+        QCOMPARE(textos(), QStringList{"É necessário selecionar a Categoria !"});
+        QCOMPARE(mensagens.first().tipo, ui::MessageType::Error);
+    }
+
+    void novoEAlteraAbremODetalheSobreAPesagem()
+    {
+        escolhe(1, 0);
+        QString aberto;
+        db::DataSetState estado = db::DataSetState::Inactive;
+        qint64 numero = 0, categoria = 0;
+        aoModal = [&](QDialog &d) {
+            aberto = d.objectName();
+            estado = f->MainTable->state();
+            numero = f->MainTable->fieldByName("Número Pesagem").asInteger();
+            categoria = f->MainTable->fieldByName("ID_CATEGORIA_PESAGEM").asInteger();
+            return int(QDialog::Rejected);
+        };
+        f->B_Novo->click();
+        QCOMPARE(aberto, QStringLiteral("F_BalancaDetalhe"));
+        QCOMPARE(estado, db::DataSetState::Insert);
+        QVERIFY(numero > 1012);
+        QCOMPARE(categoria, 1);
+        // Closed without saving: the list is as before.
+        QCOMPARE(numeros(), (QList<qint64>{1001}));
+
+        aberto.clear();
+        QVERIFY(vaiPara(1001));
+        f->B_Altera->click();
+        QCOMPARE(aberto, QStringLiteral("F_BalancaDetalhe"));
+        QCOMPARE(estado, db::DataSetState::Edit);
+        QCOMPARE(numero, 1001);
+        QCOMPARE(numeros(), (QList<qint64>{1001}));
+    }
+
+    // A non-modal list may be closed and shown again: its detail screen comes back with it.
+    void fecharLiberaODetalheEReabrir()
+    {
+        QVERIFY(f->findChild<QDialog *>(QStringLiteral("F_BalancaDetalhe")));
+        f->close();
+        QTRY_VERIFY(!f->findChild<QDialog *>(QStringLiteral("F_BalancaDetalhe")));
+        QVERIFY(!f->MainTable->active());
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        escolhe(1, 0);
+        QString aberto;
+        aoModal = [&](QDialog &d) { aberto = d.objectName(); return int(QDialog::Rejected); };
+        f->B_Novo->click();
+        QCOMPARE(aberto, QStringLiteral("F_BalancaDetalhe"));
+        QCOMPARE(numeros(), (QList<qint64>{1001}));
+    }
+
+    void cancelamentoRecusadoPorVinculo_data()
+    {
+        QTest::addColumn<int>("categoria");
+        QTest::addColumn<qint64>("pesagem");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("romaneio") << 2 << qint64(1003)
+                                  << "Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio 5001!";
+        QTest::newRow("recepcao") << 4 << qint64(1010)
+                                  << "Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos 301!";
+        QTest::newRow("nota") << 6 << qint64(1011)
+                              << "Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída 48213, de ";
+    }
+    void cancelamentoRecusadoPorVinculo()
+    {
+        QFETCH(int, categoria);
+        QFETCH(qint64, pesagem);
+        QFETCH(QString, mensagem);
+        escolhe(categoria, 1);
+        QVERIFY(vaiPara(pesagem));
+        f->btnCancela->click();
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[0].texto, QStringLiteral("Confirma o cancelamento da Pesagem %1?").arg(pesagem));
+        QVERIFY2(mensagens[1].texto.startsWith(mensagem), qPrintable(mensagens[1].texto));
+        QVERIFY(mensagens[1].texto.endsWith('!'));
+        QCOMPARE(mensagens[1].tipo, ui::MessageType::Warning);
+        QCOMPARE(f->PageControl1->currentIndex(), 1);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT cancelado FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(pesagem)).toInt(), 0);
+    }
+
+    void cancelaPesagemLivre()
+    {
+        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
+                  " tara, peso_liquido, data_criacao, cancelado) VALUES (1901, 1, 6, 'BBB 2222', 25000, 11000, 14000,"
+                  " current_date, 0)");
+        escolhe(6, 1);
+        QCOMPARE(numeros(), (QList<qint64>{1901, 1011}));
+        QVERIFY(vaiPara(1901));
+        // Answering No leaves it alone.
+        respostaConfirmacao = ui::Answer::No;
+        f->btnCancela->click();
+        QCOMPARE(numeros(), (QList<qint64>{1901, 1011}));
+        respostaConfirmacao = ui::Answer::Yes;
+        QVERIFY(vaiPara(1901));
+        f->btnCancela->click();
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(f->PageControl1->currentIndex(), 2);
+        QCOMPARE(numeros(), (QList<qint64>{1901}));
+        QVERIFY(!f->btnCancela->isEnabled());
+        QVERIFY(!f->B_Exclui->isEnabled());
+        QCOMPARE(f->MainTable->fieldByName("USUARIO_CANCELAMENTO").asString().toUpper(), QStringLiteral("OPERADOR"));
+        QVERIFY(!f->MainTable->fieldByName("DATA_CANCELAMENTO").isNull());
+        QCOMPARE(tdb->scalar("SELECT cancelado FROM tervo_pec.pesagem WHERE id_pesagem = 1901").toInt(), 1);
+    }
+
+    void novaPesagemRecebeOsPadroesEGrava()
+    {
+        escolhe(4, 0);
+        novaPesagem(QStringLiteral("CCC 3333"), 10000, 0);
+        db::Query *q = f->MainTable;
+        const qint64 id = q->fieldByName("Número Pesagem").asInteger();
+        QVERIFY(id > 0);
+        QCOMPARE(q->fieldByName("ID_CATEGORIA_PESAGEM").asInteger(), 4);
+        QCOMPARE(q->fieldByName("CODIGO_EMPRESA").asInteger(), 1);
+        QCOMPARE(q->fieldByName("DATA_CRIACAO").value().toDateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        QCOMPARE(q->fieldByName("Usuário").asString().toUpper(), QStringLiteral("OPERADOR"));
+        for (const char *c : {"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO", "DIFERENCA_TARA", "TARA_VEICULO",
+                              "Peso Bruto Parcial (Kg)", "Líquido (Kg)"})
+            QVERIFY2(!q->fieldByName(QString::fromUtf8(c)).isNull() && q->fieldByName(QString::fromUtf8(c)).asFloat() == 0, c);
+        // Gross without tare passes the net-weight rule.
+        db::Database &d = q->database();
+        d.startTransaction();
+        QVERIFY(grava());
+        q->applyUpdates();
+        d.commit();
+        q->commitUpdates();
+        QVERIFY(mensagens.isEmpty());
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT codigo_empresa * 100 + id_categoria_pesagem FROM tervo_pec.pesagem"
+                                            " WHERE id_pesagem = %1 AND placa = 'CCC 3333'").arg(id)).toInt(), 104);
+    }
+
+    void regrasDeGravacao_data()
+    {
+        QTest::addColumn<int>("categoria");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<qint64>("pesagem"); // 0: a new weighing
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<double>("bruto");
+        QTest::addColumn<double>("tara");
+        QTest::addColumn<QString>("ajuste"); // extra condition the case sets up
+        QTest::addColumn<QString>("mensagem"); // empty: saved; "-": refused without a message
+        QTest::addColumn<int>("tipo");
+
+        const int erro = int(ui::MessageType::Error), aviso = int(ui::MessageType::Warning),
+                  info = int(ui::MessageType::Information);
+        QTest::newRow("faturado sem tara") << 2 << 1 << qint64(1003) << "JKL 3456" << 33600.0 << 0.0 << "" << "-" << 0;
+        QTest::newRow("justificativa vazia") << 1 << 0 << qint64(0) << "DDD 4444" << 10000.0 << 0.0 << "justifica"
+                                             << "É necessário justificar a diferença de peso da tara, por favor verifique!" << erro;
+        QTest::newRow("justificativa somente leitura") << 1 << 0 << qint64(0) << "DDD 4444" << 10000.0 << 0.0
+                                                       << "justificaLeitura" << "" << 0;
+        QTest::newRow("justificativa informada") << 1 << 0 << qint64(0) << "DDD 4444" << 10000.0 << 0.0
+                                                 << "justificaInformada" << "" << 0;
+        QTest::newRow("classificacao incompleta") << 4 << 0 << qint64(0) << "EEE 5555" << 40000.0 << 0.0 << "semUmidade"
+                                                  << "É necessário informar TODOS os campos de classificação de grãos!" << erro;
+        QTest::newRow("classificacao sem bruto") << 4 << 0 << qint64(0) << "EEE 5555" << 0.0 << 15000.0 << "semUmidade"
+                                                 << "" << 0;
+        QTest::newRow("faturado tara alterada") << 2 << 1 << qint64(1003) << "JKL 3456" << 33600.0 << 15000.0 << ""
+                                                << "Atenção! A Pesagem não pode ser alterada, romaneio 1003 já foi faturado."
+                                                << info;
+        QTest::newRow("faturado so observacao") << 2 << 1 << qint64(1003) << "JKL 3456" << 33600.0 << 15580.0 << "observacao"
+                                                << "Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"
+                                                << erro;
+        QTest::newRow("sem romaneio") << 2 << 0 << qint64(0) << "FFF 6666" << 30000.0 << 0.0 << ""
+                                      << "Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi "
+                                         "digitado a placa do caminhão no Romaneio!"
+                                      << erro;
+        QTest::newRow("pedido nao expedido") << 2 << 0 << qint64(1009) << "JKL 3456" << 40000.0 << 15610.0 << ""
+                                             << "Existem pedidos que não foram expedidos! (9006)" << erro;
+        QTest::newRow("pedidos expedidos") << 2 << 1 << qint64(1004) << "BRA 2E19" << 30100.0 << 9950.0 << "" << "" << 0;
+        QTest::newRow("liquido negativo") << 1 << 0 << qint64(0) << "GGG 7777" << 8000.0 << 9000.0 << ""
+                                          << "Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!"
+                                          << aviso;
+        QTest::newRow("placa correta") << 1 << 0 << qint64(0) << "ABC-1234" << 10000.0 << 0.0 << "uf" << "" << 0;
+        QTest::newRow("placa sem letras") << 1 << 0 << qint64(0) << "   -1234" << 10000.0 << 0.0 << "uf"
+                                          << "Atenção! A placa não foi informada corretamente! Por favor verifique" << aviso;
+        QTest::newRow("placa sem numeros") << 1 << 0 << qint64(0) << "ABC" << 10000.0 << 0.0 << "uf"
+                                           << "Atenção! A placa não foi informada corretamente! Por favor verifique" << aviso;
+        QTest::newRow("placa sem uf visivel") << 1 << 0 << qint64(0) << "ABC" << 10000.0 << 0.0 << "" << "" << 0;
+    }
+    void regrasDeGravacao()
+    {
+        QFETCH(int, categoria);
+        QFETCH(int, aba);
+        QFETCH(qint64, pesagem);
+        QFETCH(QString, placa);
+        QFETCH(double, bruto);
+        QFETCH(double, tara);
+        QFETCH(QString, ajuste);
+        QFETCH(QString, mensagem);
+        QFETCH(int, tipo);
+
+        escolhe(categoria, aba);
+        db::Query *q = f->MainTable;
+        if (pesagem) {
+            QVERIFY(vaiPara(pesagem));
+            q->edit();
+            q->fieldByName("Placa").setAsString(placa);
+            q->fieldByName("Peso Bruto (Kg)").setAsFloat(bruto);
+            q->fieldByName("Tara (Kg)").setAsFloat(tara);
+        } else {
+            novaPesagem(placa, bruto, tara);
+        }
+        if (ajuste.startsWith("justifica")) {
+            f->justificativa.setEnabled(true);
+            f->justificativa.setReadOnly(ajuste == "justificaLeitura");
+            if (ajuste == "justificaInformada")
+                q->fieldByName("JUSTIFICATIVA_TARA").setAsString(QStringLiteral("Caixa de ferramentas a bordo"));
+        } else if (ajuste == "semUmidade") {
+            q->fieldByName("UMIDADE").setValue(QVariant());
+        } else if (ajuste == "observacao") {
+            q->fieldByName("OBSERVACAO").setAsString(QStringLiteral("Lacre conferido"));
+        } else if (ajuste == "uf") {
+            f->uf.show();
+        }
+
+        const bool gravou = grava();
+        QCOMPARE(gravou, mensagem.isEmpty());
+        if (mensagem.isEmpty() || mensagem == "-") {
+            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        } else {
+            QCOMPARE(textos(), QStringList{mensagem});
+            QCOMPARE(int(mensagens.first().tipo), tipo);
+            // A refused save keeps the operator's input in edit.
+            QVERIFY(q->editing());
+            QCOMPARE(q->fieldByName("Placa").asString(), placa);
+        }
+        if (q->editing())
+            q->cancel();
+    }
+
+    // The rules read the controls of the list's own gate screen.
+    void regrasLeemOsControlesDoDetalhe()
+    {
+        f->usaControles = false;
+        auto *justificativa = f->findChild<QWidget *>(QStringLiteral("edtJustificativa"));
+        auto *uf = f->findChild<QWidget *>(QStringLiteral("cmbUF"));
+        QVERIFY(justificativa && uf);
+        escolhe(1, 0);
+
+        justificativa->setEnabled(true);
+        justificativa->setProperty("readOnly", false);
+        uf->hide();
+        novaPesagem(QStringLiteral("ABC"), 10000, 0);
+        QVERIFY(!grava());
+        QCOMPARE(textos(), QStringList{"É necessário justificar a diferença de peso da tara, por favor verifique!"});
+
+        mensagens.clear();
+        justificativa->setEnabled(false);
+        uf->show();
+        QVERIFY(!grava());
+        QCOMPARE(textos(), QStringList{"Atenção! A placa não foi informada corretamente! Por favor verifique"});
+
+        mensagens.clear();
+        uf->hide();
+        QVERIFY(grava());
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void entradaDoVeiculoObrigatoria()
+    {
+        if (f->Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), 2) == false)
+            QSKIP("the demo operator may not work with company 2");
+        tdb->exec("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa, placa_veiculo,"
+                  " data_entrada) VALUES (7100, 2, 'HHH 8888', now())");
+        escolhe(1, 0, 2);
+        QCOMPARE(f->Q_Parametros->fieldByName("OBRIGATORIO_ENTRADA_VEICULO").asInteger(), 1);
+        novaPesagem(QStringLiteral("HHH 8888"), 10000, 0);
+        QCOMPARE(f->MainTable->fieldByName("CODIGO_EMPRESA").asInteger(), 2);
+        QVERIFY(!grava());
+        QCOMPARE(textos(), QStringList{"Atenção! Obrigatório informar a Entrada do Veículo no Balanção!"});
+        mensagens.clear();
+        f->MainTable->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setAsInteger(7100);
+        QVERIFY(grava());
+        QVERIFY(mensagens.isEmpty());
+        f->MainTable->cancelUpdates();
+
+        // The same entry record already used by another weighing.
+        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
+                  " tara, data_criacao, sequencial_controle_veiculo) VALUES (1902, 2, 1, 'HHH 8888', 9000, 0,"
+                  " current_date, 7100)");
+        novaPesagem(QStringLiteral("HHH 8888"), 10000, 0);
+        f->MainTable->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setAsInteger(7100);
+        QVERIFY(!grava());
+        QCOMPARE(textos(), QStringList{"Controle de Veículo não cadastrado no Sistema!"});
+        f->MainTable->cancel();
+    }
+
+    void brutoAlteradoRegistraDiferencaNosRomaneios()
+    {
+        const QString diferenca = QStringLiteral("SELECT diferenca_peso FROM tervo_ven.romaneio WHERE sequencial_romaneio = 5004");
+        escolhe(2, 1);
+        db::Query *q = f->MainTable;
+        db::Database &d = q->database();
+        f->nDiferencaPeso = 120;
+
+        // A save that fails after the rules leaves the tickets as they were.
+        QVERIFY(vaiPara(1004));
+        d.startTransaction();
+        q->edit();
+        q->fieldByName("Peso Bruto (Kg)").setAsFloat(30100);
+        QVERIFY(grava());
+        d.rollback();
+        q->cancelUpdates();
+        QCOMPARE(tdb->scalar(diferenca).toDouble(), 850.0);
+
+        // Only the tare changed: nothing is written to the tickets.
+        QVERIFY(vaiPara(1004));
+        q->edit();
+        q->fieldByName("Tara (Kg)").setAsFloat(9960);
+        QVERIFY(grava());
+        QCOMPARE(tdb->scalar(diferenca).toDouble(), 850.0);
+        q->cancelUpdates();
+
+        QVERIFY(vaiPara(1004));
+        q->edit();
+        q->fieldByName("Peso Bruto (Kg)").setAsFloat(30100);
+        QVERIFY(grava());
+        QCOMPARE(tdb->scalar(diferenca).toDouble(), 120.0);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void excluirRemoveOsItensAntes()
+    {
+        escolhe(3, 0);
+        QVERIFY(vaiPara(1007));
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 1007").toInt(), 2);
+        QVERIFY(f->B_Exclui->isEnabled());
+        f->B_Exclui->click();
+        QCOMPARE(mensagens.size(), 1); // the detail screen's confirmation
+        QCOMPARE(mensagens.first().tipo, ui::MessageType::Confirmation);
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 1007").toInt(), 0);
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 1007").toInt(), 0);
+        QVERIFY(!numeros().contains(1007));
+    }
+
+    // A failed delete of the weighing rolls its items back too.
+    void excluirQueFalhaMantemOsItens()
+    {
+        escolhe(3, 0);
+        QVERIFY(vaiPara(1007));
+        // Something else refers to the weighing, so its delete fails after the items went.
+        tdb->exec("INSERT INTO tervo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_pesagem)"
+                  " VALUES (399, 1, now(), 1007)");
+        f->B_Exclui->click();
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 1007").toInt(), 2);
+        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 1007").toInt(), 1);
+    }
+
+    // Screenshots for a look at the screen: BALANCA_CAPTURAS=1 ctest -R tst_lista_balanca
+    void capturasDeTela()
+    {
+        if (qEnvironmentVariableIsEmpty("BALANCA_CAPTURAS"))
+            QSKIP("screenshots only on demand");
+        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
+                  " tara, peso_liquido, data_criacao, cancelado) VALUES (1900, 1, 2, 'AAA 1111', 30000, 12000, 18000,"
+                  " current_date, 1)");
+        tdb->exec("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida)"
+                  " VALUES (1900, 1900, now(), 20000)");
+        f->resize(1200, 520);
+        const char *nomes[] = {"pendentes", "fechadas", "canceladas"};
+        for (int aba : {0, 1, 2}) {
+            escolhe(2, aba);
+            f->MainTable->last();
+            QCoreApplication::processEvents();
+            QVERIFY(f->grab().save(QStringLiteral("/tmp/lista_%1.png").arg(QLatin1String(nomes[aba]))));
+        }
+    }
+};
+
+QTEST_MAIN(TestListaBalanca)
+#include "tst_lista_balanca.moc"

@@ -1,0 +1,732 @@
+#include "U_BalancaDetalhe.h"
+
+#include "framework/C_PesquisaGlobal5.h"
+#include "host/ModuleApplication.h"
+#include "host/U_TERVO.h"
+#include "host/U_TERVO_Controles.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Query.h"
+#include "platform/db/TempQuery.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/MessageService.h"
+#include "platform/widgets/ControlEvents.h"
+#include "platform/widgets/DataDateEdit.h"
+#include "platform/widgets/DataEdit.h"
+#include "platform/widgets/DataMemo.h"
+#include "platform/widgets/DataText.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "scale/CapturaPeso.h"
+#include "scale/FieldHelpers.h"
+#include "weighing/sql/DetalhePesagem.h"
+#include "weighing/sql/Romaneios.h"
+#include "weighing/sql/Veiculos.h"
+#include "weighing/list/U_Balanca.h"
+
+#include <QTabWidget>
+
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
+
+#include <cmath>
+
+TF_BalancaDetalhe *F_BalancaDetalhe = nullptr;
+
+namespace {
+
+const QColor clWindow(Qt::white);
+const QColor clBtnFace(240, 240, 240);
+const QColor clMenu(240, 240, 240);
+const QColor clActiveCaption(153, 180, 209);
+const QColor clNavy(0, 0, 128);
+const QColor clRed(Qt::red);
+
+const QString formatoCarga = QStringLiteral("###,###,##0.0");
+
+void corFundo(QWidget *w, const QColor &cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, cor);
+    p.setColor(QPalette::Window, cor);
+    w->setPalette(p);
+}
+
+void corTexto(QWidget *w, const QColor &cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, cor);
+    w->setPalette(p);
+}
+
+void liga(QAbstractButton *b, std::function<void()> fn)
+{
+    QObject::connect(b, &QAbstractButton::clicked, b, [fn = std::move(fn)] { ui::guarded(fn); });
+}
+
+} // namespace
+
+TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(parent)
+{
+    m_captura = new CapturaPeso(CapturaPeso::Tela::Detalhe, this);
+    m_captura->setLblPesoBruto(lblPesoBruto);
+    lblPesoBruto->setText(tr("Peso"));
+
+    Q_PesoRomaneio = new db::Query(this);
+    Q_PesoRomaneio->setObjectName(QStringLiteral("Q_PesoRomaneio"));
+    Q_PesoTipoFrota = new db::Query(this);
+    Q_PesoTipoFrota->setObjectName(QStringLiteral("Q_PesoTipoFrota"));
+    Q_PesoTipoFrota->setSql(sqlpesagem::Q_PesoTipoFrota());
+    Q_Estados = new db::Query(this);
+    Q_Estados->setObjectName(QStringLiteral("Q_Estados"));
+    Q_Estados->setSql(sqlpesagem::Estados());
+    cmbUF->setListSource(Q_Estados, QStringLiteral("UF"), QStringLiteral("UF"));
+
+    liga(SpeedButton1, [this] { SpeedButton1Click(); });
+    liga(SpeedButton2, [this] { SpeedButton2Click(); });
+    liga(Spd_Bruto, [this] { Spd_BrutoClick(); });
+    liga(Spd_Tara, [this] { Spd_TaraClick(); });
+    liga(SpeedButton3, [this] { SpeedButton3Click(); });
+    liga(btnControleVeiculo, [this] { btnControleVeiculoClick(); });
+    // Releasing item divergences needs the authorising login, which is not there yet.
+    btnLiberarDivergencia->setEnabled(false);
+    btnLiberarDivergencia->setToolTip(tr("Liberar divergências dos itens da pesagem") + u'\n'
+                                      + tr("Disponível em uma próxima versão"));
+
+    widgets::setOnExit(DBEdit2, [this](QWidget *) { DBEdit2Exit(); });
+    widgets::setOnEnter(DBEdit3, [this](QWidget *) { DBEdit3Enter(); });
+    widgets::setOnExit(DBEdit3, [this](QWidget *) { DBEdit3Exit(); });
+    widgets::setOnExit(cmbUF, [this](QWidget *) { cmbUFExit(); });
+    widgets::setOnExit(DBEdit1, [this](QWidget *) { DBEdit1Exit(); });
+    widgets::setOnExit(edtControleVeiculo, [this](QWidget *) { edtControleVeiculoExit(); });
+
+    mostraLeitura(SpeedButton1, DBEdit2, true);
+    mostraLeitura(SpeedButton2, DBEdit3, false);
+
+    FirstTabField = cmbUF;
+    resize(900, 560);
+    FormCreate();
+    if (!F_BalancaDetalhe)
+        F_BalancaDetalhe = this;
+}
+
+TF_BalancaDetalhe::~TF_BalancaDetalhe()
+{
+    if (F_BalancaDetalhe == this)
+        F_BalancaDetalhe = nullptr;
+}
+
+double TF_BalancaDetalhe::Numero() const { return m_captura->Numero; }
+
+void TF_BalancaDetalhe::NovoRegistro(db::Query &MTable)
+{
+    ligaCampos(&MTable);
+    TF_DetailGrid5::NovoRegistro(MTable);
+}
+
+void TF_BalancaDetalhe::AlteraRegistro(db::Query &MTable)
+{
+    ligaCampos(&MTable);
+    TF_DetailGrid5::AlteraRegistro(MTable);
+}
+
+void TF_BalancaDetalhe::ConsultaRegistro(db::Query &MTable)
+{
+    ligaCampos(&MTable);
+    TF_DetailGrid5::ConsultaRegistro(MTable);
+}
+
+double TF_BalancaDetalhe::peso(const QString &campo) const { return MainTable->fieldByName(campo).asFloat(); }
+
+// Shortest decimal form with the workstation's separator (14250, 14250,5).
+QString TF_BalancaDetalhe::textoCurto(double v) const { return fmt::floatToStr(v); }
+
+void TF_BalancaDetalhe::exigeEdicao()
+{
+    if (!MainTable->editing())
+        MainTable->edit();
+}
+
+// ---- Showing --------------------------------------------------------------------------------
+
+TContextoListaPesagem TF_BalancaDetalhe::contextoDaLista() const
+{
+    QPointer<TF_Balanca> lista = dynamic_cast<TF_Balanca *>(parentWidget());
+    if (!lista)
+        lista = F_Balanca;
+    if (!lista)
+        return {};
+    TContextoListaPesagem c;
+    c.parametroPeriferico = &lista->parametroPeriferico;
+    c.Q_ParametrosVenda = lista->Q_ParametrosVenda;
+    c.Q_PesoRomaneio = lista->Q_PesoRomaneio;
+    c.Q_Categoria = lista->Q_Categoria;
+    c.nDiferencaPeso = &lista->nDiferencaPeso;
+    c.mostraAba = [lista](bool fechadas) {
+        if (lista)
+            lista->PageControl1->setCurrentWidget(fechadas ? lista->TabSheet2 : lista->TabSheet1);
+    };
+    return c;
+}
+
+void TF_BalancaDetalhe::FormShow()
+{
+    TF_DetailGrid5::FormShow();
+    if (!m_contextoDefinido)
+        m_contexto = contextoDaLista();
+    if (m_contexto.nDiferencaPeso)
+        *m_contexto.nDiferencaPeso = 0;
+    Q_Estados->close();
+    Q_Estados->open();
+
+    Label10->setText(fmt::formatFloat(formatoCarga, 0));
+    Label11->setText(fmt::formatFloat(formatoCarga, 0));
+    corDivergencia(false);
+    Q_PesoRomaneio->close();
+    Q_PesoRomaneio->setSql(m_contexto.Q_PesoRomaneio ? m_contexto.Q_PesoRomaneio->sql() : sqlpesagem::Q_PesoRomaneio());
+
+    arquivo_balancao = LerConfiguracao(QStringLiteral("arquivo_balancao"));
+    m_modoArquivo = !arquivo_balancao.toString().trimmed().isEmpty();
+    m_captura->setArquivoBalancao(m_modoArquivo ? arquivo_balancao.toString().trimmed() : QString());
+    m_captura->setParametroPeriferico(m_contexto.parametroPeriferico);
+
+    SpeedButton3->setVisible(UsuarioPossuiRole(QStringLiteral("TERVO_ADMIN"))
+                             || UsuarioAtual().toUpper() == QLatin1String("TERVO"));
+
+    visibilidadePaineis();
+    permissoes();
+
+    pnlVisorPesagem->setEnabled(!m_modoArquivo);
+    lblTituloVisor->setEnabled(!m_modoArquivo);
+    lblPesoBruto->setEnabled(!m_modoArquivo);
+    // Live mode opens the indicator link, configures the parser and the packet strings.
+    m_captura->AoMostrarTela();
+
+    m_captura->Numero = 0;
+    const bool fechada = MainTable->state() == db::DataSetState::Edit && peso(QStringLiteral("Peso Bruto (Kg)")) != 0
+                         && peso(QStringLiteral("Tara (Kg)")) != 0;
+    SpeedButton1->setEnabled(!fechada);
+    SpeedButton2->setEnabled(!fechada);
+
+    diferenca_peso(peso(QStringLiteral("Líquido (Kg)")), peso(QStringLiteral("Número Pesagem")));
+
+    if (cmbUF->isEnabled() && cmbUF->isVisible())
+        cmbUF->setFocus();
+
+    taraVeiculoOld = peso(QStringLiteral("Tara (Kg)"));
+    vValidaVeiculo = LerConfiguracao(QStringLiteral("UTILIZA_VALIDACAO_CARGA_EXPED")).toDouble();
+    abreJustificativa(false);
+
+    const bool parcial = m_contexto.Q_Categoria && m_contexto.Q_Categoria->active() && !m_contexto.Q_Categoria->isEmpty()
+                         && m_contexto.Q_Categoria->fieldByName(QStringLiteral("UTILIZA_CTRL_PESAGEM_PARCIAL")).asInteger() == 1;
+    btnLiberarDivergencia->setVisible(parcial);
+    pnlItemPesagem->setVisible(parcial);
+    if (parcial)
+        pnlItens->setEnabled(peso(QStringLiteral("Peso Bruto (Kg)")) == 0 || peso(QStringLiteral("Tara (Kg)")) == 0);
+
+    ajustaAltura();
+
+    const bool travada = MainTable->fieldByName(QStringLiteral("CANCELADO")).asInteger() == 1
+                         || !MainTable->fieldByName(QStringLiteral("DATA_SAIDA_CONTROLE")).asString().trimmed().isEmpty();
+    for (QWidget *painel : {static_cast<QWidget *>(Panel10), pnlPesagens, static_cast<QWidget *>(pnlDadosAdicionais),
+                            static_cast<QWidget *>(pnlDocumentoControle), static_cast<QWidget *>(pnlItemPesagem)})
+        HabilitaControles(painel, !travada);
+    // Unlocking makes every edit writable: weights stay typed only with the right.
+    if (!travada && PERMITE_ALTERAR_PESO_BALANCAO != 1) {
+        DBEdit2->setReadOnly(true);
+        DBEdit3->setReadOnly(true);
+    }
+
+    mascaraPlaca();
+}
+
+void TF_BalancaDetalhe::visibilidadePaineis()
+{
+    db::TempQuery q;
+    q->setSql(sqlpesagem::CategoriaDetalhe());
+    q->paramByName(QStringLiteral("id_categoria_pesagem")).setValue(MainTable->value(QStringLiteral("ID_CATEGORIA_PESAGEM")));
+    q->open();
+    const int c = int(q->fieldByName(QStringLiteral("informa_classificacao_graos")).asInteger());
+    const int d = int(q->fieldByName(QStringLiteral("informa_doc_controle")).asInteger());
+    m_conferirBruto = int(q->fieldByName(QStringLiteral("conferir_peso_bruto")).asInteger());
+    m_conferirTara = int(q->fieldByName(QStringLiteral("conferir_tara")).asInteger());
+
+    const QString L = LerConfiguracao(QStringLiteral("LAYOUT_TICKET_BALANCAO")).toString();
+    const bool confere = MainTable->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1;
+    const bool layoutA = L == QLatin1String("LAYOUT_A");
+    const bool layoutBC = L == QLatin1String("LAYOUT_B") || L == QLatin1String("LAYOUT_C");
+    const bool layoutD = L == QLatin1String("LAYOUT_D");
+    if (!(layoutA || layoutBC || (layoutD && c == 0 && d == 0)))
+        return;
+    if (c == 0 && d == 0 && layoutA) {
+        pnlDadosAdicionais->setVisible(false);
+        PnlDetalhes->setVisible(confere);
+        PnlTaraVeiculo->setVisible(confere);
+        return;
+    }
+    PnlDetalhes->setVisible(true);
+    PnlTaraVeiculo->setVisible(confere);
+    pnlDadosAdicionais->setVisible(!layoutA || (c == 1 && d == 1));
+    if (c == 1)
+        pnlDadosClassificacaoGraos->setVisible(true);
+    if (d == 1)
+        pnlDocumentoControle->setVisible(true);
+}
+
+void TF_BalancaDetalhe::permissoes()
+{
+    db::TempQuery q;
+    q->setSql(sqlpesagem::PermissoesCategoria());
+    q->paramByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(MainTable->value(QStringLiteral("ID_CATEGORIA_PESAGEM")));
+    q->open();
+    const bool temLinha = !q->isEmpty();
+    PERMITE_ALTERAR_PESO_BALANCAO = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_ALTERAR_PESO_BALANCAO")).asInteger()) : 0;
+    PERMITE_ESTORNAR_PESO_BALANCAO = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_ESTORNAR_PESO_BALANCAO")).asInteger()) : 0;
+    const int conferir = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_CONFERIR_PESAGEM")).asInteger()) : 0;
+
+    const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1;
+    for (widgets::DataEdit *e : {DBEdit2, DBEdit3}) {
+        e->setReadOnly(!digita);
+        e->setEnabled(digita);
+        corFundo(e, digita ? clWindow : clMenu);
+    }
+    adrock_peso_bruto->setVisible(digita);
+    adrock_tara->setVisible(digita);
+    txtDataPesoBruto->setVisible(!digita);
+    txtDataTara->setVisible(!digita);
+
+    if (conferir == 1 && (m_conferirBruto == 1 || m_conferirTara == 1)) {
+        Pnl_Conferencia->setEnabled(true);
+        Spd_Bruto->setEnabled(m_conferirBruto == 1);
+        EdtBrutoConferencia->setEnabled(m_conferirBruto == 1);
+        Spd_Tara->setEnabled(m_conferirTara == 1);
+        EdtTaraConferencia->setEnabled(m_conferirTara == 1);
+    } else {
+        for (QWidget *w : {static_cast<QWidget *>(Pnl_Conferencia), static_cast<QWidget *>(Spd_Bruto),
+                           static_cast<QWidget *>(Spd_Tara), static_cast<QWidget *>(EdtBrutoConferencia),
+                           static_cast<QWidget *>(EdtTaraConferencia), static_cast<QWidget *>(MemoObsConferencia)})
+            w->setEnabled(false);
+    }
+}
+
+void TF_BalancaDetalhe::ajustaAltura()
+{
+    int altura = pnlVisorPesagem->sizeHint().height() + pnlPesagens->sizeHint().height() + Panel10->sizeHint().height() + 67;
+    for (QWidget *p : {static_cast<QWidget *>(PnlTaraVeiculo), static_cast<QWidget *>(pnlDadosAdicionais),
+                       static_cast<QWidget *>(pnlDadosClassificacaoGraos), static_cast<QWidget *>(pnlDocumentoControle)})
+        if (!p->isHidden() && !PnlDetalhes->isHidden())
+            altura += p->sizeHint().height();
+    if (!pnlItemPesagem->isHidden())
+        altura += 162;
+    resize(width(), std::max(altura, sizeHint().height()));
+}
+
+void TF_BalancaDetalhe::mascaraPlaca()
+{
+    DBEdit1->setEditMask(MascaraPlaca(MainTable->fieldByName(QStringLiteral("UF Placa")).asString(),
+                                      MainTable->fieldByName(QStringLiteral("Placa")).asString()));
+}
+
+void TF_BalancaDetalhe::FormActivate()
+{
+    TF_DetailGrid5::FormActivate();
+    if (MainTable && MainTable->active())
+        AtualizaBotoesCaptura(TipoCaptura::Ambos);
+}
+
+void TF_BalancaDetalhe::FormClose(bool &allow)
+{
+    TF_DetailGrid5::FormClose(allow);
+    if (!allow)
+        return;
+    m_captura->AoFecharTela();
+    if (m_contexto.mostraAba && MainTable && MainTable->active())
+        m_contexto.mostraAba(peso(QStringLiteral("Peso Bruto (Kg)")) != 0);
+    DBEdit1->setEditMask(QString());
+}
+
+void TF_BalancaDetalhe::B_NovoClick()
+{
+    TF_DetailGrid5::B_NovoClick();
+    SpeedButton1->setEnabled(true);
+    SpeedButton2->setEnabled(true);
+}
+
+void TF_BalancaDetalhe::B_GravaClick()
+{
+    TF_DetailGrid5::B_GravaClick();
+    if (MainTable && MainTable->active() && peso(QStringLiteral("Peso Bruto (Kg)")) > 0 && peso(QStringLiteral("Tara (Kg)")) > 0)
+        AtualizaBotoesCaptura(TipoCaptura::Ambos);
+}
+
+// ---- Capture ---------------------------------------------------------------------------------
+
+bool TF_BalancaDetalhe::RomaneioFaturado(double pesagem)
+{
+    db::TempQuery q;
+    q->setSql(sqlpesagem::RomaneioFaturado());
+    q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(pesagem);
+    q->open();
+    return !q->isEmpty();
+}
+
+int TF_BalancaDetalhe::glifo(const QToolButton *botao) { return botao->property("glifo").toInt(); }
+
+void TF_BalancaDetalhe::mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto)
+{
+    botao->setToolTip(bruto ? tr("Ler o peso bruto") : tr("Ler a tara"));
+    botao->setIcon(imgList.at(bruto ? 0 : 1));
+    botao->setProperty("glifo", bruto ? 0 : 1);
+    editor->setEnabled(true);
+}
+
+void TF_BalancaDetalhe::mostraEstorno(QToolButton *botao, widgets::DataEdit *editor, bool bruto)
+{
+    botao->setToolTip(bruto ? tr("Estornar Peso Bruto") : tr("Estornar Tara"));
+    botao->setIcon(imgList.at(2));
+    botao->setProperty("glifo", 2);
+    editor->setEnabled(false);
+}
+
+void TF_BalancaDetalhe::AtualizaBotoesCaptura(TipoCaptura tipo)
+{
+    const auto um = [this, tipo](QToolButton *botao, widgets::DataEdit *editor, bool bruto) {
+        const double valor = peso(bruto ? QStringLiteral("Peso Bruto (Kg)") : QStringLiteral("Tara (Kg)"));
+        if (tipo == TipoCaptura::Ambos) {
+            if (valor != 0 || PERMITE_ESTORNAR_PESO_BALANCAO == 1)
+                mostraEstorno(botao, editor, bruto);
+            else if (PERMITE_ALTERAR_PESO_BALANCAO == 1)
+                mostraLeitura(botao, editor, bruto);
+        } else if (valor != 0 && editor->isEnabled()) {
+            mostraEstorno(botao, editor, bruto);
+        } else if (PERMITE_ALTERAR_PESO_BALANCAO == 1 && valor == 0) {
+            mostraLeitura(botao, editor, bruto);
+        }
+    };
+    if (tipo != TipoCaptura::Tara)
+        um(SpeedButton1, DBEdit2, true);
+    if (tipo != TipoCaptura::Bruto)
+        um(SpeedButton2, DBEdit3, false);
+}
+
+void TF_BalancaDetalhe::SpeedButton1Click()
+{
+    const double id = peso(QStringLiteral("Número Pesagem"));
+    const QString campoPeso = QStringLiteral("Peso Bruto (Kg)");
+    if (PERMITE_ESTORNAR_PESO_BALANCAO == 1) {
+        AtualizaBotoesCaptura(TipoCaptura::Bruto);
+    } else if (peso(campoPeso) != 0) {
+        ui::showMessage(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
+                            + textoCurto(peso(QStringLiteral("ID_CATEGORIA_PESAGEM"))) + u'-'
+                            + MainTable->fieldByName(QStringLiteral("Categoria Pesagem")).asString(),
+                        ui::MessageType::Warning);
+        throw db::Abort();
+    }
+    if (RomaneioFaturado(id)) {
+        ui::showMessage(tr("Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.").arg(textoCurto(id)));
+        throw db::Abort();
+    }
+    exigeEdicao();
+    auto &data = MainTable->fieldByName(QStringLiteral("Data Peso Bruto"));
+    auto &hora = MainTable->fieldByName(QStringLiteral("Horário Peso"));
+    if (m_modoArquivo) {
+        if (const auto lido = m_captura->LePesoArquivo()) {
+            const QDateTime agora = DataHoraServidor();
+            MainTable->fieldByName(campoPeso).setAsFloat(*lido);
+            data.setValue(PERMITE_ALTERAR_PESO_BALANCAO == 1 && !adrock_peso_bruto->isEmpty() ? QVariant(adrock_peso_bruto->value())
+                                                                                              : QVariant(agora));
+            hora.setValue(agora.toString(QStringLiteral("HH:mm")));
+        }
+    } else if (peso(campoPeso) != 0 && !data.isNull()) {
+        data.clear();
+        hora.clear();
+        MainTable->fieldByName(campoPeso).setAsFloat(0);
+    } else {
+        const QDateTime agora = DataHoraServidor();
+        data.setValue(agora);
+        hora.setValue(agora.toString(QStringLiteral("HH:mm")));
+        MainTable->fieldByName(campoPeso).setAsFloat(m_captura->Numero);
+    }
+    const double liquido = peso(campoPeso) - peso(QStringLiteral("Tara (Kg)"));
+    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
+    MainTable->fieldByName(QStringLiteral("Usuário")).setValue(UsuarioAtual());
+    m_captura->Numero = 0;
+    diferenca_peso(liquido, id);
+}
+
+void TF_BalancaDetalhe::SpeedButton2Click()
+{
+    const double id = peso(QStringLiteral("Número Pesagem"));
+    const QString campoPeso = QStringLiteral("Tara (Kg)");
+    if (PERMITE_ESTORNAR_PESO_BALANCAO == 1) {
+        AtualizaBotoesCaptura(TipoCaptura::Tara);
+    } else if (peso(campoPeso) != 0) {
+        ui::showMessage(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
+                            + textoCurto(peso(QStringLiteral("ID_CATEGORIA_PESAGEM"))) + u'-'
+                            + MainTable->fieldByName(QStringLiteral("Categoria Pesagem")).asString(),
+                        ui::MessageType::Warning);
+        throw db::Abort();
+    }
+    if (RomaneioFaturado(id)) {
+        ui::showMessage(tr("Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.").arg(textoCurto(id)));
+        throw db::Abort();
+    }
+    auto &data = MainTable->fieldByName(QStringLiteral("Data Tara"));
+    auto &hora = MainTable->fieldByName(QStringLiteral("Horário Tara"));
+    // An empty date counts as earlier than any date.
+    const QDateTime dataTara = data.value().toDateTime();
+    const QDateTime dataBruto = MainTable->fieldByName(QStringLiteral("Data Peso Bruto")).value().toDateTime();
+    const bool anterior = !dataTara.isValid() ? dataBruto.isValid() : (dataBruto.isValid() && dataTara < dataBruto);
+    if (peso(campoPeso) != 0 && peso(QStringLiteral("Peso Bruto (Kg)")) != 0 && anterior) {
+        ui::showMessage(tr("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto"));
+        AtualizaBotoesCaptura(TipoCaptura::Tara);
+        throw db::Abort();
+    }
+    exigeEdicao();
+    if (m_modoArquivo) {
+        if (const auto lido = m_captura->LePesoArquivo()) {
+            const QDateTime agora = DataHoraServidor();
+            MainTable->fieldByName(campoPeso).setAsFloat(*lido);
+            data.setValue(PERMITE_ALTERAR_PESO_BALANCAO == 1 && !adrock_tara->isEmpty() ? QVariant(adrock_tara->value())
+                                                                                        : QVariant(agora));
+            hora.setValue(agora.toString(QStringLiteral("HH:mm")));
+        }
+    } else {
+        if (peso(campoPeso) != 0 && !data.isNull()) {
+            data.clear();
+            hora.clear();
+            MainTable->fieldByName(campoPeso).setAsFloat(0);
+        } else {
+            const QDateTime agora = DataHoraServidor();
+            data.setValue(agora);
+            hora.setValue(agora.toString(QStringLiteral("HH:mm")));
+            MainTable->fieldByName(campoPeso).setAsFloat(m_captura->Numero);
+        }
+        AtualizaBotoesCaptura(TipoCaptura::Tara);
+    }
+    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(peso(QStringLiteral("Peso Bruto (Kg)")) - peso(campoPeso));
+    MainTable->fieldByName(QStringLiteral("Usuário")).setValue(UsuarioAtual());
+    m_captura->Numero = 0;
+    ValidaTaraVeiculo();
+}
+
+void TF_BalancaDetalhe::Spd_BrutoClick()
+{
+    if (peso(QStringLiteral("Peso Bruto (Kg)")) == 0) {
+        ui::showMessage(tr("Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! "),
+                        ui::MessageType::Warning);
+        throw db::Abort();
+    }
+    exigeEdicao();
+    if (const auto lido = m_captura->PesoCapturado())
+        MainTable->fieldByName(QStringLiteral("PESO_BRUTO_CONFERENCIA")).setAsFloat(*lido);
+    MainTable->fieldByName(QStringLiteral("DATA_CONFERENCIA_BRUTO")).setValue(DataHoraServidor());
+    MainTable->fieldByName(QStringLiteral("USUARIO_CONFERENCIA_BRUTO")).setValue(UsuarioAtual());
+    m_captura->Numero = 0;
+}
+
+void TF_BalancaDetalhe::Spd_TaraClick()
+{
+    if (peso(QStringLiteral("Peso Bruto (Kg)")) > 0) {
+        ui::showMessage(tr("Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! "),
+                        ui::MessageType::Warning);
+        throw db::Abort();
+    }
+    if (peso(QStringLiteral("Tara (Kg)")) == 0) {
+        ui::showMessage(tr("Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! "),
+                        ui::MessageType::Warning);
+        throw db::Abort();
+    }
+    exigeEdicao();
+    if (const auto lido = m_captura->PesoCapturado())
+        MainTable->fieldByName(QStringLiteral("PESO_TARA_CONFERENCIA")).setAsFloat(*lido);
+    MainTable->fieldByName(QStringLiteral("DATA_CONFERENCIA_TARA")).setValue(DataHoraServidor());
+    MainTable->fieldByName(QStringLiteral("USUARIO_CONFERENCIA_TARA")).setValue(UsuarioAtual());
+    m_captura->Numero = 0;
+}
+
+void TF_BalancaDetalhe::SpeedButton3Click()
+{
+    // Port set-up (serial links): not built yet; the button is shown to administrators only.
+    ui::showMessage(tr("Configuração da porta disponível em uma próxima versão."));
+}
+
+void TF_BalancaDetalhe::DBEdit2Exit()
+{
+    const double liquido = peso(QStringLiteral("Peso Bruto (Kg)")) - peso(QStringLiteral("Tara (Kg)"));
+    exigeEdicao();
+    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
+    diferenca_peso(liquido, peso(QStringLiteral("Número Pesagem")));
+    AtualizaBotoesCaptura(TipoCaptura::Bruto);
+}
+
+void TF_BalancaDetalhe::DBEdit3Enter() { taraVeiculoOld = peso(QStringLiteral("Tara (Kg)")); }
+
+void TF_BalancaDetalhe::DBEdit3Exit()
+{
+    taraVeiculoNew = peso(QStringLiteral("Tara (Kg)"));
+    exigeEdicao();
+    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(peso(QStringLiteral("Peso Bruto (Kg)")) - taraVeiculoNew);
+    if (taraVeiculoNew != taraVeiculoOld)
+        ValidaTaraVeiculo();
+    AtualizaBotoesCaptura(TipoCaptura::Tara);
+}
+
+// ---- Divergences -----------------------------------------------------------------------------
+
+void TF_BalancaDetalhe::corDivergencia(bool fora)
+{
+    corTexto(Label11, fora ? clRed : clNavy);
+    const QColor fundo = fora ? clRed : clActiveCaption;
+    corFundo(Panel3, fundo);
+    for (QLabel *l : {lblPanel3Diferenca, lblPanel3Carga})
+        corFundo(l, fundo);
+    Panel3->setProperty("fora", fora);
+}
+
+void TF_BalancaDetalhe::diferenca_peso(double p_peso_liquido, double p_id_carcaca_pesagem)
+{
+    Q_PesoRomaneio->close();
+    Q_PesoRomaneio->paramByName(QStringLiteral("ID_PESAGEM")).setValue(p_id_carcaca_pesagem);
+    Q_PesoRomaneio->open();
+    if (Q_PesoRomaneio->isEmpty())
+        return;
+    double superior = 0;
+    double inferior = 0;
+    if (db::Query *venda = m_contexto.Q_ParametrosVenda; venda && venda->active() && !venda->isEmpty()) {
+        superior = venda->fieldByName(QStringLiteral("PESO_MAXIMO_BALANCAO")).asFloat();
+        inferior = venda->fieldByName(QStringLiteral("PESO_MINIMO_BALANCAO")).asFloat();
+    }
+    Q_PesoTipoFrota->close();
+    Q_PesoTipoFrota->paramByName(QStringLiteral("ID_PESAGEM")).setValue(p_id_carcaca_pesagem);
+    Q_PesoTipoFrota->open();
+    if (!Q_PesoTipoFrota->isEmpty()) {
+        superior = Q_PesoTipoFrota->fieldByName(QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO")).asFloat();
+        inferior = Q_PesoTipoFrota->fieldByName(QStringLiteral("PESO_MINIMO_FROTA_BALANCAO")).asFloat();
+    }
+    const double expedido = Q_PesoRomaneio->fieldByName(QStringLiteral("PESO_TOTAL_EXPEDIDO")).asFloat();
+    const double divergencia = p_peso_liquido - expedido;
+    Label10->setText(fmt::formatFloat(formatoCarga, expedido));
+    Label11->setText(fmt::formatFloat(formatoCarga, divergencia));
+    // Both limits are inclusive.
+    const bool fora = divergencia > superior || divergencia < -inferior;
+    corDivergencia(fora);
+    if (m_contexto.nDiferencaPeso)
+        *m_contexto.nDiferencaPeso = fora ? divergencia : 0;
+}
+
+void TF_BalancaDetalhe::abreJustificativa(bool aberta)
+{
+    edtJustificativa->setReadOnly(!aberta);
+    corFundo(edtJustificativa, aberta ? clWindow : clBtnFace);
+    if (aberta)
+        edtJustificativa->setFocus();
+}
+
+void TF_BalancaDetalhe::ValidaTaraVeiculo()
+{
+    if (MainTable->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() != 1 || vValidaVeiculo != 1)
+        return;
+    double percentual = 0;
+    if (db::Query *venda = m_contexto.Q_ParametrosVenda; venda && venda->active() && !venda->isEmpty())
+        percentual = venda->fieldByName(QStringLiteral("PERCENTUAL_TOLERANCIA_TARA")).asFloat();
+    const double R = peso(QStringLiteral("TARA_VEICULO"));
+    const double W = peso(QStringLiteral("Tara (Kg)"));
+    const double tol = R * percentual / 100;
+    const double d = std::abs(W - R);
+    if (W < R - tol) {
+        ui::showMessage(tr("A tara pesada está menor do que a permitida(%1), deve-se justificar!").arg(textoCurto(R - tol)));
+        abreJustificativa(true);
+    } else if (W > R + tol) {
+        ui::showMessage(tr("A tara pesada está maior do que a permitida(%1), deve-se justificar!").arg(textoCurto(R + tol)));
+        abreJustificativa(true);
+    } else {
+        abreJustificativa(false);
+    }
+    exigeEdicao();
+    MainTable->fieldByName(QStringLiteral("DIFERENCA_TARA")).setAsFloat(d);
+}
+
+// ---- Vehicle identification ------------------------------------------------------------------
+
+void TF_BalancaDetalhe::cmbUFExit() { mascaraPlaca(); }
+
+void TF_BalancaDetalhe::DBEdit1Exit()
+{
+    auto &placa = MainTable->fieldByName(QStringLiteral("Placa"));
+    if (placa.asString().trimmed().isEmpty())
+        return;
+    db::TempQuery q;
+    q->setSql(sqlpesagem::VeiculoPorPlaca());
+    q->paramByName(QStringLiteral("PLACA")).setValue(RemoveEspacos(placa.asString()).remove(u' ').toUpper());
+    q->paramByName(QStringLiteral("UF_PLACA")).setValue(MainTable->fieldByName(QStringLiteral("UF Placa")).asString());
+    q->open();
+    exigeEdicao();
+    auto &taraVeiculo = MainTable->fieldByName(QStringLiteral("TARA_VEICULO"));
+    const QStringList campos{QStringLiteral("MARCA_CAMINHAO"), QStringLiteral("TRANSPORTADORA"), QStringLiteral("MOTORISTA")};
+    const QStringList origens{QStringLiteral("MARCA"), QStringLiteral("PROPRIETARIO"), QStringLiteral("MOTORISTA")};
+    if (q->isEmpty()) {
+        taraVeiculo.setAsFloat(0);
+        for (const QString &c : campos)
+            MainTable->fieldByName(c).clear();
+        return;
+    }
+    for (q->first(); !q->eof(); q->next()) {
+        if (q->fieldByName(QStringLiteral("ATIVO_INATIVO")).asString() != QLatin1String("A"))
+            continue;
+        taraVeiculo.setAsFloat(q->fieldByName(QStringLiteral("TARA")).asFloat());
+        for (int i = 0; i < campos.size(); ++i) {
+            auto &f = MainTable->fieldByName(campos.at(i));
+            // A value the operator has not touched since reading the weighing stays.
+            if (f.asString().isEmpty() || f.value() != f.oldValue())
+                f.setValue(q->fieldByName(origens.at(i)).value());
+        }
+        return;
+    }
+    ui::showMessage(tr("Veículo encontra-se Inativo no sistema. Verifique!"));
+    placa.clear();
+    taraVeiculo.setAsFloat(0);
+    cmbUF->setFocus();
+}
+
+void TF_BalancaDetalhe::btnControleVeiculoClick()
+{
+    const QString placa = MainTable->fieldByName(QStringLiteral("Placa")).asString();
+    if (placa.trimmed().isEmpty()) {
+        ui::showMessage(tr("Informe a placa!"), ui::MessageType::Warning);
+        throw db::Abort();
+    }
+    edtControleVeiculo->setFocus();
+    TF_PesquisaGlobal5 pesquisa(this);
+    const QVariant escolhido = pesquisa.Open(
+        sqlpesagem::PesquisaControleVeiculo(placa, MainTable->value(QStringLiteral("CODIGO_EMPRESA")),
+                                            MainTable->value(QStringLiteral("Número Pesagem")), nullptr),
+        1, 1, 1, pgWordSearch);
+    if (escolhido.isNull())
+        return;
+    exigeEdicao();
+    MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(escolhido);
+    edtControleVeiculoExit();
+}
+
+void TF_BalancaDetalhe::edtControleVeiculoExit()
+{
+    const QString numero = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).asString().trimmed();
+    exigeEdicao();
+    auto &descricao = MainTable->fieldByName(QStringLiteral("DESCRICAO_CONTROLE"));
+    if (numero.isEmpty() || numero == QLatin1String("0")) {
+        descricao.clear();
+        return;
+    }
+    db::TempQuery q;
+    q->setSql(sqlpesagem::ValidaControleVeiculo());
+    q->paramByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(MainTable->value(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")));
+    q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->value(QStringLiteral("Número Pesagem")));
+    q->open();
+    if (q->isEmpty()) {
+        ui::showMessage(tr("Controle de Veículo não cadastrado no Sistema!"), ui::MessageType::Warning);
+        descricao.clear();
+        throw db::Abort();
+    }
+    descricao.setValue(q->fieldByName(QStringLiteral("DESCRICAO_CONTROLE")).value());
+}

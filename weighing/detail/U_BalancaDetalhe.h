@@ -1,0 +1,107 @@
+#pragma once
+// The gate weighing screen: one weighing of the list's record, its vehicle, its tare and gross
+// weight from the indicator or the weight file, the conference weighings and the load and tare
+// divergences.
+#include "C_BalancaDetalhe.h"
+
+#include <QPointer>
+#include <functional>
+#include <QVariant>
+
+class CapturaPeso;
+struct TParametrizacaoPeriferico;
+
+// What the screen reads from the list that serves it (and the one value it writes back).
+struct TContextoListaPesagem {
+    const TParametrizacaoPeriferico *parametroPeriferico = nullptr;
+    db::Query *Q_ParametrosVenda = nullptr; // the list company's sales parameters
+    db::Query *Q_PesoRomaneio = nullptr;    // its statement is the one the screen runs
+    db::Query *Q_Categoria = nullptr;       // current row: the list's category
+    double *nDiferencaPeso = nullptr;
+    // Brings the list's "Fechadas" (true) or "Pendentes" tab to the front.
+    std::function<void(bool fechadas)> mostraAba;
+};
+
+class TF_BalancaDetalhe : public TCF_BalancaDetalhe {
+    Q_OBJECT
+public:
+    enum class TipoCaptura { Bruto, Tara, Ambos };
+
+    explicit TF_BalancaDetalhe(QWidget *parent = nullptr);
+    ~TF_BalancaDetalhe() override;
+
+    // The list hands over its context once, when it creates the screen.
+    // Without one, the screen reads the list that owns it (or the module's list).
+    void setContextoLista(const TContextoListaPesagem &contexto)
+    {
+        m_contexto = contexto;
+        m_contextoDefinido = true;
+    }
+
+    CapturaPeso *captura() const { return m_captura; }
+    double Numero() const;
+
+    QVariant arquivo_balancao;
+    int PERMITE_ALTERAR_PESO_BALANCAO = 0;
+    int PERMITE_ESTORNAR_PESO_BALANCAO = 0;
+    double taraVeiculoOld = 0;
+    double taraVeiculoNew = 0;
+    double vValidaVeiculo = 0;
+
+    db::Query *Q_PesoRomaneio;
+    db::Query *Q_PesoTipoFrota;
+    db::Query *Q_Estados;
+
+    void NovoRegistro(db::Query &MTable) override;
+    void AlteraRegistro(db::Query &MTable) override;
+    void ConsultaRegistro(db::Query &MTable) override;
+
+    void diferenca_peso(double p_peso_liquido, double p_id_carcaca_pesagem);
+
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose(bool &allow) override;
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void Spd_BrutoClick();
+    void Spd_TaraClick();
+    void SpeedButton3Click();
+    void DBEdit2Exit();
+    void DBEdit3Enter();
+    void DBEdit3Exit();
+    void cmbUFExit();
+    void DBEdit1Exit();
+    void btnControleVeiculoClick();
+    void edtControleVeiculoExit();
+
+    // Display state of a capture button: the glyph index of imgList it shows.
+    static int glifo(const QToolButton *botao);
+
+private:
+    TContextoListaPesagem contextoDaLista() const;
+    bool RomaneioFaturado(double pesagem);
+    void AtualizaBotoesCaptura(TipoCaptura tipo);
+    void ValidaTaraVeiculo();
+    void abreJustificativa(bool aberta);
+    void visibilidadePaineis();
+    void permissoes();
+    void ajustaAltura();
+    void mascaraPlaca();
+    void mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
+    void mostraEstorno(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
+    void corDivergencia(bool fora);
+    void exigeEdicao();
+    double peso(const QString &campo) const;
+    QString textoCurto(double v) const;
+
+    CapturaPeso *m_captura;
+    TContextoListaPesagem m_contexto;
+    bool m_modoArquivo = false;
+    bool m_contextoDefinido = false;
+    int m_conferirBruto = 0;
+    int m_conferirTara = 0;
+};
+
+extern TF_BalancaDetalhe *F_BalancaDetalhe;
