@@ -409,12 +409,10 @@ void TF_BalancaDetalhe::AtualizaBotoesCaptura(TipoCaptura tipo)
         um(SpeedButton2, DBEdit3, false);
 }
 
-void TF_BalancaDetalhe::SpeedButton1Click()
+void TF_BalancaDetalhe::verificaCaptura(const QString &campoPeso, TipoCaptura tipo, double id)
 {
-    const double id = peso(QStringLiteral("Número Pesagem"));
-    const QString campoPeso = QStringLiteral("Peso Bruto (Kg)");
     if (PERMITE_ESTORNAR_PESO_BALANCAO == 1) {
-        AtualizaBotoesCaptura(TipoCaptura::Bruto);
+        AtualizaBotoesCaptura(tipo);
     } else if (peso(campoPeso) != 0) {
         ui::showMessage(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
                             + textoCurto(peso(QStringLiteral("ID_CATEGORIA_PESAGEM"))) + u'-'
@@ -426,6 +424,13 @@ void TF_BalancaDetalhe::SpeedButton1Click()
         ui::showMessage(tr("Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.").arg(textoCurto(id)));
         throw db::Abort();
     }
+}
+
+void TF_BalancaDetalhe::SpeedButton1Click()
+{
+    const double id = peso(QStringLiteral("Número Pesagem"));
+    const QString campoPeso = QStringLiteral("Peso Bruto (Kg)");
+    verificaCaptura(campoPeso, TipoCaptura::Bruto, id);
     exigeEdicao();
     auto &data = MainTable->fieldByName(QStringLiteral("Data Peso Bruto"));
     auto &hora = MainTable->fieldByName(QStringLiteral("Horário Peso"));
@@ -458,19 +463,7 @@ void TF_BalancaDetalhe::SpeedButton2Click()
 {
     const double id = peso(QStringLiteral("Número Pesagem"));
     const QString campoPeso = QStringLiteral("Tara (Kg)");
-    if (PERMITE_ESTORNAR_PESO_BALANCAO == 1) {
-        AtualizaBotoesCaptura(TipoCaptura::Tara);
-    } else if (peso(campoPeso) != 0) {
-        ui::showMessage(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
-                            + textoCurto(peso(QStringLiteral("ID_CATEGORIA_PESAGEM"))) + u'-'
-                            + MainTable->fieldByName(QStringLiteral("Categoria Pesagem")).asString(),
-                        ui::MessageType::Warning);
-        throw db::Abort();
-    }
-    if (RomaneioFaturado(id)) {
-        ui::showMessage(tr("Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.").arg(textoCurto(id)));
-        throw db::Abort();
-    }
+    verificaCaptura(campoPeso, TipoCaptura::Tara, id);
     auto &data = MainTable->fieldByName(QStringLiteral("Data Tara"));
     auto &hora = MainTable->fieldByName(QStringLiteral("Horário Tara"));
     // An empty date counts as earlier than any date.

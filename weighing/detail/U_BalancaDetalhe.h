@@ -83,6 +83,8 @@ private:
     TContextoListaPesagem contextoDaLista() const;
     bool RomaneioFaturado(double pesagem);
     void AtualizaBotoesCaptura(TipoCaptura tipo);
+    // The reversal right and the invoiced-ticket refusal shared by both capture buttons.
+    void verificaCaptura(const QString &campoPeso, TipoCaptura tipo, double id);
     void ValidaTaraVeiculo();
     void abreJustificativa(bool aberta);
     void visibilidadePaineis();
