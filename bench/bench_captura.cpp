@@ -5,6 +5,7 @@
 // its own, so each display update is matched to the frame it shows; one frame in five is stable
 // (the serial buffers are then cleared, as on a screen). Prints microseconds: min, median, 95th
 // percentile, max.
+#include "LatencySupport.h"
 #include "scale/CapturaPeso.h"
 
 #include "Frames.h"
@@ -93,29 +94,7 @@ struct Log {
 void report(const char *link, Log &log)
 {
     std::lock_guard lock(log.mutex);
-    std::vector<double> us = log.delays;
-    if (us.empty()) {
-        std::printf("%-16s no frame reached the display\n", link);
-        return;
-    }
-    std::sort(us.begin(), us.end());
-    const auto at = [&us](double q) { return us[std::min(us.size() - 1, size_t(q * double(us.size())))]; };
-    std::printf("%-16s frames shown %4zu/%d  min %7.0f  median %7.0f  p95 %7.0f  max %7.0f  (us)\n", link, us.size(),
-                frameCount, us.front(), at(0.5), at(0.95), us.back());
-    std::fflush(stdout);
-}
-
-// Runs the event loop until `done` or a generous deadline.
-void runUntil(const std::function<bool()> &done)
-{
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done())
-            QCoreApplication::quit();
-    });
-    poll.start(20);
-    QTimer::singleShot(30000, &QCoreApplication::quit);
-    QCoreApplication::exec();
+    bench::printDelays(link, log.delays, frameCount, "shown");
 }
 
 void watch(CapturaPeso &capture, QLabel &label, Log &log)
@@ -153,7 +132,7 @@ void benchPseudoTerminal()
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         finished = true;
     });
-    runUntil([&] { return finished.load(); });
+    bench::runUntil([&] { return finished.load(); });
     writer.join();
     capture.AoFecharTela();
     report("pseudo-terminal", log);
@@ -161,13 +140,9 @@ void benchPseudoTerminal()
 
 void benchTcp()
 {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&addr), len) != 0
-        || ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len) != 0) {
+    quint16 port = 0;
+    const int listener = bench::listenLoopback(port);
+    if (listener < 0) {
         std::printf("tcp              cannot listen\n");
         return;
     }
@@ -194,13 +169,13 @@ void benchTcp()
     TParametrizacaoPeriferico p = parameters();
     p.balancaComunicacao = QStringLiteral("I");
     p.balancaIP = QStringLiteral("127.0.0.1");
-    p.balancaIpPorta = ntohs(addr.sin_port);
+    p.balancaIpPorta = port;
     CapturaPeso capture;
     capture.setParametroPeriferico(&p);
     QLabel label;
     watch(capture, label, log);
     capture.AoMostrarTela();
-    runUntil([&] { return finished.load(); });
+    bench::runUntil([&] { return finished.load(); });
     indicator.join();
     capture.AoFecharTela();
     ::close(listener);

@@ -2,6 +2,7 @@
 // pseudo-terminal (serial component and packet splitter) and over TCP (client socket). The
 // writer runs on a thread of its own, as the indicator is another device; the reader is the
 // event loop of this thread, as on a screen. Prints microseconds: min, median, 95th percentile, max.
+#include "LatencySupport.h"
 #include "platform/serial/ClientSocket.h"
 #include "platform/serial/PacketSplitter.h"
 #include "platform/serial/SerialPort.h"
@@ -58,27 +59,7 @@ void report(const char *link, Log &log)
     std::lock_guard lock(log.mutex);
     for (size_t i = 0; i < log.received.size() && i < log.written.size(); ++i)
         us.push_back(std::chrono::duration<double, std::micro>(log.received[i] - log.written[i]).count());
-    if (us.empty()) {
-        std::printf("%-16s no frames received\n", link);
-        return;
-    }
-    std::sort(us.begin(), us.end());
-    const auto at = [&us](double q) { return us[std::min(us.size() - 1, size_t(q * double(us.size())))]; };
-    std::printf("%-16s frames %4zu/%d  min %7.0f  median %7.0f  p95 %7.0f  max %7.0f  (us)\n", link, us.size(),
-                frameCount, us.front(), at(0.5), at(0.95), us.back());
-}
-
-// Runs the event loop until `done` or a generous deadline.
-void runUntil(const std::function<bool()> &done)
-{
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done())
-            QCoreApplication::quit();
-    });
-    poll.start(20);
-    QTimer::singleShot(30000, &QCoreApplication::quit);
-    QCoreApplication::exec();
+    bench::printDelays(link, us, frameCount, "received");
 }
 
 void benchPseudoTerminal()
@@ -114,7 +95,7 @@ void benchPseudoTerminal()
             std::this_thread::sleep_for(framePeriod);
         }
     });
-    runUntil([&] {
+    bench::runUntil([&] {
         std::lock_guard lock(log.mutex);
         return log.received.size() >= f.size();
     });
@@ -124,13 +105,9 @@ void benchPseudoTerminal()
 
 void benchTcp()
 {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&addr), len) != 0
-        || ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len) != 0) {
+    quint16 port = 0;
+    const int listener = bench::listenLoopback(port);
+    if (listener < 0) {
         std::printf("tcp              cannot listen\n");
         return;
     }
@@ -165,9 +142,9 @@ void benchTcp()
         log.received.push_back(Clock::now());
     });
     socket.setHost(QStringLiteral("127.0.0.1"));
-    socket.setPort(ntohs(addr.sin_port));
+    socket.setPort(port);
     socket.open();
-    runUntil([&] {
+    bench::runUntil([&] {
         std::lock_guard lock(log.mutex);
         return log.received.size() >= f.size();
     });
