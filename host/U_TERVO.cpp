@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Savepoint.h"
 #include "platform/db/TempQuery.h"
 
 #include <QHostInfo>
@@ -71,36 +72,18 @@ double ProximoSequencial(const QString &sequencia)
 {
     const QString name = sequencia.trimmed();
     const QString failure = QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!");
-    db::Database *database = db::Database::find(QStringLiteral("Data_Base"));
-    // Inside a transaction a failed statement would abort it; the savepoint keeps the failure to
-    // this statement, as the caller expects.
-    bool savepoint = false;
     try {
+        db::Database &database = db::Database::byName(QStringLiteral("Data_Base"));
         const QString next = db::dialect::nextValue(name);
+        // Inside a transaction the failure stays with this statement, as the caller expects.
+        db::Savepoint guard(database, QStringLiteral("proximo_sequencial"));
         TempQuery q;
-        savepoint = database && database->inTransaction();
-        if (savepoint) {
-            q->setSql(QStringLiteral("SAVEPOINT proximo_sequencial"));
-            q->execSql();
-        }
         q->setSql(QStringLiteral("SELECT ") + next + QStringLiteral(" SEQUENCIAL FROM DUAL"));
         q->open();
         const double value = q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
-        if (savepoint) {
-            TempQuery release;
-            release->setSql(QStringLiteral("RELEASE SAVEPOINT proximo_sequencial"));
-            release->execSql();
-        }
+        guard.release();
         return value;
     } catch (const std::exception &) {
-        if (savepoint) {
-            try {
-                TempQuery undo;
-                undo->setSql(QStringLiteral("ROLLBACK TO SAVEPOINT proximo_sequencial"));
-                undo->execSql();
-            } catch (const std::exception &) {
-            }
-        }
         throw db::DbError(failure);
     }
 }

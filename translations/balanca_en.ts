@@ -2,465 +2,874 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>TF_Balanca</name>
-    <message>
-        <source>Balança</source>
-        <translation>Weighbridge</translation>
-    </message>
-    <message>
-        <source>Relatório de pesagens</source>
-        <translation>Weighing report</translation>
-    </message>
-    <message>
-        <source>disponível em breve</source>
-        <translation>available soon</translation>
-    </message>
-    <message>
-        <source>É necessário selecionar a Categoria !</source>
-        <translation>The Category must be selected!</translation>
-    </message>
-    <message>
-        <source>Confirma o cancelamento da Pesagem </source>
-        <translation>Confirm cancelling Weighing </translation>
-    </message>
-    <message>
-        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
-        <translation>The Weighing could not be cancelled because it is already linked to Load Ticket </translation>
-    </message>
-    <message>
-        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
-        <translation>The Weighing could not be cancelled because it is already linked to Product Reception </translation>
-    </message>
-    <message>
-        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
-        <translation>The Weighing could not be cancelled because it is already linked to Outgoing Invoice </translation>
-    </message>
-    <message>
-        <source>, de </source>
-        <translation>, of </translation>
-    </message>
-    <message>
-        <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
-        <translation>Operation not allowed! There is already an open weighing for this truck!</translation>
-    </message>
-    <message>
-        <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
-        <translation>No Load Ticket linked to this truck was found! Check that the truck's plate was typed on the Load Ticket!</translation>
-    </message>
-    <message>
-        <source>Existem pedidos que não foram expedidos! (</source>
-        <translation>There are orders not yet dispatched! (</translation>
-    </message>
-    <message>
-        <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
-        <translation>The tare weight difference must be justified, please check!</translation>
-    </message>
-    <message>
-        <source>É necessário informar TODOS os campos de classificação de grãos!</source>
-        <translation>ALL grain classification fields must be filled in!</translation>
-    </message>
-    <message>
-        <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
-        <translation>Attention! The Weighing cannot be changed, load ticket </translation>
-    </message>
-    <message>
-        <source> já foi faturado.</source>
-        <translation> has already been invoiced.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
-        <translation>Operation not allowed! The net weight cannot be less than zero! Check!</translation>
-    </message>
-    <message>
-        <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
-        <translation>Attention! The plate was not entered correctly! Please check</translation>
-    </message>
-    <message>
-        <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
-        <translation>Attention! The Vehicle Entry at the weighbridge is required!</translation>
-    </message>
-    <message>
-        <source>Controle de Veículo não cadastrado no Sistema!</source>
-        <translation>Vehicle Control not registered in the System!</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_Balanca</name>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>a</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>Categoria</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <source>Cabeçalho</source>
-        <translation>Header</translation>
-    </message>
-    <message>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Liberar Divergência</source>
-        <translation>Release Divergence</translation>
-    </message>
-    <message>
-        <source>Imprimir &amp;Ticket</source>
-        <translation>Print &amp;Ticket</translation>
-    </message>
-    <message>
-        <source>Imprimir Ticket da Pesagem</source>
-        <translation>Print Weighing Ticket</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>disponível em breve</source>
-        <translation>available soon</translation>
-    </message>
-    <message>
-        <source>Pendentes</source>
-        <translation>Pending</translation>
-    </message>
-    <message>
-        <source>Fechadas</source>
-        <translation>Closed</translation>
-    </message>
-    <message>
-        <source>Canceladas</source>
-        <translation>Cancelled</translation>
-    </message>
-    <message>
-        <source>Nº Pesagem</source>
-        <translation>Weighing No.</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>Plate</translation>
-    </message>
-    <message>
-        <source>Peso Bruto (Kg)</source>
-        <translation>Gross (Kg)</translation>
-    </message>
-    <message>
-        <source>Horário Peso</source>
-        <translation>Gross Time</translation>
-    </message>
-    <message>
-        <source>Tara (Kg)</source>
-        <translation>Tare (Kg)</translation>
-    </message>
-    <message>
-        <source>Horário</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Líquido (Kg)</source>
-        <translation>Net (Kg)</translation>
-    </message>
-    <message>
-        <source>Saída Pendente</source>
-        <translation>Pending Exit</translation>
-    </message>
-    <message>
-        <source>Status Veículo</source>
-        <translation>Vehicle Status</translation>
-    </message>
-    <message>
-        <source>Peso Carregado</source>
-        <translation>Loaded Weight</translation>
-    </message>
-    <message>
-        <source>Diferença Carga</source>
-        <translation>Load Difference</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>Criação</source>
-        <translation>Creation</translation>
-    </message>
-    <message>
-        <source>Ultima Alteração</source>
-        <translation>Last Change</translation>
-    </message>
-    <message>
-        <source>Última Alteração</source>
-        <translation>Last Change</translation>
-    </message>
-    <message>
-        <source>Alteração</source>
-        <translation>Change</translation>
-    </message>
-    <message>
-        <source>Cancelamento</source>
-        <translation>Cancellation</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server's date/time is very different from this computer's.</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Informação</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Confirmação</source>
-        <translation>Confirmation</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copy technical information</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Global_Form5</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insert a Title&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
-    </message>
-</context>
-<context>
-    <name>TF_EntryGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filter</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Creates a new record</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Changes the current record</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Deletes the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Localiza</source>
-        <translation>&amp;Locate</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Locates a record</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisa</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filters the data</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Prints the checking report</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Gravar e inserir um registro</source>
-        <translation>Save and insert a record</translation>
-    </message>
-    <message>
-        <source>Gravar e fechar a tela</source>
-        <translation>Save and close the screen</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-</context>
-<context>
     <name>CapturaPeso</name>
     <message>
+        <location filename="../scale/CapturaPeso.cpp" line="293"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>File %1 not found! Check that the file name is correct in the System Settings! </translation>
     </message>
 </context>
 <context>
-    <name>TF_PesquisaGlobalBase</name>
+    <name>QObject</name>
     <message>
-        <source>Pesquisa </source>
-        <translation>Search </translation>
+        <location filename="../host/Exports.cpp" line="70"/>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date/time is very different from this computer&apos;s.</translation>
     </message>
     <message>
+        <location filename="../platform/ui/MessageService.cpp" line="21"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../platform/ui/MessageService.cpp" line="22"/>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location filename="../platform/ui/MessageService.cpp" line="23"/>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../platform/ui/MessageService.cpp" line="24"/>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Balanca</name>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="205"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="169"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="171"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="174"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="206"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="207"/>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="208"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="209"/>
+        <source>Cabeçalho</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="210"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="211"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <source>Liberar Divergência</source>
+        <translation>Release Divergence</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="212"/>
+        <source>Imprimir &amp;Ticket</source>
+        <translation>Print &amp;Ticket</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
+        <source>Imprimir Ticket da Pesagem</source>
+        <translation>Print Weighing Ticket</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <source>disponível em breve</source>
+        <translation>available soon</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="218"/>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <source>Nº Pesagem</source>
+        <translation>Weighing No.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="144"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="140"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <source>Peso Bruto (Kg)</source>
+        <translation>Gross (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="141"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <source>Horário Peso</source>
+        <translation>Gross Time</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <source>Tara (Kg)</source>
+        <translation>Tare (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="145"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
+        <source>Horário</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="136"/>
+        <source>Líquido (Kg)</source>
+        <translation>Net (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="150"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="160"/>
+        <source>Saída Pendente</source>
+        <translation>Pending Exit</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="146"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="161"/>
+        <source>Status Veículo</source>
+        <translation>Vehicle Status</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="163"/>
+        <source>Peso Carregado</source>
+        <translation>Loaded Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="164"/>
+        <source>Diferença Carga</source>
+        <translation>Load Difference</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="170"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="172"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="175"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="181"/>
+        <source>Criação</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <source>Ultima Alteração</source>
+        <translation>Last Change</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <source>Última Alteração</source>
+        <translation>Last Change</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <source>Alteração</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BalancaDetalhe</name>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="85"/>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="118"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="376"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="381"/>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="119"/>
+        <source>UF/ Placa</source>
+        <translation>State/ Plate</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="120"/>
+        <source>Entrada Veículo</source>
+        <translation>Vehicle Entry</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="159"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="164"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="167"/>
+        <source>Peso líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="196"/>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="219"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="234"/>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="220"/>
+        <source>Carga</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="232"/>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="233"/>
+        <source>Veículo</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="237"/>
+        <source>Peso Carregado</source>
+        <translation>Loaded Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="238"/>
+        <source>(Romaneio)</source>
+        <translation>(Load Ticket)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="242"/>
+        <source>Justificativa Tara</source>
+        <translation>Tare Justification</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="258"/>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="260"/>
+        <source>Marca Caminhão</source>
+        <translation>Truck Make</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="262"/>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="264"/>
+        <source>C.I.</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="266"/>
+        <source>Número container</source>
+        <translation>Container number</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="268"/>
+        <source>UF / Placa Container</source>
+        <translation>State / Container Plate</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="287"/>
+        <source>Umidade</source>
+        <translation>Moisture</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="288"/>
+        <source>Impureza</source>
+        <translation>Impurity</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="289"/>
+        <source>ARD e AVAR</source>
+        <translation>ARD and AVAR</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="290"/>
+        <source>Esverdeado</source>
+        <translation>Greenish</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="294"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="303"/>
+        <source>Doc. de Controle</source>
+        <translation>Control Doc.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="377"/>
+        <source>&amp;Configurar</source>
+        <translation>&amp;Configure</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="378"/>
+        <source>Liberar Divergência</source>
+        <translation>Release Divergence</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="379"/>
+        <source>Liberar divergências dos itens da pesagem</source>
+        <translation>Release divergences of the weighing items</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="382"/>
+        <source>Conferência</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="384"/>
+        <source>Pesagens Controle Saída/Entrada</source>
+        <translation>Exit/Entry Control Weighings</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="385"/>
+        <source>Peso &amp;Bruto</source>
+        <translation>&amp;Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
+        <source>         &amp;Tara</source>
+        <translation>         &amp;Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <source>&amp;Peso Bruto</source>
+        <translation>G&amp;ross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <source>Ler o peso bruto</source>
+        <translation>Read the gross weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <source>         T&amp;ara</source>
+        <translation>         T&amp;are</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="390"/>
+        <source>Ler a tara</source>
+        <translation>Read the tare</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Balanca</name>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="131"/>
+        <source>Balança</source>
+        <translation>Weighbridge</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="132"/>
+        <source>Relatório de pesagens</source>
+        <translation>Weighing report</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="132"/>
+        <source>disponível em breve</source>
+        <translation>available soon</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="357"/>
+        <source>É necessário selecionar a Categoria !</source>
+        <translation>The Category must be selected!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="390"/>
+        <source>Confirma o cancelamento da Pesagem </source>
+        <translation>Confirm cancelling Weighing </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
+        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
+        <translation>The Weighing could not be cancelled because it is already linked to Load Ticket </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="406"/>
+        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
+        <translation>The Weighing could not be cancelled because it is already linked to Product Reception </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="410"/>
+        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
+        <translation>The Weighing could not be cancelled because it is already linked to Outgoing Invoice </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="411"/>
+        <source>, de </source>
+        <translation>, of </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="487"/>
+        <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
+        <translation>Operation not allowed! There is already an open weighing for this truck!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="497"/>
+        <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
+        <translation>No Load Ticket linked to this truck was found! Check that the truck&apos;s plate was typed on the Load Ticket!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="502"/>
+        <source>Existem pedidos que não foram expedidos! (</source>
+        <translation>There are orders not yet dispatched! (</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="544"/>
+        <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
+        <translation>The tare weight difference must be justified, please check!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="555"/>
+        <source>É necessário informar TODOS os campos de classificação de grãos!</source>
+        <translation>ALL grain classification fields must be filled in!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="560"/>
+        <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
+        <translation>Attention! The Weighing cannot be changed, load ticket </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="560"/>
+        <source> já foi faturado.</source>
+        <translation> has already been invoiced.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="572"/>
+        <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
+        <translation>Operation not allowed! The net weight cannot be less than zero! Check!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="578"/>
+        <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
+        <translation>Attention! The plate was not entered correctly! Please check</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="586"/>
+        <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
+        <translation>Attention! The Vehicle Entry at the weighbridge is required!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="595"/>
+        <source>Controle de Veículo não cadastrado no Sistema!</source>
+        <translation>Vehicle Control not registered in the System!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/NotificacaoTara.cpp" line="49"/>
+        <source>Email do Remetente não configurado para envio das Divergências de Taras, verifique as configurações no &quot;Notify&quot;!</source>
+        <translation>Sender e-mail not configured for sending Tare Divergences, check the settings in &quot;Notify&quot;!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/NotificacaoTara.cpp" line="82"/>
+        <source>Erro no Envio de Email!</source>
+        <translation>Error sending e-mail!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BalancaDetalhe</name>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="75"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="95"/>
+        <source>Liberar divergências dos itens da pesagem</source>
+        <translation>Release divergences of the weighing items</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="96"/>
+        <source>Disponível em uma próxima versão</source>
+        <translation>Available in a coming version</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="379"/>
+        <source>Ler o peso bruto</source>
+        <translation>Read the gross weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="379"/>
+        <source>Ler a tara</source>
+        <translation>Read the tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="387"/>
+        <source>Estornar Peso Bruto</source>
+        <translation>Reverse Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="387"/>
+        <source>Estornar Tara</source>
+        <translation>Reverse Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="419"/>
+        <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
+        <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
+        <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
+        <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="476"/>
+        <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
+        <translation>Attention! Before reversing the Tare the Gross Weight must be reversed</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="511"/>
+        <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
+        <translation>The Gross Weight cannot be checked, as it has not been captured yet! Please check! </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="526"/>
+        <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
+        <translation>The Tare cannot be checked as the Gross Weight has already been captured! Please check! </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="531"/>
+        <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
+        <translation>The Tare cannot be checked as it has not been captured yet! Please check! </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="640"/>
+        <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
+        <translation>The weighed tare is lower than allowed(%1), a justification is required!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="643"/>
+        <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
+        <translation>The weighed tare is higher than allowed(%1), a justification is required!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="688"/>
+        <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
+        <translation>The vehicle is Inactive in the system. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="698"/>
+        <source>Informe a placa!</source>
+        <translation>Enter the plate!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="729"/>
+        <source>Controle de Veículo não cadastrado no Sistema!</source>
+        <translation>Vehicle Control not registered in the System!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="95"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="101"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="96"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="103"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="97"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="105"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="98"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="99"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="100"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="102"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="104"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="106"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="118"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="124"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="126"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="120"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="128"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="121"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="134"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="136"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="123"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="138"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="125"/>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="127"/>
+        <source>Altera o registro corrente</source>
+        <translation>Changes the current record</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="129"/>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="130"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="131"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="133"/>
+        <source>Localiza um registro</source>
+        <translation>Locates a record</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="132"/>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="135"/>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="137"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="139"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <location filename="../host/U_Erro.cpp" line="85"/>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location filename="../host/U_Erro.cpp" line="86"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
+        <location filename="../host/U_Erro.cpp" line="87"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <location filename="../host/U_Erro.cpp" line="88"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="205"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="206"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="207"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>&amp;Tabela</source>
-        <translation>&amp;Table</translation>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="208"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection criteria</translation>
     </message>
     <message>
-        <source>Pesquisar</source>
-        <translation>Search</translation>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="209"/>
+        <source>Campo</source>
+        <translation>Field</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="210"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
     </message>
     <message>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="211"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="212"/>
+        <source>Inserir critério</source>
+        <translation>Insert criterion</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="213"/>
+        <source>Excluir critério</source>
+        <translation>Delete criterion</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="273"/>
+        <source>Data Inválida!</source>
+        <translation>Invalid date!</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="273"/>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format: DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="400"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the selection criteria!</translation>
     </message>
 </context>
 <context>
-    <name>TF_PesquisaGlobalCampos</name>
+    <name>TF_Global_Form5</name>
     <message>
-        <source>&amp;Maiúsculas</source>
-        <translation>&amp;Upper case</translation>
-    </message>
-    <message>
-        <source>Mi&amp;núsculas</source>
-        <translation>Lo&amp;wer case</translation>
-    </message>
-    <message>
-        <source>&amp;Idêntico</source>
-        <translation>&amp;Exact</translation>
-    </message>
-    <message>
-        <source>Contendo</source>
-        <translation>Containing</translation>
-    </message>
-    <message>
-        <source>Iniciado</source>
-        <translation>Starting</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Ending</translation>
+        <location filename="../framework/C_Global_Form5.cpp" line="118"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
     </message>
 </context>
 <context>
     <name>TF_PesquisaGlobal</name>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="69"/>
         <source>Modo de Pesquisa:</source>
         <translation>Search mode:</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="70"/>
         <source>Conteúdo</source>
         <translation>Contents</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="71"/>
         <source>Iniciado por</source>
         <translation>Starts with</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="72"/>
         <source>Finalizado por</source>
         <translation>Ends with</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="73"/>
         <source>&amp;Pesquisar</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="187"/>
         <source>Erro no filtro!</source>
         <translation>Filter error!</translation>
     </message>
@@ -468,6 +877,7 @@
 <context>
     <name>TF_PesquisaGlobal2</name>
     <message>
+        <location filename="../framework/C_PesquisaGlobal2.cpp" line="42"/>
         <source>&amp;Pesquisar</source>
         <translation>&amp;Search</translation>
     </message>
@@ -475,6 +885,7 @@
 <context>
     <name>TF_PesquisaGlobal5</name>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5.cpp" line="52"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
@@ -482,313 +893,272 @@
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="173"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="174"/>
         <source>Ativos</source>
         <translation>Active</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="175"/>
         <source>Inativos</source>
         <translation>Inactive</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="176"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="177"/>
         <source>Selecionar Todos</source>
         <translation>Select all</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="178"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="179"/>
         <source>Desmarcar Todos</source>
         <translation>Clear all</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="180"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="181"/>
         <source>Inverter Seleção</source>
         <translation>Invert selection</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="339"/>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
 </context>
 <context>
-    <name>TF_FiltroGlobal2</name>
+    <name>TF_PesquisaGlobalBase</name>
     <message>
-        <source>Filtro</source>
-        <translation>Filter</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="164"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="165"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="166"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Critério de Seleção</source>
-        <translation>Selection criteria</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="167"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
     </message>
     <message>
-        <source>Campo</source>
-        <translation>Field</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="168"/>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="171"/>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
     </message>
     <message>
-        <source>Operador</source>
-        <translation>Operator</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="169"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Valor</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Inserir critério</source>
-        <translation>Insert criterion</translation>
-    </message>
-    <message>
-        <source>Excluir critério</source>
-        <translation>Delete criterion</translation>
-    </message>
-    <message>
-        <source>Data Inválida!</source>
-        <translation>Invalid date!</translation>
-    </message>
-    <message>
-        <source>Formato válido : DD/MM/AAAA</source>
-        <translation>Valid format: DD/MM/YYYY</translation>
-    </message>
-    <message>
-        <source>Erro no Critério de Seleção!</source>
-        <translation>Error in the selection criteria!</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="170"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
-    <name>TCF_BalancaDetalhe</name>
+    <name>TF_PesquisaGlobalCampos</name>
     <message>
-        <source>Peso Bruto</source>
-        <translation>Gross Weight</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="222"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
     </message>
     <message>
-        <source>Pesagem</source>
-        <translation>Weighing</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="223"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Lo&amp;wer case</translation>
     </message>
     <message>
-        <source>UF/ Placa</source>
-        <translation>State/ Plate</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="224"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
     </message>
     <message>
-        <source>Entrada Veículo</source>
-        <translation>Vehicle Entry</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="225"/>
+        <source>Contendo</source>
+        <translation>Containing</translation>
     </message>
     <message>
-        <source>Kg</source>
-        <translation>Kg</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="225"/>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
     </message>
     <message>
-        <source>Peso líquido</source>
-        <translation>Net weight</translation>
-    </message>
-    <message>
-        <source>Observações</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Diferença</source>
-        <translation>Difference</translation>
-    </message>
-    <message>
-        <source>Carga</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <source>Tara</source>
-        <translation>Tare</translation>
-    </message>
-    <message>
-        <source>Veículo</source>
-        <translation>Vehicle</translation>
-    </message>
-    <message>
-        <source>Peso Carregado</source>
-        <translation>Loaded Weight</translation>
-    </message>
-    <message>
-        <source>(Romaneio)</source>
-        <translation>(Load Ticket)</translation>
-    </message>
-    <message>
-        <source>Justificativa Tara</source>
-        <translation>Tare Justification</translation>
-    </message>
-    <message>
-        <source>Transportadora</source>
-        <translation>Carrier</translation>
-    </message>
-    <message>
-        <source>Marca Caminhão</source>
-        <translation>Truck Make</translation>
-    </message>
-    <message>
-        <source>Motorista</source>
-        <translation>Driver</translation>
-    </message>
-    <message>
-        <source>C.I.</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Número container</source>
-        <translation>Container number</translation>
-    </message>
-    <message>
-        <source>UF / Placa Container</source>
-        <translation>State / Container Plate</translation>
-    </message>
-    <message>
-        <source>Umidade</source>
-        <translation>Moisture</translation>
-    </message>
-    <message>
-        <source>Impureza</source>
-        <translation>Impurity</translation>
-    </message>
-    <message>
-        <source>ARD e AVAR</source>
-        <translation>ARD and AVAR</translation>
-    </message>
-    <message>
-        <source>Esverdeado</source>
-        <translation>Greenish</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Doc. de Controle</source>
-        <translation>Control Doc.</translation>
-    </message>
-    <message>
-        <source>&amp;Configurar</source>
-        <translation>&amp;Configure</translation>
-    </message>
-    <message>
-        <source>Liberar Divergência</source>
-        <translation>Release Divergence</translation>
-    </message>
-    <message>
-        <source>Liberar divergências dos itens da pesagem</source>
-        <translation>Release divergences of the weighing items</translation>
-    </message>
-    <message>
-        <source>Conferência</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>Pesagens Controle Saída/Entrada</source>
-        <translation>Exit/Entry Control Weighings</translation>
-    </message>
-    <message>
-        <source>Peso &amp;Bruto</source>
-        <translation>&amp;Gross Weight</translation>
-    </message>
-    <message>
-        <source>         &amp;Tara</source>
-        <translation>         &amp;Tare</translation>
-    </message>
-    <message>
-        <source>&amp;Peso Bruto</source>
-        <translation>G&amp;ross Weight</translation>
-    </message>
-    <message>
-        <source>Ler o peso bruto</source>
-        <translation>Read the gross weight</translation>
-    </message>
-    <message>
-        <source>         T&amp;ara</source>
-        <translation>         T&amp;are</translation>
-    </message>
-    <message>
-        <source>Ler a tara</source>
-        <translation>Read the tare</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="225"/>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
     </message>
 </context>
 <context>
-    <name>TF_BalancaDetalhe</name>
+    <name>TF_Single_Form5</name>
     <message>
-        <source>Peso</source>
-        <translation>Weight</translation>
+        <location filename="../framework/C_Form5.cpp" line="34"/>
+        <location filename="../framework/C_Form5.cpp" line="36"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Liberar divergências dos itens da pesagem</source>
-        <translation>Release divergences of the weighing items</translation>
+        <location filename="../framework/C_Form5.cpp" line="35"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>serial::ClientSocket</name>
+    <message>
+        <location filename="../platform/serial/ClientSocket.cpp" line="33"/>
+        <source>Nenhum servidor informado</source>
+        <translation>No host given</translation>
     </message>
     <message>
-        <source>Disponível em uma próxima versão</source>
-        <translation>Available in a coming version</translation>
+        <location filename="../platform/serial/ClientSocket.cpp" line="37"/>
+        <source>Porta TCP inválida: %1</source>
+        <translation>Invalid TCP port: %1</translation>
+    </message>
+</context>
+<context>
+    <name>serial::LinkMessages</name>
+    <message>
+        <location filename="../platform/serial/LinkMessages.cpp" line="20"/>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
     </message>
     <message>
-        <source>Ler o peso bruto</source>
-        <translation>Read the gross weight</translation>
+        <location filename="../platform/serial/LinkMessages.cpp" line="54"/>
+        <source>Porta de Comunicação parametrizada &quot;%1&quot; não existe ou está indisponível.</source>
+        <translation>The configured Communication Port &quot;%1&quot; does not exist or is unavailable.</translation>
     </message>
     <message>
-        <source>Ler a tara</source>
-        <translation>Read the tare</translation>
+        <location filename="../platform/serial/LinkMessages.cpp" line="68"/>
+        <source>Não foi possível abrir a porta de comunicação &quot;%1&quot;
+%2</source>
+        <translation>Could not open the communication port &quot;%1&quot;
+%2</translation>
     </message>
     <message>
-        <source>Estornar Peso Bruto</source>
-        <translation>Reverse Gross Weight</translation>
+        <location filename="../platform/serial/LinkMessages.cpp" line="76"/>
+        <source>Dispositivo desconhecido.
+Entre em contato com o suporte técnico!</source>
+        <translation>Unknown device.
+Please contact technical support!</translation>
     </message>
     <message>
-        <source>Estornar Tara</source>
-        <translation>Reverse Tare</translation>
+        <location filename="../platform/serial/LinkMessages.cpp" line="83"/>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>Attention! Scale not found! Check that the Scale is switched on and connected to the Workstation!!</translation>
+    </message>
+</context>
+<context>
+    <name>serial::SerialPort</name>
+    <message>
+        <location filename="../platform/serial/SerialPort.cpp" line="83"/>
+        <source>Nenhuma porta serial informada</source>
+        <translation>No serial port given</translation>
     </message>
     <message>
-        <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
-        <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
+        <location filename="../platform/serial/SerialPort.cpp" line="87"/>
+        <source>O dispositivo %1 não existe</source>
+        <translation>Device %1 does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>serial::SerialSettingsDialog</name>
+    <message>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="57"/>
+        <source>Configuração da Porta Serial</source>
+        <translation>Serial Port Settings</translation>
     </message>
     <message>
-        <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
-        <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="79"/>
+        <source>Nenhuma</source>
+        <translation>None</translation>
     </message>
     <message>
-        <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
-        <translation>Attention! Before reversing the Tare the Gross Weight must be reversed</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="79"/>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
     </message>
     <message>
-        <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
-        <translation>The Gross Weight cannot be checked, as it has not been captured yet! Please check! </translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="80"/>
+        <source>Par</source>
+        <translation>Even</translation>
     </message>
     <message>
-        <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
-        <translation>The Tare cannot be checked as the Gross Weight has already been captured! Please check! </translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="80"/>
+        <source>Marca</source>
+        <translation>Mark</translation>
     </message>
     <message>
-        <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
-        <translation>The Tare cannot be checked as it has not been captured yet! Please check! </translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="81"/>
+        <source>Espaço</source>
+        <translation>Space</translation>
     </message>
     <message>
-        <source>Configuração da porta disponível em uma próxima versão.</source>
-        <translation>Port set-up available in a coming version.</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="88"/>
+        <source>Nenhum</source>
+        <translation>None</translation>
     </message>
     <message>
-        <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
-        <translation>The weighed tare is lower than allowed(%1), a justification is required!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="89"/>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>Hardware (RTS/CTS)</translation>
     </message>
     <message>
-        <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
-        <translation>The weighed tare is higher than allowed(%1), a justification is required!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="90"/>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
     </message>
     <message>
-        <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
-        <translation>The vehicle is Inactive in the system. Please check!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="96"/>
+        <source>Porta:</source>
+        <translation>Port:</translation>
     </message>
     <message>
-        <source>Informe a placa!</source>
-        <translation>Enter the plate!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="97"/>
+        <source>Velocidade (bps):</source>
+        <translation>Baud rate (bps):</translation>
     </message>
     <message>
-        <source>Controle de Veículo não cadastrado no Sistema!</source>
-        <translation>Vehicle Control not registered in the System!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="98"/>
+        <source>Bits de dados:</source>
+        <translation>Data bits:</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="99"/>
+        <source>Bits de parada:</source>
+        <translation>Stop bits:</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="100"/>
+        <source>Paridade:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="101"/>
+        <source>Controle de fluxo:</source>
+        <translation>Flow control:</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::DataEdit</name>
+    <message>
+        <location filename="../platform/widgets/DataEdit.cpp" line="62"/>
+        <source>Valor de entrada inválido. Use a tecla Esc para abandonar as alterações</source>
+        <translation>Invalid input value. Press Esc to abandon the changes</translation>
     </message>
 </context>
 </TS>

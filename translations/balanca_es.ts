@@ -2,465 +2,874 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>TF_Balanca</name>
-    <message>
-        <source>Balança</source>
-        <translation>Báscula</translation>
-    </message>
-    <message>
-        <source>Relatório de pesagens</source>
-        <translation>Informe de pesajes</translation>
-    </message>
-    <message>
-        <source>disponível em breve</source>
-        <translation>disponible pronto</translation>
-    </message>
-    <message>
-        <source>É necessário selecionar a Categoria !</source>
-        <translation>¡Es necesario seleccionar la Categoría!</translation>
-    </message>
-    <message>
-        <source>Confirma o cancelamento da Pesagem </source>
-        <translation>¿Confirma la cancelación del Pesaje </translation>
-    </message>
-    <message>
-        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
-        <translation>No fue posible cancelar el Pesaje porque ya está vinculado al Romaneo </translation>
-    </message>
-    <message>
-        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
-        <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Recepción de Productos </translation>
-    </message>
-    <message>
-        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
-        <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Factura de Salida </translation>
-    </message>
-    <message>
-        <source>, de </source>
-        <translation>, de </translation>
-    </message>
-    <message>
-        <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
-        <translation>¡Operación no permitida! ¡Ya existe un pesaje abierto para este camión!</translation>
-    </message>
-    <message>
-        <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
-        <translation>¡No se encontró ningún Romaneo vinculado a este camión! ¡Verifique si se digitó la placa del camión en el Romaneo!</translation>
-    </message>
-    <message>
-        <source>Existem pedidos que não foram expedidos! (</source>
-        <translation>¡Existen pedidos que no fueron expedidos! (</translation>
-    </message>
-    <message>
-        <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
-        <translation>¡Es necesario justificar la diferencia de peso de la tara, por favor verifique!</translation>
-    </message>
-    <message>
-        <source>É necessário informar TODOS os campos de classificação de grãos!</source>
-        <translation>¡Es necesario informar TODOS los campos de clasificación de granos!</translation>
-    </message>
-    <message>
-        <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
-        <translation>¡Atención! El Pesaje no puede ser modificado, romaneo </translation>
-    </message>
-    <message>
-        <source> já foi faturado.</source>
-        <translation> ya fue facturado.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
-        <translation>¡Operación no permitida! ¡El peso neto no puede ser menor que cero! ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
-        <translation>¡Atención! ¡La placa no fue informada correctamente! Por favor verifique</translation>
-    </message>
-    <message>
-        <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
-        <translation>¡Atención! ¡Es obligatorio informar la Entrada del Vehículo en la Báscula!</translation>
-    </message>
-    <message>
-        <source>Controle de Veículo não cadastrado no Sistema!</source>
-        <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_Balanca</name>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>a</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Categoria</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Cabeçalho</source>
-        <translation>Encabezado</translation>
-    </message>
-    <message>
-        <source>Cancela</source>
-        <translation>Cancela</translation>
-    </message>
-    <message>
-        <source>Liberar Divergência</source>
-        <translation>Liberar Divergencia</translation>
-    </message>
-    <message>
-        <source>Imprimir &amp;Ticket</source>
-        <translation>Imprimir &amp;Ticket</translation>
-    </message>
-    <message>
-        <source>Imprimir Ticket da Pesagem</source>
-        <translation>Imprimir Ticket del Pesaje</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>disponível em breve</source>
-        <translation>disponible pronto</translation>
-    </message>
-    <message>
-        <source>Pendentes</source>
-        <translation>Pendientes</translation>
-    </message>
-    <message>
-        <source>Fechadas</source>
-        <translation>Cerradas</translation>
-    </message>
-    <message>
-        <source>Canceladas</source>
-        <translation>Canceladas</translation>
-    </message>
-    <message>
-        <source>Nº Pesagem</source>
-        <translation>Nº Pesaje</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>Placa</translation>
-    </message>
-    <message>
-        <source>Peso Bruto (Kg)</source>
-        <translation>Peso Bruto (Kg)</translation>
-    </message>
-    <message>
-        <source>Horário Peso</source>
-        <translation>Hora Peso</translation>
-    </message>
-    <message>
-        <source>Tara (Kg)</source>
-        <translation>Tara (Kg)</translation>
-    </message>
-    <message>
-        <source>Horário</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Líquido (Kg)</source>
-        <translation>Neto (Kg)</translation>
-    </message>
-    <message>
-        <source>Saída Pendente</source>
-        <translation>Salida Pendiente</translation>
-    </message>
-    <message>
-        <source>Status Veículo</source>
-        <translation>Estado Vehículo</translation>
-    </message>
-    <message>
-        <source>Peso Carregado</source>
-        <translation>Peso Cargado</translation>
-    </message>
-    <message>
-        <source>Diferença Carga</source>
-        <translation>Diferencia Carga</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Criação</source>
-        <translation>Creación</translation>
-    </message>
-    <message>
-        <source>Ultima Alteração</source>
-        <translation>Última Modificación</translation>
-    </message>
-    <message>
-        <source>Última Alteração</source>
-        <translation>Última Modificación</translation>
-    </message>
-    <message>
-        <source>Alteração</source>
-        <translation>Modificación</translation>
-    </message>
-    <message>
-        <source>Cancelamento</source>
-        <translation>Cancelación</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Informação</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>Confirmação</source>
-        <translation>Confirmación</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copiar información técnica</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Global_Form5</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insertar un Título&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>TF_EntryGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filtro</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Crea un nuevo registro</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Modifica el registro actual</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Borra el registro actual</translation>
-    </message>
-    <message>
-        <source>&amp;Localiza</source>
-        <translation>&amp;Localiza</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Localiza un registro</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisa</source>
-        <translation>B&amp;usca</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filtra los datos</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Imprime el informe de conferencia</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Graba</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Agrega</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Gravar e inserir um registro</source>
-        <translation>Grabar e insertar un registro</translation>
-    </message>
-    <message>
-        <source>Gravar e fechar a tela</source>
-        <translation>Grabar y cerrar la pantalla</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-</context>
-<context>
     <name>CapturaPeso</name>
     <message>
+        <location filename="../scale/CapturaPeso.cpp" line="293"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>¡Archivo %1 no encontrado! ¡Verifique si el nombre del archivo está correcto en la Configuración del Sistema! </translation>
     </message>
 </context>
 <context>
-    <name>TF_PesquisaGlobalBase</name>
+    <name>QObject</name>
     <message>
-        <source>Pesquisa </source>
-        <translation>Búsqueda </translation>
+        <location filename="../host/Exports.cpp" line="70"/>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
     </message>
     <message>
+        <location filename="../platform/ui/MessageService.cpp" line="21"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../platform/ui/MessageService.cpp" line="22"/>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location filename="../platform/ui/MessageService.cpp" line="23"/>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location filename="../platform/ui/MessageService.cpp" line="24"/>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Balanca</name>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="205"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="169"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="171"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="174"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="206"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="207"/>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="208"/>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="209"/>
+        <source>Cabeçalho</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="210"/>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="211"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <source>Liberar Divergência</source>
+        <translation>Liberar Divergencia</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="212"/>
+        <source>Imprimir &amp;Ticket</source>
+        <translation>Imprimir &amp;Ticket</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
+        <source>Imprimir Ticket da Pesagem</source>
+        <translation>Imprimir Ticket del Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <source>disponível em breve</source>
+        <translation>disponible pronto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="218"/>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <source>Nº Pesagem</source>
+        <translation>Nº Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="144"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="140"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <source>Peso Bruto (Kg)</source>
+        <translation>Peso Bruto (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="141"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <source>Horário Peso</source>
+        <translation>Hora Peso</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <source>Tara (Kg)</source>
+        <translation>Tara (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="145"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
+        <source>Horário</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="136"/>
+        <source>Líquido (Kg)</source>
+        <translation>Neto (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="150"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="160"/>
+        <source>Saída Pendente</source>
+        <translation>Salida Pendiente</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="146"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="161"/>
+        <source>Status Veículo</source>
+        <translation>Estado Vehículo</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="163"/>
+        <source>Peso Carregado</source>
+        <translation>Peso Cargado</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="164"/>
+        <source>Diferença Carga</source>
+        <translation>Diferencia Carga</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="170"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="172"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="175"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="181"/>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <source>Ultima Alteração</source>
+        <translation>Última Modificación</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <source>Última Alteração</source>
+        <translation>Última Modificación</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <source>Alteração</source>
+        <translation>Modificación</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_BalancaDetalhe</name>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="85"/>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="118"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="376"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="381"/>
+        <source>Pesagem</source>
+        <translation>Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="119"/>
+        <source>UF/ Placa</source>
+        <translation>Estado/ Placa</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="120"/>
+        <source>Entrada Veículo</source>
+        <translation>Entrada Vehículo</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="159"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="164"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="167"/>
+        <source>Peso líquido</source>
+        <translation>Peso neto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="196"/>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="219"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="234"/>
+        <source>Diferença</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="220"/>
+        <source>Carga</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="232"/>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="233"/>
+        <source>Veículo</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="237"/>
+        <source>Peso Carregado</source>
+        <translation>Peso Cargado</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="238"/>
+        <source>(Romaneio)</source>
+        <translation>(Remito)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="242"/>
+        <source>Justificativa Tara</source>
+        <translation>Justificación Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="258"/>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="260"/>
+        <source>Marca Caminhão</source>
+        <translation>Marca Camión</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="262"/>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="264"/>
+        <source>C.I.</source>
+        <translation>C.I.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="266"/>
+        <source>Número container</source>
+        <translation>Número contenedor</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="268"/>
+        <source>UF / Placa Container</source>
+        <translation>Estado / Placa Contenedor</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="287"/>
+        <source>Umidade</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="288"/>
+        <source>Impureza</source>
+        <translation>Impureza</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="289"/>
+        <source>ARD e AVAR</source>
+        <translation>ARD y AVAR</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="290"/>
+        <source>Esverdeado</source>
+        <translation>Verdoso</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="294"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="303"/>
+        <source>Doc. de Controle</source>
+        <translation>Doc. de Control</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="377"/>
+        <source>&amp;Configurar</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="378"/>
+        <source>Liberar Divergência</source>
+        <translation>Liberar Divergencia</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="379"/>
+        <source>Liberar divergências dos itens da pesagem</source>
+        <translation>Liberar divergencias de los ítems del pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="382"/>
+        <source>Conferência</source>
+        <translation>Verificación</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="384"/>
+        <source>Pesagens Controle Saída/Entrada</source>
+        <translation>Pesajes Control Salida/Entrada</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="385"/>
+        <source>Peso &amp;Bruto</source>
+        <translation>Peso &amp;Bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
+        <source>         &amp;Tara</source>
+        <translation>         &amp;Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <source>&amp;Peso Bruto</source>
+        <translation>&amp;Peso Bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <source>Ler o peso bruto</source>
+        <translation>Leer el peso bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <source>         T&amp;ara</source>
+        <translation>         T&amp;ara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="390"/>
+        <source>Ler a tara</source>
+        <translation>Leer la tara</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Balanca</name>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="131"/>
+        <source>Balança</source>
+        <translation>Báscula</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="132"/>
+        <source>Relatório de pesagens</source>
+        <translation>Informe de pesajes</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="132"/>
+        <source>disponível em breve</source>
+        <translation>disponible pronto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="357"/>
+        <source>É necessário selecionar a Categoria !</source>
+        <translation>¡Es necesario seleccionar la Categoría!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="390"/>
+        <source>Confirma o cancelamento da Pesagem </source>
+        <translation>¿Confirma la cancelación del Pesaje </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
+        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
+        <translation>No fue posible cancelar el Pesaje porque ya está vinculado al Romaneo </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="406"/>
+        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
+        <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Recepción de Productos </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="410"/>
+        <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
+        <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Factura de Salida </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="411"/>
+        <source>, de </source>
+        <translation>, de </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="487"/>
+        <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
+        <translation>¡Operación no permitida! ¡Ya existe un pesaje abierto para este camión!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="497"/>
+        <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
+        <translation>¡No se encontró ningún Romaneo vinculado a este camión! ¡Verifique si se digitó la placa del camión en el Romaneo!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="502"/>
+        <source>Existem pedidos que não foram expedidos! (</source>
+        <translation>¡Existen pedidos que no fueron expedidos! (</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="544"/>
+        <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
+        <translation>¡Es necesario justificar la diferencia de peso de la tara, por favor verifique!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="555"/>
+        <source>É necessário informar TODOS os campos de classificação de grãos!</source>
+        <translation>¡Es necesario informar TODOS los campos de clasificación de granos!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="560"/>
+        <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
+        <translation>¡Atención! El Pesaje no puede ser modificado, romaneo </translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="560"/>
+        <source> já foi faturado.</source>
+        <translation> ya fue facturado.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="572"/>
+        <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
+        <translation>¡Operación no permitida! ¡El peso neto no puede ser menor que cero! ¡Verifique!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="578"/>
+        <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
+        <translation>¡Atención! ¡La placa no fue informada correctamente! Por favor verifique</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="586"/>
+        <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
+        <translation>¡Atención! ¡Es obligatorio informar la Entrada del Vehículo en la Báscula!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="595"/>
+        <source>Controle de Veículo não cadastrado no Sistema!</source>
+        <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/NotificacaoTara.cpp" line="49"/>
+        <source>Email do Remetente não configurado para envio das Divergências de Taras, verifique as configurações no &quot;Notify&quot;!</source>
+        <translation>Correo del Remitente no configurado para el envío de las Divergencias de Taras, ¡verifique las configuraciones en el &quot;Notify&quot;!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/NotificacaoTara.cpp" line="82"/>
+        <source>Erro no Envio de Email!</source>
+        <translation>¡Error en el Envío de Correo!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BalancaDetalhe</name>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="75"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="95"/>
+        <source>Liberar divergências dos itens da pesagem</source>
+        <translation>Liberar divergencias de los ítems del pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="96"/>
+        <source>Disponível em uma próxima versão</source>
+        <translation>Disponible en una próxima versión</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="379"/>
+        <source>Ler o peso bruto</source>
+        <translation>Leer el peso bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="379"/>
+        <source>Ler a tara</source>
+        <translation>Leer la tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="387"/>
+        <source>Estornar Peso Bruto</source>
+        <translation>Anular Peso Bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="387"/>
+        <source>Estornar Tara</source>
+        <translation>Anular Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="419"/>
+        <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
+        <translation>¡Atención! Operación no permitida, usuario sin permiso de anulación en la Categoría de Pesaje </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
+        <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
+        <translation>¡Atención! El Pesaje no puede ser modificado, el remito %1 ya fue facturado.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="476"/>
+        <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
+        <translation>¡Atención! Antes de anular la Tara es necesario anular el Peso Bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="511"/>
+        <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
+        <translation>¡No es posible verificar el Peso Bruto, pues aún no fue capturado! ¡Verifique! </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="526"/>
+        <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
+        <translation>¡No es posible verificar la Tara pues el Peso Bruto ya fue capturado! ¡Verifique! </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="531"/>
+        <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
+        <translation>¡No es posible verificar la Tara pues aún no fue capturada! ¡Verifique! </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="640"/>
+        <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
+        <translation>¡La tara pesada es menor que la permitida(%1), se debe justificar!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="643"/>
+        <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
+        <translation>¡La tara pesada es mayor que la permitida(%1), se debe justificar!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="688"/>
+        <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
+        <translation>El vehículo está Inactivo en el sistema. ¡Verifique!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="698"/>
+        <source>Informe a placa!</source>
+        <translation>¡Informe la placa!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="729"/>
+        <source>Controle de Veículo não cadastrado no Sistema!</source>
+        <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="95"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="101"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="96"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="103"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="97"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="105"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="98"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="99"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="100"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="102"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="104"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_DetailGrid5.cpp" line="106"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="118"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="124"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="119"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="126"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="120"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="128"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="121"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="134"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="122"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="136"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="123"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="138"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="125"/>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="127"/>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="129"/>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="130"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Localiza</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="131"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="133"/>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="132"/>
+        <source>&amp;Pesquisa</source>
+        <translation>B&amp;usca</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="135"/>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="137"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime el informe de conferencia</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="139"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <location filename="../host/U_Erro.cpp" line="85"/>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location filename="../host/U_Erro.cpp" line="86"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
+        <location filename="../host/U_Erro.cpp" line="87"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <location filename="../host/U_Erro.cpp" line="88"/>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="205"/>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="206"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="207"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>&amp;Tabela</source>
-        <translation>&amp;Tabla</translation>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="208"/>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de selección</translation>
     </message>
     <message>
-        <source>Pesquisar</source>
-        <translation>Buscar</translation>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="209"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="210"/>
+        <source>Operador</source>
+        <translation>Operador</translation>
     </message>
     <message>
-        <source>Cancela</source>
-        <translation>Cancelar</translation>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="211"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="212"/>
+        <source>Inserir critério</source>
+        <translation>Insertar criterio</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="213"/>
+        <source>Excluir critério</source>
+        <translation>Eliminar criterio</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="273"/>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha inválida!</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="273"/>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="400"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el criterio de selección!</translation>
     </message>
 </context>
 <context>
-    <name>TF_PesquisaGlobalCampos</name>
+    <name>TF_Global_Form5</name>
     <message>
-        <source>&amp;Maiúsculas</source>
-        <translation>&amp;Mayúsculas</translation>
-    </message>
-    <message>
-        <source>Mi&amp;núsculas</source>
-        <translation>Mi&amp;núsculas</translation>
-    </message>
-    <message>
-        <source>&amp;Idêntico</source>
-        <translation>&amp;Idéntico</translation>
-    </message>
-    <message>
-        <source>Contendo</source>
-        <translation>Contiene</translation>
-    </message>
-    <message>
-        <source>Iniciado</source>
-        <translation>Comienza</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Termina</translation>
+        <location filename="../framework/C_Global_Form5.cpp" line="118"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
     </message>
 </context>
 <context>
     <name>TF_PesquisaGlobal</name>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="69"/>
         <source>Modo de Pesquisa:</source>
         <translation>Modo de búsqueda:</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="70"/>
         <source>Conteúdo</source>
         <translation>Contenido</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="71"/>
         <source>Iniciado por</source>
         <translation>Comienza con</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="72"/>
         <source>Finalizado por</source>
         <translation>Termina con</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="73"/>
         <source>&amp;Pesquisar</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="187"/>
         <source>Erro no filtro!</source>
         <translation>¡Error en el filtro!</translation>
     </message>
@@ -468,6 +877,7 @@
 <context>
     <name>TF_PesquisaGlobal2</name>
     <message>
+        <location filename="../framework/C_PesquisaGlobal2.cpp" line="42"/>
         <source>&amp;Pesquisar</source>
         <translation>&amp;Buscar</translation>
     </message>
@@ -475,6 +885,7 @@
 <context>
     <name>TF_PesquisaGlobal5</name>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5.cpp" line="52"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Localizar</translation>
     </message>
@@ -482,313 +893,272 @@
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="173"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Localizar</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="174"/>
         <source>Ativos</source>
         <translation>Activos</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="175"/>
         <source>Inativos</source>
         <translation>Inactivos</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="176"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="177"/>
         <source>Selecionar Todos</source>
         <translation>Seleccionar todos</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="178"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="179"/>
         <source>Desmarcar Todos</source>
         <translation>Desmarcar todos</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="180"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="181"/>
         <source>Inverter Seleção</source>
         <translation>Invertir selección</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="339"/>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>¡Indique una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
 </context>
 <context>
-    <name>TF_FiltroGlobal2</name>
+    <name>TF_PesquisaGlobalBase</name>
     <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="164"/>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="165"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="166"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>Critério de Seleção</source>
-        <translation>Criterio de selección</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="167"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
     </message>
     <message>
-        <source>Campo</source>
-        <translation>Campo</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="168"/>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="171"/>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
     </message>
     <message>
-        <source>Operador</source>
-        <translation>Operador</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="169"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Inserir critério</source>
-        <translation>Insertar criterio</translation>
-    </message>
-    <message>
-        <source>Excluir critério</source>
-        <translation>Eliminar criterio</translation>
-    </message>
-    <message>
-        <source>Data Inválida!</source>
-        <translation>¡Fecha inválida!</translation>
-    </message>
-    <message>
-        <source>Formato válido : DD/MM/AAAA</source>
-        <translation>Formato válido : DD/MM/AAAA</translation>
-    </message>
-    <message>
-        <source>Erro no Critério de Seleção!</source>
-        <translation>¡Error en el criterio de selección!</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="170"/>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
-    <name>TCF_BalancaDetalhe</name>
+    <name>TF_PesquisaGlobalCampos</name>
     <message>
-        <source>Peso Bruto</source>
-        <translation>Peso Bruto</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="222"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
-        <source>Pesagem</source>
-        <translation>Pesaje</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="223"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
-        <source>UF/ Placa</source>
-        <translation>Estado/ Placa</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="224"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
     </message>
     <message>
-        <source>Entrada Veículo</source>
-        <translation>Entrada Vehículo</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="225"/>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
     </message>
     <message>
-        <source>Kg</source>
-        <translation>Kg</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="225"/>
+        <source>Iniciado</source>
+        <translation>Comienza</translation>
     </message>
     <message>
-        <source>Peso líquido</source>
-        <translation>Peso neto</translation>
-    </message>
-    <message>
-        <source>Observações</source>
-        <translation>Observaciones</translation>
-    </message>
-    <message>
-        <source>Diferença</source>
-        <translation>Diferencia</translation>
-    </message>
-    <message>
-        <source>Carga</source>
-        <translation>Carga</translation>
-    </message>
-    <message>
-        <source>Tara</source>
-        <translation>Tara</translation>
-    </message>
-    <message>
-        <source>Veículo</source>
-        <translation>Vehículo</translation>
-    </message>
-    <message>
-        <source>Peso Carregado</source>
-        <translation>Peso Cargado</translation>
-    </message>
-    <message>
-        <source>(Romaneio)</source>
-        <translation>(Remito)</translation>
-    </message>
-    <message>
-        <source>Justificativa Tara</source>
-        <translation>Justificación Tara</translation>
-    </message>
-    <message>
-        <source>Transportadora</source>
-        <translation>Transportista</translation>
-    </message>
-    <message>
-        <source>Marca Caminhão</source>
-        <translation>Marca Camión</translation>
-    </message>
-    <message>
-        <source>Motorista</source>
-        <translation>Conductor</translation>
-    </message>
-    <message>
-        <source>C.I.</source>
-        <translation>C.I.</translation>
-    </message>
-    <message>
-        <source>Número container</source>
-        <translation>Número contenedor</translation>
-    </message>
-    <message>
-        <source>UF / Placa Container</source>
-        <translation>Estado / Placa Contenedor</translation>
-    </message>
-    <message>
-        <source>Umidade</source>
-        <translation>Humedad</translation>
-    </message>
-    <message>
-        <source>Impureza</source>
-        <translation>Impureza</translation>
-    </message>
-    <message>
-        <source>ARD e AVAR</source>
-        <translation>ARD y AVAR</translation>
-    </message>
-    <message>
-        <source>Esverdeado</source>
-        <translation>Verdoso</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Doc. de Controle</source>
-        <translation>Doc. de Control</translation>
-    </message>
-    <message>
-        <source>&amp;Configurar</source>
-        <translation>&amp;Configurar</translation>
-    </message>
-    <message>
-        <source>Liberar Divergência</source>
-        <translation>Liberar Divergencia</translation>
-    </message>
-    <message>
-        <source>Liberar divergências dos itens da pesagem</source>
-        <translation>Liberar divergencias de los ítems del pesaje</translation>
-    </message>
-    <message>
-        <source>Conferência</source>
-        <translation>Verificación</translation>
-    </message>
-    <message>
-        <source>Pesagens Controle Saída/Entrada</source>
-        <translation>Pesajes Control Salida/Entrada</translation>
-    </message>
-    <message>
-        <source>Peso &amp;Bruto</source>
-        <translation>Peso &amp;Bruto</translation>
-    </message>
-    <message>
-        <source>         &amp;Tara</source>
-        <translation>         &amp;Tara</translation>
-    </message>
-    <message>
-        <source>&amp;Peso Bruto</source>
-        <translation>&amp;Peso Bruto</translation>
-    </message>
-    <message>
-        <source>Ler o peso bruto</source>
-        <translation>Leer el peso bruto</translation>
-    </message>
-    <message>
-        <source>         T&amp;ara</source>
-        <translation>         T&amp;ara</translation>
-    </message>
-    <message>
-        <source>Ler a tara</source>
-        <translation>Leer la tara</translation>
+        <location filename="../framework/C_PesquisaGlobalBase.cpp" line="225"/>
+        <source>Finalizado</source>
+        <translation>Termina</translation>
     </message>
 </context>
 <context>
-    <name>TF_BalancaDetalhe</name>
+    <name>TF_Single_Form5</name>
     <message>
-        <source>Peso</source>
-        <translation>Peso</translation>
+        <location filename="../framework/C_Form5.cpp" line="34"/>
+        <location filename="../framework/C_Form5.cpp" line="36"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Liberar divergências dos itens da pesagem</source>
-        <translation>Liberar divergencias de los ítems del pesaje</translation>
+        <location filename="../framework/C_Form5.cpp" line="35"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>serial::ClientSocket</name>
+    <message>
+        <location filename="../platform/serial/ClientSocket.cpp" line="33"/>
+        <source>Nenhum servidor informado</source>
+        <translation>Ningún servidor informado</translation>
     </message>
     <message>
-        <source>Disponível em uma próxima versão</source>
-        <translation>Disponible en una próxima versión</translation>
+        <location filename="../platform/serial/ClientSocket.cpp" line="37"/>
+        <source>Porta TCP inválida: %1</source>
+        <translation>Puerto TCP inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>serial::LinkMessages</name>
+    <message>
+        <location filename="../platform/serial/LinkMessages.cpp" line="20"/>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
     </message>
     <message>
-        <source>Ler o peso bruto</source>
-        <translation>Leer el peso bruto</translation>
+        <location filename="../platform/serial/LinkMessages.cpp" line="54"/>
+        <source>Porta de Comunicação parametrizada &quot;%1&quot; não existe ou está indisponível.</source>
+        <translation>El Puerto de Comunicación configurado &quot;%1&quot; no existe o no está disponible.</translation>
     </message>
     <message>
-        <source>Ler a tara</source>
-        <translation>Leer la tara</translation>
+        <location filename="../platform/serial/LinkMessages.cpp" line="68"/>
+        <source>Não foi possível abrir a porta de comunicação &quot;%1&quot;
+%2</source>
+        <translation>No fue posible abrir el puerto de comunicación &quot;%1&quot;
+%2</translation>
     </message>
     <message>
-        <source>Estornar Peso Bruto</source>
-        <translation>Anular Peso Bruto</translation>
+        <location filename="../platform/serial/LinkMessages.cpp" line="76"/>
+        <source>Dispositivo desconhecido.
+Entre em contato com o suporte técnico!</source>
+        <translation>Dispositivo desconocido.
+¡Póngase en contacto con el soporte técnico!</translation>
     </message>
     <message>
-        <source>Estornar Tara</source>
-        <translation>Anular Tara</translation>
+        <location filename="../platform/serial/LinkMessages.cpp" line="83"/>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>¡Atención! ¡Balanza no localizada! ¡¡Verifique si la Balanza está encendida y conectada a la Estación de Trabajo!!</translation>
+    </message>
+</context>
+<context>
+    <name>serial::SerialPort</name>
+    <message>
+        <location filename="../platform/serial/SerialPort.cpp" line="83"/>
+        <source>Nenhuma porta serial informada</source>
+        <translation>Ningún puerto serie informado</translation>
     </message>
     <message>
-        <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
-        <translation>¡Atención! Operación no permitida, usuario sin permiso de anulación en la Categoría de Pesaje </translation>
+        <location filename="../platform/serial/SerialPort.cpp" line="87"/>
+        <source>O dispositivo %1 não existe</source>
+        <translation>El dispositivo %1 no existe</translation>
+    </message>
+</context>
+<context>
+    <name>serial::SerialSettingsDialog</name>
+    <message>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="57"/>
+        <source>Configuração da Porta Serial</source>
+        <translation>Configuración del Puerto Serie</translation>
     </message>
     <message>
-        <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
-        <translation>¡Atención! El Pesaje no puede ser modificado, el remito %1 ya fue facturado.</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="79"/>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
     </message>
     <message>
-        <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
-        <translation>¡Atención! Antes de anular la Tara es necesario anular el Peso Bruto</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="79"/>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
     </message>
     <message>
-        <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
-        <translation>¡No es posible verificar el Peso Bruto, pues aún no fue capturado! ¡Verifique! </translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="80"/>
+        <source>Par</source>
+        <translation>Par</translation>
     </message>
     <message>
-        <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
-        <translation>¡No es posible verificar la Tara pues el Peso Bruto ya fue capturado! ¡Verifique! </translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="80"/>
+        <source>Marca</source>
+        <translation>Marca</translation>
     </message>
     <message>
-        <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
-        <translation>¡No es posible verificar la Tara pues aún no fue capturada! ¡Verifique! </translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="81"/>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
     </message>
     <message>
-        <source>Configuração da porta disponível em uma próxima versão.</source>
-        <translation>Configuración del puerto disponible en una próxima versión.</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="88"/>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
     </message>
     <message>
-        <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
-        <translation>¡La tara pesada es menor que la permitida(%1), se debe justificar!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="89"/>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>Hardware (RTS/CTS)</translation>
     </message>
     <message>
-        <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
-        <translation>¡La tara pesada es mayor que la permitida(%1), se debe justificar!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="90"/>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
     </message>
     <message>
-        <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
-        <translation>El vehículo está Inactivo en el sistema. ¡Verifique!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="96"/>
+        <source>Porta:</source>
+        <translation>Puerto:</translation>
     </message>
     <message>
-        <source>Informe a placa!</source>
-        <translation>¡Informe la placa!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="97"/>
+        <source>Velocidade (bps):</source>
+        <translation>Velocidad (bps):</translation>
     </message>
     <message>
-        <source>Controle de Veículo não cadastrado no Sistema!</source>
-        <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="98"/>
+        <source>Bits de dados:</source>
+        <translation>Bits de datos:</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="99"/>
+        <source>Bits de parada:</source>
+        <translation>Bits de parada:</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="100"/>
+        <source>Paridade:</source>
+        <translation>Paridad:</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/SerialSettingsDialog.cpp" line="101"/>
+        <source>Controle de fluxo:</source>
+        <translation>Control de flujo:</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::DataEdit</name>
+    <message>
+        <location filename="../platform/widgets/DataEdit.cpp" line="62"/>
+        <source>Valor de entrada inválido. Use a tecla Esc para abandonar as alterações</source>
+        <translation>Valor de entrada no válido. Use la tecla Esc para abandonar los cambios</translation>
     </message>
 </context>
 </TS>

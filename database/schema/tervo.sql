@@ -61,9 +61,9 @@ CREATE TABLE tervo.notificacao (
   tabela                  varchar(60),
   chave                   varchar(100),
   codigo_empresa          bigint,
+  -- No key to the process table: a row whose sender is the user's own e-mail may name a
+  -- process that is not configured (yet).
   CONSTRAINT pk_notificacao PRIMARY KEY (id_notificacao),
-  CONSTRAINT fk_notificacao_processo FOREIGN KEY (id_processo_notificacao)
-    REFERENCES tervo.processo_notificacao (id_processo_notificacao),
   CONSTRAINT ck_notificacao_enviado CHECK (enviado IN (0, 1))
 );
 CREATE INDEX ix_notificacao_pendente ON tervo.notificacao (id_notificacao) WHERE enviado = 0;

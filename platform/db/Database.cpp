@@ -173,6 +173,9 @@ void Database::run(const QString &sql)
 void Database::startTransaction() { run(QStringLiteral("BEGIN")); }
 void Database::commit() { run(QStringLiteral("COMMIT")); }
 void Database::rollback() { run(QStringLiteral("ROLLBACK")); }
+void Database::savepoint(const QString &name) { run(QStringLiteral("SAVEPOINT ") + name); }
+void Database::releaseSavepoint(const QString &name) { run(QStringLiteral("RELEASE SAVEPOINT ") + name); }
+void Database::rollbackToSavepoint(const QString &name) { run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name); }
 
 bool Database::inTransaction()
 {

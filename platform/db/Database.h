@@ -54,6 +54,10 @@ public:
     void commit();
     void rollback();
     bool inTransaction();
+    // Savepoints keep one statement's failure from aborting the whole transaction.
+    void savepoint(const QString &name);
+    void releaseSavepoint(const QString &name);
+    void rollbackToSavepoint(const QString &name);
 
     // Datasets register while open, so the component can close them.
     void registerDataSet(Query *q) { m_dataSets.insert(q); }

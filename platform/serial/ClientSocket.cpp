@@ -30,11 +30,11 @@ bool ClientSocket::open()
     close();
     m_error.clear();
     if (m_host.trimmed().isEmpty()) {
-        m_error = tr("No host given");
+        m_error = tr("Nenhum servidor informado");
         return false;
     }
     if (m_port < 1 || m_port > 65535) {
-        m_error = tr("Invalid port %1").arg(m_port);
+        m_error = tr("Porta TCP inválida: %1").arg(m_port);
         return false;
     }
     m_socket.connectToHost(m_host.trimmed(), quint16(m_port));

@@ -80,11 +80,11 @@ bool SerialPort::open()
     m_error.clear();
     const QString path = devicePath(m_settings.port);
     if (path.isEmpty()) {
-        m_error = tr("No serial port given");
+        m_error = tr("Nenhuma porta serial informada");
         return false;
     }
     if (!QFileInfo::exists(path)) {
-        m_error = tr("Device %1 does not exist").arg(path);
+        m_error = tr("O dispositivo %1 não existe").arg(path);
         return false;
     }
     m_port.setPortName(path);

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
 #include "platform/format/NumberFormat.h"
+#include "platform/serial/SerialSettingsDialog.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/widgets/ControlEvents.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/DataText.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "scale/CapturaPeso.h"
+#include "scale/Comunicacao.h"
 #include "scale/FieldHelpers.h"
 #include "weighing/sql/DetalhePesagem.h"
 #include "weighing/sql/Romaneios.h"
@@ -540,8 +542,15 @@ void TF_BalancaDetalhe::Spd_TaraClick()
 
 void TF_BalancaDetalhe::SpeedButton3Click()
 {
-    // Port set-up (serial links): not built yet; the button is shown to administrators only.
-    ui::showMessage(tr("Configuração da porta disponível em uma próxima versão."));
+    // Serial links only. Reopening applies the workstation's parameters again, so the dialog's
+    // choice lasts only where they leave a setting as it was.
+    const TParametrizacaoPeriferico &parametros = m_captura->parametroPeriferico();
+    if (parametros.balancaComunicacao != QLatin1String("S"))
+        return;
+    serial::SerialPort &porta = *m_captura->ComPort();
+    porta.close();
+    serial::SerialSettingsDialog::edit(porta, this);
+    AbrePortaComunicacao(&porta, parametros);
 }
 
 void TF_BalancaDetalhe::DBEdit2Exit()

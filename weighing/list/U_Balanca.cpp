@@ -14,15 +14,8 @@
 #include "weighing/sql/ListaPesagem.h"
 #include "weighing/sql/Romaneios.h"
 
-// The gate detail screen is built beside this list; the build says when it is part of the
-// module. Without it new, alter and delete have no screen to open.
-#if defined(BALANCA_TEM_DETALHE) && BALANCA_TEM_DETALHE
 #include "platform/widgets/DataMemo.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
-#else
-#undef BALANCA_TEM_DETALHE
-#define BALANCA_TEM_DETALHE 0
-#endif
 
 #include <QCheckBox>
 #include <QEvent>
@@ -160,23 +153,19 @@ void TF_Balanca::FormCreate()
 
 void TF_Balanca::criaDetalhes()
 {
-#if BALANCA_TEM_DETALHE
     if (!F_BalancaDetalhe)
         F_BalancaDetalhe = new TF_BalancaDetalhe(this);
     ::F_BalancaDetalhe = F_BalancaDetalhe;
-#endif
 }
 
 void TF_Balanca::liberaDetalhes()
 {
-#if BALANCA_TEM_DETALHE
     // The variables go first, so nothing reaches a screen being freed.
     TF_BalancaDetalhe *detalhe = F_BalancaDetalhe;
     F_BalancaDetalhe = nullptr;
     if (::F_BalancaDetalhe == detalhe)
         ::F_BalancaDetalhe = nullptr;
     delete detalhe;
-#endif
 }
 
 void TF_Balanca::FormShow()
@@ -368,11 +357,9 @@ void TF_Balanca::B_NovoClick()
         recusa(tr("É necessário selecionar a Categoria !"), ui::MessageType::Error);
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
-#if BALANCA_TEM_DETALHE
     // Loading-place weighings use the gate screen until their own screen exists.
     if (F_BalancaDetalhe)
         F_BalancaDetalhe->NovoRegistro(*MainTable);
-#endif
     B_LocalizaClick();
 }
 
@@ -381,10 +368,8 @@ void TF_Balanca::B_AlteraClick()
     TCF_Balanca::B_AlteraClick();
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
-#if BALANCA_TEM_DETALHE
     if (F_BalancaDetalhe)
         F_BalancaDetalhe->AlteraRegistro(*MainTable);
-#endif
     B_LocalizaClick();
 }
 
@@ -393,10 +378,8 @@ void TF_Balanca::B_ExcluiClick()
     TCF_Balanca::B_ExcluiClick();
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
-#if BALANCA_TEM_DETALHE
     if (F_BalancaDetalhe)
         F_BalancaDetalhe->ExcluiRegistro(*MainTable, true, 0);
-#endif
 }
 
 void TF_Balanca::btnCancelaClick()
@@ -459,21 +442,13 @@ void TF_Balanca::btnCancelaClick()
 
 QWidget *TF_Balanca::controleJustificativaTara() const
 {
-#if BALANCA_TEM_DETALHE
     // Loading-place weighings are edited on the gate screen for now.
     return F_BalancaDetalhe ? F_BalancaDetalhe->edtJustificativa : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 QWidget *TF_Balanca::controleUFPlaca() const
 {
-#if BALANCA_TEM_DETALHE
     return F_BalancaDetalhe ? F_BalancaDetalhe->cmbUF : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
@@ -627,8 +602,12 @@ void TF_Balanca::MainTableAfterPost(db::Query &DataSet)
     const db::Field &bruto = DataSet.fieldByName(campoBruto);
     if (!mesmoValor(bruto.oldValue(), bruto.value()))
         ZeraLiberacaoRomaneio(DataSet.fieldByName(campoNumero).asInteger());
-    // The divergence release and the tare notification come with later work.
+    // The divergence release comes with later work; its button stays disabled until then.
     btnLiberarDivergencia->setEnabled(false);
+    const double diferencaTara = DataSet.fieldByName(QStringLiteral("DIFERENCA_TARA")).asFloat();
+    if (diferencaTara != 0 && editavel(controleJustificativaTara()))
+        gerarNotify(DataSet.fieldByName(QStringLiteral("TARA_VEICULO")).asFloat(), DataSet.fieldByName(campoTara).asFloat(),
+                    diferencaTara);
 }
 
 void TF_Balanca::MainTableBeforeDelete(db::Query &DataSet)

@@ -56,6 +56,10 @@ public:
 
     void Ativa_Desativa_Botoes() override;
 
+    // Queues the tare-divergence e-mail to logistics (vehicle's registered tare, weighed tare,
+    // difference). Refuses the save when no sender is configured.
+    void gerarNotify(double p_pesoVeiculo, double p_pesagemTara, double p_diferenca);
+
 protected:
     void changeEvent(QEvent *event) override;
 

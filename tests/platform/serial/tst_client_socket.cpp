@@ -153,11 +153,11 @@ void TestClientSocket::startThatCannotHappenWarns_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<qint32>("port");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no host") << "" << 4001 << "No host given";
-    QTest::newRow("blank host") << "  " << 4001 << "No host given";
-    QTest::newRow("port 0") << "127.0.0.1" << 0 << "Invalid port 0";
-    QTest::newRow("negative port (stored above 32767)") << "127.0.0.1" << -25536 << "Invalid port -25536";
-    QTest::newRow("port past 65535") << "127.0.0.1" << 70000 << "Invalid port 70000";
+    QTest::newRow("no host") << "" << 4001 << "Nenhum servidor informado";
+    QTest::newRow("blank host") << "  " << 4001 << "Nenhum servidor informado";
+    QTest::newRow("port 0") << "127.0.0.1" << 0 << "Porta TCP inválida: 0";
+    QTest::newRow("negative port (stored above 32767)") << "127.0.0.1" << -25536 << "Porta TCP inválida: -25536";
+    QTest::newRow("port past 65535") << "127.0.0.1" << 70000 << "Porta TCP inválida: 70000";
 }
 
 void TestClientSocket::startThatCannotHappenWarns()

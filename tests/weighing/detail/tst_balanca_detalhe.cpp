@@ -7,6 +7,8 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/serial/SerialPort.h"
+#include "platform/serial/SerialSettingsDialog.h"
 #include "platform/widgets/ControlEvents.h"
 #include "scale/CapturaPeso.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
@@ -16,8 +18,10 @@
 
 #include "../sql/BaseSql.h"
 #include "Frames.h"
+#include "PtyPair.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QTcpServer>
@@ -67,6 +71,7 @@ class TestBalancaDetalhe : public QObject {
     QList<Mensagem> mensagens;
     QStringList erros;
     std::function<void()> naTela;
+    std::function<int(serial::SerialSettingsDialog &)> naConfiguracao;
 
     // Opens the list on the weighing and shows the screen on it; naTela runs while it is shown.
     void abre(qint64 id, int categoria, const QString &situacao = QStringLiteral("P"))
@@ -144,12 +149,15 @@ private slots:
         mensagens.clear();
         erros.clear();
         naTela = {};
+        naConfiguracao = {};
         ui::setMessageHandler([this](const QString &texto, ui::MessageType tipo, ui::Buttons) {
             mensagens.append({texto, tipo});
             return ui::Answer::Ok;
         });
         ui::setExceptionHandler([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
         ui::setModalHandler([this](QDialog &dialog) {
+            if (auto *config = qobject_cast<serial::SerialSettingsDialog *>(&dialog))
+                return naConfiguracao ? naConfiguracao(*config) : int(QDialog::Rejected);
             dialog.show();
             if (naTela)
                 naTela();
@@ -220,6 +228,66 @@ private slots:
             det->grab().save(QStringLiteral("/tmp/detalhe_live.png"));
         };
         abre(10, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // The configure command shows the serial settings and reopens the port with the workstation's
+    // parameters: the dialog's choice stays only where they leave a setting unchanged.
+    void configurarPorta_data()
+    {
+        // A pseudo-terminal keeps eight data bits whatever is asked, so only the rate varies here.
+        QTest::addColumn<QString>("comunicacao");
+        QTest::addColumn<int>("velocidadeParametro");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<int>("velocidadeFinal"); // 0: the dialog is not shown
+        QTest::newRow("parametros prevalecem") << "S" << 9600 << int(QDialog::Accepted) << 9600;
+        QTest::newRow("velocidade fora da lista") << "S" << 12345 << int(QDialog::Accepted) << 4800;
+        QTest::newRow("cancelado") << "S" << 12345 << int(QDialog::Rejected) << 19200;
+        QTest::newRow("socket nada faz") << "I" << 9600 << int(QDialog::Accepted) << 0;
+    }
+    void configurarPorta()
+    {
+        QFETCH(QString, comunicacao);
+        QFETCH(int, velocidadeParametro);
+        QFETCH(int, resposta);
+        QFETCH(int, velocidadeFinal);
+        sim::PtyPair pty;
+        QVERIFY2(pty.open(), qPrintable(pty.error()));
+        parametros = generico();
+        parametros.balancaComunicacao = comunicacao;
+        parametros.PortaComunicacao = pty.slavePath();
+        parametros.BitsSegundos = velocidadeParametro;
+        parametros.BitsDados = 8;
+        QTcpServer servidor;
+        QVERIFY(servidor.listen(QHostAddress::LocalHost));
+        parametros.balancaIP = QStringLiteral("127.0.0.1");
+        parametros.balancaIpPorta = servidor.serverPort();
+        b.insere({.id = 12, .categoria = 1, .placa = "ABC 1234"});
+        int mostrado = 0;
+        QString portaNoDialogo;
+        naConfiguracao = [&](serial::SerialSettingsDialog &d) {
+            ++mostrado;
+            portaNoDialogo = d.porta()->currentText();
+            d.velocidade()->setCurrentText(QStringLiteral("4800"));
+            return resposta;
+        };
+        naTela = [&] {
+            serial::SerialPort &porta = *det->captura()->ComPort();
+            if (comunicacao == "S") {
+                QVERIFY2(porta.connected(), qPrintable(porta.errorString()));
+                porta.setBaudRate(19200); // what the port holds when the dialog opens
+            }
+            det->SpeedButton3->click();
+            QCOMPARE(mostrado, velocidadeFinal ? 1 : 0);
+            if (!velocidadeFinal)
+                return;
+            QCOMPARE(portaNoDialogo, pty.slavePath());
+            QVERIFY2(porta.connected(), qPrintable(porta.errorString()));
+            QCOMPARE(porta.openDevice(), pty.slavePath());
+            QCOMPARE(porta.baudRate(), velocidadeFinal);
+            QVERIFY(mensagens.isEmpty());
+        };
+        abre(12, 1);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 

@@ -610,6 +610,94 @@ private slots:
         QVERIFY(mensagens.isEmpty());
     }
 
+    // A justified tare divergence queues the e-mail to logistics inside the save's transaction.
+    void notificacaoDeTara_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<bool>("gravada");
+        QTest::addColumn<QStringList>("avisos");
+        QTest::addColumn<QString>("remetente"); // "-": no row queued
+
+        QTest::newRow("processo com remetente") << "" << true << QStringList() << "balanca@valeverde.example";
+        QTest::newRow("remetente do usuario") << "semProcesso" << true << QStringList()
+                                              << "balanca.matriz@valeverde.example";
+        QTest::newRow("processo com remetente vazio") << "remetenteVazio" << true << QStringList() << "";
+        QTest::newRow("sem remetente") << "semRemetente" << false
+                                       << QStringList{"Email do Remetente não configurado para envio das Divergências "
+                                                      "de Taras, verifique as configurações no \"Notify\"!"}
+                                       << "-";
+        QTest::newRow("sem texto automatico") << "semTexto" << true << QStringList() << "-";
+        QTest::newRow("justificativa fechada") << "somenteLeitura" << true << QStringList() << "-";
+        QTest::newRow("insercao falha") << "insercaoFalha" << true << QStringList{"Erro no Envio de Email!"} << "-";
+        QTest::newRow("gravacao desfeita") << "desfeita" << true << QStringList() << "-";
+    }
+    void notificacaoDeTara()
+    {
+        QFETCH(QString, ajuste);
+        QFETCH(bool, gravada);
+        QFETCH(QStringList, avisos);
+        QFETCH(QString, remetente);
+
+        tdb->exec("UPDATE tervo.auto_texto SET mensagem = 'Veiculo <placa_veiculo>: cadastro <TARA_VEICULO>,"
+                  " pesada <Tara_Pesagem>, diferenca <DIFERENCA_TARA> (<MOTIVO_LIBERACAO>) <PLACA_VEICULO>'"
+                  " WHERE id_auto_texto = 1");
+        if (ajuste == "semProcesso" || ajuste == "semRemetente")
+            tdb->exec("DELETE FROM tervo.processo_notificacao WHERE id_processo_notificacao = 5");
+        if (ajuste == "semRemetente")
+            tdb->exec("DELETE FROM tervo_ven.entidade_email WHERE id_entidade = 5103");
+        if (ajuste == "remetenteVazio")
+            tdb->exec("UPDATE tervo.processo_notificacao SET remetente_default = '' WHERE id_processo_notificacao = 5");
+        if (ajuste == "semTexto")
+            tdb->exec("UPDATE tervo_ven.parametros SET id_auto_texto_tara_logistica = 0 WHERE codigo_empresa = 1");
+        if (ajuste == "insercaoFalha")
+            tdb->exec("ALTER TABLE tervo.notificacao ADD CONSTRAINT ck_teste CHECK (assunto = 'outro')");
+
+        escolhe(1, 0);
+        novaPesagem(QStringLiteral("KKK 1212"), 0, 15750);
+        db::Query *q = f->MainTable;
+        const qint64 id = q->fieldByName("Número Pesagem").asInteger();
+        q->fieldByName("TARA_VEICULO").setAsFloat(15000);
+        q->fieldByName("DIFERENCA_TARA").setAsFloat(750);
+        q->fieldByName("JUSTIFICATIVA_TARA").setAsString(QStringLiteral("Baú refrigerado novo"));
+        f->justificativa.setEnabled(true);
+        f->justificativa.setReadOnly(ajuste == "somenteLeitura");
+
+        db::Database &d = q->database();
+        d.startTransaction();
+        QCOMPARE(grava(), gravada);
+        QCOMPARE(textos(), avisos);
+        if (!gravada) {
+            // The screen rolls the save back and returns to editing with the operator's input.
+            QCOMPARE(q->fieldByName("JUSTIFICATIVA_TARA").asString(), QStringLiteral("Baú refrigerado novo"));
+            d.rollback();
+            q->cancelUpdates();
+            QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(id)).toInt(), 0);
+        } else if (ajuste == "desfeita") {
+            d.rollback(); // the weighing's own write failed: its notification goes too
+            q->cancelUpdates();
+        } else {
+            q->applyUpdates();
+            d.commit();
+            q->commitUpdates();
+            QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(id)).toInt(), 1);
+        }
+
+        const QString linha = QStringLiteral("SELECT %1 FROM tervo.notificacao WHERE chave = '%2'");
+        const int filas = tdb->scalar(linha.arg(QStringLiteral("count(*)")).arg(id)).toInt();
+        QCOMPARE(filas, remetente == "-" ? 0 : 1);
+        if (remetente == "-")
+            return;
+        QCOMPARE(tdb->scalar(linha.arg("remetente").arg(id)).toString(), remetente);
+        QCOMPARE(tdb->scalar(linha.arg("mensagem").arg(id)).toString(),
+                 QStringLiteral("Veiculo KKK 1212: cadastro 15000, pesada 15750, diferenca 750 (Baú refrigerado novo) KKK 1212"));
+        QCOMPARE(tdb->scalar(linha.arg("concat_ws('|', id_processo_notificacao, tipo, usuario_criacao, destinatario,"
+                                       " assunto, enviado, coalesce(tabela, '-'), codigo_empresa, data_criacao = current_date)")
+                                 .arg(id))
+                     .toString(),
+                 QStringLiteral("5|E|OPERADOR|logistica@valeverde.example;transportes@valeverde.example|"
+                                "Divergência de Tara na Balança|0|-|1|t"));
+    }
+
     void excluirRemoveOsItensAntes()
     {
         escolhe(3, 0);

@@ -1,0 +1,84 @@
+// Tare notification: a weighing saved with a tare that differs from the vehicle's registered
+// tare, and justified, queues an e-mail to logistics in tervo.notificacao. The suite's
+// notification service sends it; this module only writes the row.
+#include "U_Balanca.h"
+
+#include "host/U_TERVO.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Database.h"
+#include "platform/db/Savepoint.h"
+#include "platform/db/TempQuery.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/ui/MessageService.h"
+#include "weighing/sql/Romaneios.h"
+
+namespace {
+
+// Process of the suite's notification service: tare divergence to logistics.
+constexpr int processoTaraLogistica = 5;
+
+QString corpoMensagem(QString modelo, double pesoVeiculo, double pesagemTara, double diferenca, const QString &placa,
+                      const QString &motivo)
+{
+    const std::pair<const char *, QString> trocas[] = {
+        {"<DIFERENCA_TARA>", fmt::floatToStr(diferenca)},
+        {"<TARA_VEICULO>", fmt::floatToStr(pesoVeiculo)},
+        {"<TARA_PESAGEM>", fmt::floatToStr(pesagemTara)},
+        {"<PLACA_VEICULO>", placa},
+        {"<MOTIVO_LIBERACAO>", motivo},
+    };
+    for (const auto &[marca, valor] : trocas)
+        modelo.replace(QLatin1String(marca), valor, Qt::CaseInsensitive);
+    return modelo;
+}
+
+} // namespace
+
+void TF_Balanca::gerarNotify(double p_pesoVeiculo, double p_pesagemTara, double p_diferenca)
+{
+    if (!Q_ParametrosVenda->active() || Q_ParametrosVenda->isEmpty()
+        || Q_ParametrosVenda->fieldByName(QStringLiteral("ID_AUTO_TEXTO_TARA_LOGISTICA")).asInteger() == 0)
+        return;
+
+    db::TempQuery remetente;
+    remetente->setSql(sqlpesagem::qryRemetente());
+    remetente->paramByName(QStringLiteral("ID_PROCESSO")).setAsInteger(processoTaraLogistica);
+    remetente->paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioAtual().trimmed());
+    remetente->open();
+    if (remetente->isEmpty()) {
+        ui::showMessage(tr("Email do Remetente não configurado para envio das Divergências de Taras, verifique as "
+                           "configurações no \"Notify\"!"),
+                        ui::MessageType::Warning, ui::Buttons::Ok);
+        throw db::Abort();
+    }
+
+    const db::Query &pesagem = *MainTable;
+    const QString mensagem = corpoMensagem(
+        Q_ParametrosVenda->fieldByName(QStringLiteral("MENSAGEM")).asString(), p_pesoVeiculo, p_pesagemTara, p_diferenca,
+        pesagem.fieldByName(QStringLiteral("Placa")).asString(),
+        pesagem.fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).asString());
+
+    // The row rides on the save's transaction: a weighing that is not written queues nothing.
+    // A failed insert only loses the notification, the save goes on.
+    try {
+        db::Savepoint guarda(MainTable->database(), QStringLiteral("notificacao_tara"));
+        db::TempQuery insere;
+        insere->setSql(sqlpesagem::Q_InserirNotificacao());
+        insere->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsFloat(ProximoSequencial(QStringLiteral("TERVO.SQ_NOTIFICACAO")));
+        insere->paramByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).setAsInteger(processoTaraLogistica);
+        insere->paramByName(QStringLiteral("REMETENTE"))
+            .setAsString(remetente->fieldByName(QStringLiteral("REMETENTE_DEFAULT")).asString());
+        insere->paramByName(QStringLiteral("DESTINATARIO"))
+            .setAsString(Q_ParametrosVenda->fieldByName(QStringLiteral("EMAIL_DEST_TARA_LOGISTICA")).asString());
+        insere->paramByName(QStringLiteral("ASSUNTO"))
+            .setAsString(Q_ParametrosVenda->fieldByName(QStringLiteral("ASSUNTO")).asString());
+        insere->paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagem);
+        insere->paramByName(QStringLiteral("CHAVE"))
+            .setAsString(QString::number(pesagem.fieldByName(QStringLiteral("Número Pesagem")).asInteger()));
+        insere->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(pesagem.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        insere->execSql();
+        guarda.release();
+    } catch (const std::exception &) {
+        ui::showMessage(tr("Erro no Envio de Email!"), ui::MessageType::Warning, ui::Buttons::Ok);
+    }
+}
