@@ -2,6 +2,7 @@
 // plate and tare and is saved pending, then the gross closes it; the rows are read back.
 #include "host/Exports.h"
 #include "host/U_Datamodule_Library.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -21,6 +22,7 @@ class TestBalancaPontaAPonta : public QObject {
     std::unique_ptr<testsupport::TestDatabase> tdb;
     QSqlDatabase host;
     QStringList mensagens;
+    QStringList erros;
     std::function<void(TF_BalancaDetalhe &)> naTela;
 
 private slots:
@@ -36,6 +38,9 @@ private slots:
             mensagens << texto;
             return ui::Answer::Yes;
         });
+        erros.clear();
+        mensagens.clear();
+        ui::setExceptionHandler([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
         ui::setModalHandler([this](QDialog &d) {
             auto *det = qobject_cast<TF_BalancaDetalhe *>(&d);
             if (!det)
@@ -52,6 +57,7 @@ private slots:
     {
         ui::setModalHandler({});
         ui::setMessageHandler({});
+        ui::setExceptionHandler({});
         if (DataModule_Library)
             DataModule_Library->Database1.releaseHandle();
         host = QSqlDatabase();
@@ -101,6 +107,40 @@ private slots:
         // Closed with a gross: the list shows its closed weighings.
         QCOMPARE(lista.PageControl1->currentIndex(), 1);
         QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
+    }
+
+    // Another workstation captured the tare of the same weighing meanwhile: this screen's save
+    // is refused with a message, the stored weights stay, and the operator's input stays on screen.
+    void gravacaoConcorrenteRecusada()
+    {
+        TF_Balanca lista;
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        lista.DBLookupComboBox1->setKeyValue(1);
+        lista.DBLookupComboBox2->setKeyValue(1);
+        lista.B_Localiza->click();
+        const qint64 numero = 1001; // the cattle truck weighed full on arrival, its tare still missing
+        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        QSqlDatabase outra = tdb->connectOperator(QStringLiteral("supervisor"));
+        bool continuaAberta = false;
+        naTela = [&](TF_BalancaDetalhe &det) {
+            QSqlQuery u(outra);
+            QVERIFY(u.exec(QStringLiteral("UPDATE tervo_pec.pesagem SET tara = 12100, data_tara = localtimestamp(0)"
+                                          " WHERE id_pesagem = %1").arg(numero)));
+            det.captura()->Numero = 12000;
+            det.SpeedButton2->click();
+            det.B_Grava->click();
+            continuaAberta = det.isVisible();
+            QCOMPARE(det.MainTable->fieldByName("Tara (Kg)").asFloat(), 12000.0);
+            QVERIFY(det.MainTable->editing());
+            det.MainTable->cancelUpdates();
+        };
+        lista.B_Altera->click();
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros.first().contains("alterado ou excluído por outro usuário"), qPrintable(erros.first()));
+        QVERIFY(continuaAberta);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(numero)).toDouble(),
+                 12100.0);
     }
 };
 
