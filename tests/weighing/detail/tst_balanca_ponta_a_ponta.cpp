@@ -25,6 +25,16 @@ class TestBalancaPontaAPonta : public QObject {
     QStringList erros;
     std::function<void(TF_BalancaDetalhe &)> naTela;
 
+    // The list of company 1, category 1 ("Entrada de Gado"), as the operator opens it.
+    void abreCategoria1(TF_Balanca &lista)
+    {
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        lista.DBLookupComboBox1->setKeyValue(1);
+        lista.DBLookupComboBox2->setKeyValue(1);
+        lista.B_Localiza->click();
+    }
+
 private slots:
     void init()
     {
@@ -67,11 +77,9 @@ private slots:
     void caminhaoDaEntradaAoFechamento()
     {
         TF_Balanca lista;
-        lista.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&lista));
-        lista.DBLookupComboBox1->setKeyValue(1);
-        lista.DBLookupComboBox2->setKeyValue(1);
-        lista.B_Localiza->click();
+        abreCategoria1(lista);
+        if (QTest::currentTestFailed())
+            return;
 
         qint64 numero = 0;
         naTela = [&](TF_BalancaDetalhe &det) {
@@ -114,11 +122,9 @@ private slots:
     void gravacaoConcorrenteRecusada()
     {
         TF_Balanca lista;
-        lista.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&lista));
-        lista.DBLookupComboBox1->setKeyValue(1);
-        lista.DBLookupComboBox2->setKeyValue(1);
-        lista.B_Localiza->click();
+        abreCategoria1(lista);
+        if (QTest::currentTestFailed())
+            return;
         const qint64 numero = 1001; // the cattle truck weighed full on arrival, its tare still missing
         QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
         QSqlDatabase outra = tdb->connectOperator(QStringLiteral("supervisor"));
