@@ -192,6 +192,15 @@ bool TF_EntryGrid5::FormKeyPress(QKeyEvent *event)
     return true;
 }
 
+void TF_EntryGrid5::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    TF_Global_Form5::keyPressEvent(event);
+}
+
 // --- buttons and menu -------------------------------------------------------------------------
 
 void TF_EntryGrid5::B_LocalizaClick()

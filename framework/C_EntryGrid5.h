@@ -107,6 +107,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // A list screen stays open on Esc; it closes with "Sair" or the window button.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void retranslateUi();

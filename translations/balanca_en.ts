@@ -40,173 +40,173 @@
 <context>
     <name>TCF_Balanca</name>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="205"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="207"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="169"/>
         <location filename="../weighing/list/C_Balanca.cpp" line="171"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="174"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="206"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="173"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="176"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="208"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="207"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="209"/>
         <source>a</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="208"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="210"/>
         <source>Categoria</source>
         <translation>Category</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="209"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="211"/>
         <source>Cabeçalho</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="210"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="212"/>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="211"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="212"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
         <source>Imprimir &amp;Ticket</source>
         <translation>Print &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Print Weighing Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
         <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
         <source>disponível em breve</source>
         <translation>available soon</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="218"/>
         <source>Pendentes</source>
         <translation>Pending</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="219"/>
         <source>Fechadas</source>
         <translation>Closed</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="218"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="220"/>
         <source>Canceladas</source>
         <translation>Cancelled</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="145"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
         <source>Nº Pesagem</source>
         <translation>Weighing No.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="144"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="146"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="140"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
         <source>Peso Bruto (Kg)</source>
         <translation>Gross (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="141"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
         <source>Horário Peso</source>
         <translation>Gross Time</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="144"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="158"/>
         <source>Tara (Kg)</source>
         <translation>Tare (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="145"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="147"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="159"/>
         <source>Horário</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="136"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="138"/>
         <source>Líquido (Kg)</source>
         <translation>Net (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="150"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="160"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="162"/>
         <source>Saída Pendente</source>
         <translation>Pending Exit</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="146"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="161"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="148"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="163"/>
         <source>Status Veículo</source>
         <translation>Vehicle Status</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="163"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="165"/>
         <source>Peso Carregado</source>
         <translation>Loaded Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="164"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="166"/>
         <source>Diferença Carga</source>
         <translation>Load Difference</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="170"/>
         <location filename="../weighing/list/C_Balanca.cpp" line="172"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="175"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="174"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="177"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="181"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="183"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
         <source>Ultima Alteração</source>
         <translation>Last Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
         <source>Última Alteração</source>
         <translation>Last Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
         <source>Alteração</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="186"/>
         <source>Cancelamento</source>
         <translation>Cancellation</translation>
     </message>
@@ -220,8 +220,8 @@
     </message>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="118"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="376"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="381"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="414"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="419"/>
         <source>Pesagem</source>
         <translation>Weighing</translation>
     </message>
@@ -256,6 +256,7 @@
     <message>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="219"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="234"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
@@ -350,57 +351,107 @@
         <translation>Control Doc.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="377"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="390"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="397"/>
+        <source>Pesagem Saída</source>
+        <translation>Exit Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="398"/>
+        <source>Pesagem Entrada</source>
+        <translation>Entry Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="415"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configure</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="378"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="416"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="379"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="417"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Release divergences of the weighing items</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="382"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="420"/>
         <source>Conferência</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="384"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="422"/>
         <source>Pesagens Controle Saída/Entrada</source>
         <translation>Exit/Entry Control Weighings</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="385"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="423"/>
+        <source>Inclui Item da Pesagem</source>
+        <translation>Add Weighing Item</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="423"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="425"/>
+        <source>disponível em breve</source>
+        <translation>available soon</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="425"/>
+        <source>Altera Item da Pesagem</source>
+        <translation>Change Weighing Item</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="428"/>
         <source>Peso &amp;Bruto</source>
         <translation>&amp;Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="429"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="430"/>
         <source>&amp;Peso Bruto</source>
         <translation>G&amp;ross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="431"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="432"/>
         <source>         T&amp;ara</source>
         <translation>         T&amp;are</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="390"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="433"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
@@ -408,102 +459,102 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="131"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="134"/>
         <source>Balança</source>
         <translation>Weighbridge</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="132"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
         <source>Relatório de pesagens</source>
         <translation>Weighing report</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="132"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
         <source>disponível em breve</source>
         <translation>available soon</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="357"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="368"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>The Category must be selected!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="390"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="401"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>Confirm cancelling Weighing </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="413"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>The Weighing could not be cancelled because it is already linked to Load Ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="406"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="417"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>The Weighing could not be cancelled because it is already linked to Product Reception </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="410"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="421"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>The Weighing could not be cancelled because it is already linked to Outgoing Invoice </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="411"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="422"/>
         <source>, de </source>
         <translation>, of </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="487"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="500"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>Operation not allowed! There is already an open weighing for this truck!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="497"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="510"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>No Load Ticket linked to this truck was found! Check that the truck&apos;s plate was typed on the Load Ticket!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="502"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="515"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>There are orders not yet dispatched! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="544"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="557"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>The tare weight difference must be justified, please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="555"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="568"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>ALL grain classification fields must be filled in!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="560"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="573"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>Attention! The Weighing cannot be changed, load ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="560"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="573"/>
         <source> já foi faturado.</source>
         <translation> has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="572"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="585"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>Operation not allowed! The net weight cannot be less than zero! Check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="578"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="591"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>Attention! The plate was not entered correctly! Please check</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="586"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="599"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>Attention! The Vehicle Entry at the weighbridge is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="595"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="608"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
@@ -521,92 +572,92 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="75"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="77"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="95"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="108"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Release divergences of the weighing items</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="96"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="109"/>
         <source>Disponível em uma próxima versão</source>
         <translation>Available in a coming version</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="379"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="379"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="434"/>
         <source>Estornar Peso Bruto</source>
         <translation>Reverse Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="434"/>
         <source>Estornar Tara</source>
         <translation>Reverse Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="419"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="466"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="473"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="476"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="523"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>Attention! Before reversing the Tare the Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="511"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="558"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>The Gross Weight cannot be checked, as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="526"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>The Tare cannot be checked as the Gross Weight has already been captured! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="531"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>The Tare cannot be checked as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="640"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="687"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is lower than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="643"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="690"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is higher than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="688"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="735"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>The vehicle is Inactive in the system. Please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="698"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="745"/>
         <source>Informe a placa!</source>
         <translation>Enter the plate!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="729"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="776"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>

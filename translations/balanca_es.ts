@@ -40,173 +40,173 @@
 <context>
     <name>TCF_Balanca</name>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="205"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="207"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="169"/>
         <location filename="../weighing/list/C_Balanca.cpp" line="171"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="174"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="206"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="173"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="176"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="208"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="207"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="209"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="208"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="210"/>
         <source>Categoria</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="209"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="211"/>
         <source>Cabeçalho</source>
         <translation>Encabezado</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="210"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="212"/>
         <source>Cancela</source>
         <translation>Cancela</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="211"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="212"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
         <source>Imprimir &amp;Ticket</source>
         <translation>Imprimir &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Imprimir Ticket del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
         <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
         <source>disponível em breve</source>
         <translation>disponible pronto</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="218"/>
         <source>Pendentes</source>
         <translation>Pendientes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="219"/>
         <source>Fechadas</source>
         <translation>Cerradas</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="218"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="220"/>
         <source>Canceladas</source>
         <translation>Canceladas</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="145"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
         <source>Nº Pesagem</source>
         <translation>Nº Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="144"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="146"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
         <source>Placa</source>
         <translation>Placa</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="140"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
         <source>Peso Bruto (Kg)</source>
         <translation>Peso Bruto (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="141"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
         <source>Horário Peso</source>
         <translation>Hora Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="144"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="158"/>
         <source>Tara (Kg)</source>
         <translation>Tara (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="145"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="147"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="159"/>
         <source>Horário</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="136"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="138"/>
         <source>Líquido (Kg)</source>
         <translation>Neto (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="150"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="160"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="162"/>
         <source>Saída Pendente</source>
         <translation>Salida Pendiente</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="146"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="161"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="148"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="163"/>
         <source>Status Veículo</source>
         <translation>Estado Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="163"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="165"/>
         <source>Peso Carregado</source>
         <translation>Peso Cargado</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="164"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="166"/>
         <source>Diferença Carga</source>
         <translation>Diferencia Carga</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="170"/>
         <location filename="../weighing/list/C_Balanca.cpp" line="172"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="175"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="174"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="177"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="181"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="183"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
         <source>Ultima Alteração</source>
         <translation>Última Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
         <source>Última Alteração</source>
         <translation>Última Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="182"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
         <source>Alteração</source>
         <translation>Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="186"/>
         <source>Cancelamento</source>
         <translation>Cancelación</translation>
     </message>
@@ -220,8 +220,8 @@
     </message>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="118"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="376"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="381"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="414"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="419"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
@@ -256,6 +256,7 @@
     <message>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="219"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="234"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
@@ -350,57 +351,107 @@
         <translation>Doc. de Control</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="377"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="390"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="397"/>
+        <source>Pesagem Saída</source>
+        <translation>Pesaje Salida</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="398"/>
+        <source>Pesagem Entrada</source>
+        <translation>Pesaje Entrada</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="415"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configurar</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="378"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="416"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="379"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="417"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Liberar divergencias de los ítems del pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="382"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="420"/>
         <source>Conferência</source>
         <translation>Verificación</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="384"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="422"/>
         <source>Pesagens Controle Saída/Entrada</source>
         <translation>Pesajes Control Salida/Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="385"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="423"/>
+        <source>Inclui Item da Pesagem</source>
+        <translation>Incluye Ítem del Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="423"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="425"/>
+        <source>disponível em breve</source>
+        <translation>disponible pronto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="425"/>
+        <source>Altera Item da Pesagem</source>
+        <translation>Modifica Ítem del Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="428"/>
         <source>Peso &amp;Bruto</source>
         <translation>Peso &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="429"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="430"/>
         <source>&amp;Peso Bruto</source>
         <translation>&amp;Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="431"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="432"/>
         <source>         T&amp;ara</source>
         <translation>         T&amp;ara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="390"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="433"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
@@ -408,102 +459,102 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="131"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="134"/>
         <source>Balança</source>
         <translation>Báscula</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="132"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
         <source>Relatório de pesagens</source>
         <translation>Informe de pesajes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="132"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
         <source>disponível em breve</source>
         <translation>disponible pronto</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="357"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="368"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>¡Es necesario seleccionar la Categoría!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="390"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="401"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>¿Confirma la cancelación del Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="413"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado al Romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="406"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="417"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Recepción de Productos </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="410"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="421"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Factura de Salida </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="411"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="422"/>
         <source>, de </source>
         <translation>, de </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="487"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="500"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>¡Operación no permitida! ¡Ya existe un pesaje abierto para este camión!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="497"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="510"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>¡No se encontró ningún Romaneo vinculado a este camión! ¡Verifique si se digitó la placa del camión en el Romaneo!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="502"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="515"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>¡Existen pedidos que no fueron expedidos! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="544"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="557"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>¡Es necesario justificar la diferencia de peso de la tara, por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="555"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="568"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>¡Es necesario informar TODOS los campos de clasificación de granos!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="560"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="573"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>¡Atención! El Pesaje no puede ser modificado, romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="560"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="573"/>
         <source> já foi faturado.</source>
         <translation> ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="572"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="585"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>¡Operación no permitida! ¡El peso neto no puede ser menor que cero! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="578"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="591"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>¡Atención! ¡La placa no fue informada correctamente! Por favor verifique</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="586"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="599"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>¡Atención! ¡Es obligatorio informar la Entrada del Vehículo en la Báscula!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="595"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="608"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
@@ -521,92 +572,92 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="75"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="77"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="95"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="108"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Liberar divergencias de los ítems del pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="96"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="109"/>
         <source>Disponível em uma próxima versão</source>
         <translation>Disponible en una próxima versión</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="379"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="379"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="434"/>
         <source>Estornar Peso Bruto</source>
         <translation>Anular Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="434"/>
         <source>Estornar Tara</source>
         <translation>Anular Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="419"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="466"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de anulación en la Categoría de Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="473"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el remito %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="476"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="523"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>¡Atención! Antes de anular la Tara es necesario anular el Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="511"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="558"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>¡No es posible verificar el Peso Bruto, pues aún no fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="526"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues el Peso Bruto ya fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="531"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues aún no fue capturada! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="640"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="687"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es menor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="643"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="690"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es mayor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="688"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="735"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>El vehículo está Inactivo en el sistema. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="698"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="745"/>
         <source>Informe a placa!</source>
         <translation>¡Informe la placa!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="729"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="776"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>

@@ -299,7 +299,7 @@ TCF_BalancaDetalhe::TCF_BalancaDetalhe(QWidget *parent) : TF_DetailGrid5(parent)
     pnlDocumentoControle = cria<QFrame>("pnlDocumentoControle", PnlDetalhes);
     auto *dc = new QHBoxLayout(pnlDocumentoControle);
     dc->setContentsMargins(6, 0, 6, 0);
-    edtDocumentoControle = edit("edtDocumentoControle", pnlDocumentoControle);
+    edtDocumentoControle = edit("edtDocumentoControle", pnlDocumentoControle, widgets::CharCase::Upper);
     dc->addWidget(rotulo(QT_TR_NOOP("Doc. de Controle"), pnlDocumentoControle));
     dc->addWidget(edtDocumentoControle, 1);
     pnlDocumentoControle->hide();
@@ -307,11 +307,26 @@ TCF_BalancaDetalhe::TCF_BalancaDetalhe(QWidget *parent) : TF_DetailGrid5(parent)
 
     pnlItemPesagem = cria<QGroupBox>("pnlItemPesagem", PnlDetalhes);
     auto *it = new QHBoxLayout(pnlItemPesagem);
-    grdItens = cria<QTableView>("grdItens", pnlItemPesagem);
-    grdItens->verticalHeader()->hide();
+    grdPesagens = cria<widgets::BandedTableView>("grdPesagens", pnlItemPesagem);
+    grdPesagens->verticalHeader()->hide();
+    grdPesagens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPesagens->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grdPesagens->setFocusedRowColors(Qt::white, QColor(10, 36, 106));
+    modeloItens = new widgets::DataSetModel(this);
     pnlItens = cria<QWidget>("pnlItens", pnlItemPesagem);
-    pnlItens->setFixedWidth(40);
-    it->addWidget(grdItens, 1);
+    auto *botoesItens = new QVBoxLayout(pnlItens);
+    botoesItens->setContentsMargins(0, 0, 0, 0);
+    btnInserirPesagens = cria<QToolButton>("btnInserirPesagens", pnlItens);
+    btnInserirPesagens->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    btnAlterarPesagens = cria<QToolButton>("btnAlterarPesagens", pnlItens);
+    btnAlterarPesagens->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    // Capturing exit and entry weighings comes with the item screen.
+    btnInserirPesagens->setEnabled(false);
+    btnAlterarPesagens->setEnabled(false);
+    botoesItens->addWidget(btnInserirPesagens);
+    botoesItens->addWidget(btnAlterarPesagens);
+    botoesItens->addStretch();
+    it->addWidget(grdPesagens, 1);
     it->addWidget(pnlItens);
     pnlItemPesagem->hide();
     det->addWidget(pnlItemPesagem);
@@ -364,6 +379,29 @@ void TCF_BalancaDetalhe::ligaCampos(db::Query *registro)
     liga(edtDocumentoControle, QStringLiteral("DOCUMENTO_CONTROLE"));
 }
 
+void TCF_BalancaDetalhe::montaGradeItens()
+{
+    modeloItens->clearColumns();
+    const std::pair<const char *, const char *> colunas[] = {
+        {"DATA_SAIDA", QT_TR_NOOP("Data")},          {"PESO_SAIDA", QT_TR_NOOP("Peso")},
+        {"USUARIO_SAIDA", QT_TR_NOOP("Usuário")},    {"DATA_ENTRADA", QT_TR_NOOP("Data")},
+        {"PESO_ENTRADA", QT_TR_NOOP("Peso")},        {"USUARIO_ENTRADA", QT_TR_NOOP("Usuário")},
+        {"DIFERENCA", QT_TR_NOOP("Diferença")},      {"JUSTIFICATIVA", QT_TR_NOOP("Justificativa")},
+        {"USUARIO_JUSTIFICATIVA", QT_TR_NOOP("Usuário")},
+    };
+    for (const auto &[campo, titulo] : colunas)
+        modeloItens->addColumn(QLatin1String(campo), tr(titulo));
+    modeloItens->setColumnVisible(modeloItens->addColumn(QStringLiteral("DIVERGENTE")), false);
+    grdPesagens->setModel(modeloItens);
+    grdPesagens->setBands({});
+    grdPesagens->appendBand(tr("Pesagem Saída"), 3);
+    grdPesagens->appendBand(tr("Pesagem Entrada"), 3);
+    grdPesagens->appendBand(QString(), 4);
+    const int larguras[] = {115, 70, 90, 115, 70, 90, 70, 220, 90};
+    for (int c = 0; c < int(std::size(larguras)); ++c)
+        grdPesagens->setColumnWidth(c, larguras[c]);
+}
+
 void TCF_BalancaDetalhe::changeEvent(QEvent *event)
 {
     TF_DetailGrid5::changeEvent(event);
@@ -382,6 +420,11 @@ void TCF_BalancaDetalhe::retranslateUi()
     Pnl_Conferencia->setTitle(tr("Conferência"));
     pnlDadosAdicionais->setTitle(QString());
     pnlItemPesagem->setTitle(tr("Pesagens Controle Saída/Entrada"));
+    btnInserirPesagens->setToolTip(tr("Inclui Item da Pesagem") + QStringLiteral(" (") + tr("disponível em breve")
+                                   + QLatin1Char(')'));
+    btnAlterarPesagens->setToolTip(tr("Altera Item da Pesagem") + QStringLiteral(" (") + tr("disponível em breve")
+                                   + QLatin1Char(')'));
+    montaGradeItens();
     SpeedButton1->setText(tr("Peso &Bruto"));
     SpeedButton2->setText(tr("         &Tara"));
     Spd_Bruto->setText(tr("&Peso Bruto"));

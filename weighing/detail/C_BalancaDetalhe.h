@@ -6,16 +6,17 @@
 
 #include <QIcon>
 
+#include "platform/widgets/BandedTableView.h"
 #include "platform/widgets/DataDateEdit.h"
 #include "platform/widgets/DataEdit.h"
 #include "platform/widgets/DataMemo.h"
+#include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/DataText.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTableView>
 #include <QToolButton>
 
 class TCF_BalancaDetalhe : public TF_DetailGrid5 {
@@ -95,8 +96,11 @@ public:
     widgets::DataEdit *edtDocumentoControle;
 
     QGroupBox *pnlItemPesagem;
-    QTableView *grdItens;
+    widgets::BandedTableView *grdPesagens;
+    widgets::DataSetModel *modeloItens; // the screen hands it the item query
     QWidget *pnlItens;
+    QToolButton *btnInserirPesagens;
+    QToolButton *btnAlterarPesagens;
 
     // Binds every data-aware control to the list's record.
     void ligaCampos(db::Query *registro);
@@ -106,6 +110,7 @@ protected:
 
 private:
     void retranslateUi();
+    void montaGradeItens();
     QList<QLabel *> m_rotulos;
     QList<std::pair<QLabel *, const char *>> m_textos;
     QLabel *rotulo(const char *texto, QWidget *pai);

@@ -21,12 +21,14 @@
 #include "scale/Comunicacao.h"
 #include "scale/FieldHelpers.h"
 #include "weighing/sql/DetalhePesagem.h"
+#include "weighing/sql/ItensPesagem.h"
 #include "weighing/sql/Romaneios.h"
 #include "weighing/sql/Veiculos.h"
 #include "weighing/list/U_Balanca.h"
 
 #include <QTabWidget>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
@@ -82,6 +84,17 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
     Q_Estados = new db::Query(this);
     Q_Estados->setObjectName(QStringLiteral("Q_Estados"));
     Q_Estados->setSql(sqlpesagem::Estados());
+    Q_PesagemItem = new db::Query(this);
+    Q_PesagemItem->setObjectName(QStringLiteral("Q_PesagemItem"));
+    Q_PesagemItem->setSql(sqlpesagem::Q_PesagemItem());
+    Q_PesagemItem->afterOpen = [](db::Query &q) {
+        for (const char *campo : {"PESO_SAIDA", "PESO_ENTRADA", "DIFERENCA"})
+            q.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral(",0"));
+    };
+    modeloItens->setDataSet(Q_PesagemItem);
+    modeloItens->setRowTextColor([this](int row) {
+        return modeloItens->displayText(row, QStringLiteral("DIVERGENTE")).toInt() != 0 ? QColor(Qt::red) : QColor(Qt::black);
+    });
     cmbUF->setListSource(Q_Estados, QStringLiteral("UF"), QStringLiteral("UF"));
 
     liga(SpeedButton1, [this] { SpeedButton1Click(); });
@@ -101,6 +114,7 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
     widgets::setOnExit(cmbUF, [this](QWidget *) { cmbUFExit(); });
     widgets::setOnExit(DBEdit1, [this](QWidget *) { DBEdit1Exit(); });
     widgets::setOnExit(edtControleVeiculo, [this](QWidget *) { edtControleVeiculoExit(); });
+    edtControleVeiculo->installEventFilter(this);
 
     mostraLeitura(SpeedButton1, DBEdit2, true);
     mostraLeitura(SpeedButton2, DBEdit3, false);
@@ -183,6 +197,7 @@ void TF_BalancaDetalhe::FormShow()
 
     Label10->setText(fmt::formatFloat(formatoCarga, 0));
     Label11->setText(fmt::formatFloat(formatoCarga, 0));
+    // Every weighing starts in the normal colours; the earlier weighing's red must not linger.
     corDivergencia(false);
     Q_PesoRomaneio->close();
     Q_PesoRomaneio->setSql(m_contexto.Q_PesoRomaneio ? m_contexto.Q_PesoRomaneio->sql() : sqlpesagem::Q_PesoRomaneio());
@@ -223,8 +238,12 @@ void TF_BalancaDetalhe::FormShow()
                          && m_contexto.Q_Categoria->fieldByName(QStringLiteral("UTILIZA_CTRL_PESAGEM_PARCIAL")).asInteger() == 1;
     btnLiberarDivergencia->setVisible(parcial);
     pnlItemPesagem->setVisible(parcial);
-    if (parcial)
+    Q_PesagemItem->close();
+    if (parcial) {
+        Q_PesagemItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(QStringLiteral("Número Pesagem")));
+        Q_PesagemItem->open();
         pnlItens->setEnabled(peso(QStringLiteral("Peso Bruto (Kg)")) == 0 || peso(QStringLiteral("Tara (Kg)")) == 0);
+    }
 
     ajustaAltura();
 
@@ -233,10 +252,17 @@ void TF_BalancaDetalhe::FormShow()
     for (QWidget *painel : {static_cast<QWidget *>(Panel10), pnlPesagens, static_cast<QWidget *>(pnlDadosAdicionais),
                             static_cast<QWidget *>(pnlDocumentoControle), static_cast<QWidget *>(pnlItemPesagem)})
         HabilitaControles(painel, !travada);
-    // Unlocking makes every edit writable: weights stay typed only with the right.
-    if (!travada && PERMITE_ALTERAR_PESO_BALANCAO != 1) {
-        DBEdit2->setReadOnly(true);
-        DBEdit3->setReadOnly(true);
+    // Items are captured on the item screen, which is not part of the module yet.
+    btnInserirPesagens->setEnabled(false);
+    btnAlterarPesagens->setEnabled(false);
+    if (!travada) {
+        // Unlocking enables every control of the panels: the conference buttons keep the user's
+        // right and the category's switches, typed weights need their right.
+        aplicaConferencia();
+        if (PERMITE_ALTERAR_PESO_BALANCAO != 1) {
+            DBEdit2->setReadOnly(true);
+            DBEdit3->setReadOnly(true);
+        }
     }
 
     mascaraPlaca();
@@ -284,7 +310,7 @@ void TF_BalancaDetalhe::permissoes()
     const bool temLinha = !q->isEmpty();
     PERMITE_ALTERAR_PESO_BALANCAO = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_ALTERAR_PESO_BALANCAO")).asInteger()) : 0;
     PERMITE_ESTORNAR_PESO_BALANCAO = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_ESTORNAR_PESO_BALANCAO")).asInteger()) : 0;
-    const int conferir = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_CONFERIR_PESAGEM")).asInteger()) : 0;
+    m_permiteConferir = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_CONFERIR_PESAGEM")).asInteger()) : 0;
 
     const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1;
     for (widgets::DataEdit *e : {DBEdit2, DBEdit3}) {
@@ -296,8 +322,13 @@ void TF_BalancaDetalhe::permissoes()
     adrock_tara->setVisible(digita);
     txtDataPesoBruto->setVisible(!digita);
     txtDataTara->setVisible(!digita);
+    aplicaConferencia();
+}
 
-    if (conferir == 1 && (m_conferirBruto == 1 || m_conferirTara == 1)) {
+// The conference takes the user's right and the category's switches.
+void TF_BalancaDetalhe::aplicaConferencia()
+{
+    if (m_permiteConferir == 1 && (m_conferirBruto == 1 || m_conferirTara == 1)) {
         Pnl_Conferencia->setEnabled(true);
         Spd_Bruto->setEnabled(m_conferirBruto == 1);
         EdtBrutoConferencia->setEnabled(m_conferirBruto == 1);
@@ -325,8 +356,24 @@ void TF_BalancaDetalhe::ajustaAltura()
 
 void TF_BalancaDetalhe::mascaraPlaca()
 {
-    DBEdit1->setEditMask(MascaraPlaca(MainTable->fieldByName(QStringLiteral("UF Placa")).asString(),
-                                      MainTable->fieldByName(QStringLiteral("Placa")).asString()));
+    // By the state alone: a plate without state is typed as seven characters.
+    DBEdit1->setEditMask(MascaraPlaca(MainTable->fieldByName(QStringLiteral("UF Placa")).asString(), QString()));
+}
+
+bool TF_BalancaDetalhe::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edtControleVeiculo && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F3) {
+        ui::guarded([this] { edtControleVeiculoKeyDown(Qt::Key_F3); });
+        return true;
+    }
+    return TCF_BalancaDetalhe::eventFilter(watched, event);
+}
+
+void TF_BalancaDetalhe::edtControleVeiculoKeyDown(int key)
+{
+    if (key == Qt::Key_F3 && btnControleVeiculo->isEnabled())
+        btnControleVeiculoClick();
 }
 
 void TF_BalancaDetalhe::FormActivate()

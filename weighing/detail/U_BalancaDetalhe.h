@@ -51,6 +51,8 @@ public:
     db::Query *Q_PesoRomaneio;
     db::Query *Q_PesoTipoFrota;
     db::Query *Q_Estados;
+    // Exit and entry weighings of the weighing, latest first (categories with partial control).
+    db::Query *Q_PesagemItem;
 
     void NovoRegistro(db::Query &MTable) override;
     void AlteraRegistro(db::Query &MTable) override;
@@ -75,9 +77,14 @@ public:
     void DBEdit1Exit();
     void btnControleVeiculoClick();
     void edtControleVeiculoExit();
+    // F3 in the entry-record number opens the entry-record search (when its button is enabled).
+    void edtControleVeiculoKeyDown(int key);
 
     // Display state of a capture button: the glyph index of imgList it shows.
     static int glifo(const QToolButton *botao);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TContextoListaPesagem contextoDaLista() const;
@@ -89,6 +96,7 @@ private:
     void abreJustificativa(bool aberta);
     void visibilidadePaineis();
     void permissoes();
+    void aplicaConferencia();
     void ajustaAltura();
     void mascaraPlaca();
     void mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
@@ -103,6 +111,7 @@ private:
     bool m_modoArquivo = false;
     bool m_contextoDefinido = false;
     int m_conferirBruto = 0;
+    int m_permiteConferir = 0;
     int m_conferirTara = 0;
 };
 

@@ -35,6 +35,8 @@ QLabel *rotulo(const char *nome, QWidget *parent)
 
 TCF_Balanca::TCF_Balanca(QWidget *parent) : TF_EntryGrid5(parent)
 {
+    // Enter moves on from the filter fields.
+    setKeyPreview(true);
     btnCancela = addToolButton(QStringLiteral("btnCancela"), QStyle::SP_DialogCancelButton, Template_Separator2);
     btnLiberarDivergencia =
         addToolButton(QStringLiteral("btnLiberarDivergencia"), QStyle::SP_DialogApplyButton, Template_Separator2);

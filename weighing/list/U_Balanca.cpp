@@ -68,6 +68,10 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
     Q_Categoria = novaQuery(this, "Q_Categoria", sqlpesagem::Q_Categoria());
     Q_BalancaPec = novaQuery(this, "Q_BalancaPec", sqlpesagem::Q_BalancaPec());
     Q_ParametrosVenda = novaQuery(this, "Q_ParametrosVenda", sqlpesagem::Q_ParametrosVenda());
+    Q_ParametrosVenda->afterOpen = [](db::Query &q) {
+        for (const char *campo : {"PESO_MINIMO_BALANCAO", "PESO_MAXIMO_BALANCAO", "TARA_MINIMA_BALANCAO", "TARA_MAXIMA_BALANCAO"})
+            q.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral("##,##0"));
+    };
     Q_Parametros = novaQuery(this, "Q_Parametros", sqlpesagem::Q_Parametros());
     Q_Romaneio = novaQuery(this, "Q_Romaneio", sqlpesagem::Q_Romaneio());
     Q_RecepcaoProduto = novaQuery(this, "Q_RecepcaoProduto", sqlpesagem::Q_RecepcaoProduto());
@@ -92,7 +96,6 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
             if (B_Altera->isEnabled())
                 B_Altera->click();
         });
-    cxGridTV = cxGridPendentes;
 
     Q_Categoria->afterScroll = [this](db::Query &q) { Q_CategoriaAfterScroll(q); };
     MainTable->afterScroll = [this](db::Query &q) { MainTableAfterScroll(q); };
@@ -184,8 +187,8 @@ void TF_Balanca::FormShow()
         const QSignalBlocker semTroca(PageControl1);
         PageControl1->setCurrentIndex(Pendentes);
     }
-    const int empresa = DBLookupComboBox1->keyValue().toInt();
-    carregaParametrizacao(empresa, empresa);
+    const QVariant empresa = empresaDaLista();
+    carregaParametrizacao(empresa.toInt(), empresa);
     B_LocalizaClick();
     CheckBox3->setVisible(LerConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"));
     btnCancela->setEnabled(PageControl1->currentIndex() == Fechadas);
@@ -203,6 +206,15 @@ void TF_Balanca::FormClose(bool &allow)
 }
 
 // --- filter -----------------------------------------------------------------------------------
+
+// The company of the company list's current row (the key's row once the key is one of the
+// user's companies).
+QVariant TF_Balanca::empresaDaLista() const
+{
+    if (!Q_Empresa->active() || Q_Empresa->isEmpty())
+        return {};
+    return Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+}
 
 bool TF_Balanca::categoriaEscolhida() const
 {
@@ -228,8 +240,7 @@ void TF_Balanca::B_LocalizaClick()
     MainTable->close();
     if (!MainTable->prepared())
         MainTable->prepare();
-    const QVariant empresa = DBLookupComboBox1->keyValue();
-    MainTable->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    MainTable->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaLista());
     MainTable->paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(AdrockDateTimeEdit1->value());
     MainTable->paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(AdrockDateTimeEdit2->value());
     MainTable->paramByName(QStringLiteral("CATEGORIA_PESAGEM"))
@@ -240,7 +251,7 @@ void TF_Balanca::B_LocalizaClick()
 
     for (db::Query *q : {Q_ParametrosVenda, Q_Parametros}) {
         q->close();
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(DBLookupComboBox1->keyValue());
         q->open();
     }
 
@@ -412,6 +423,8 @@ void TF_Balanca::btnCancelaClick()
                    + Q_NotaSaida->fieldByName(QStringLiteral("DATA_EMISSAO")).displayText() + QStringLiteral("!"),
                ui::MessageType::Warning);
 
+    // Committed at once; inside a transaction the host opened it joins that one, for its owner
+    // to commit (committing another's transaction would end work it has not finished).
     db::Database &database = MainTable->database();
     const bool propria = !database.inTransaction();
     if (propria)

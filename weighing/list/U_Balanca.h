@@ -71,6 +71,7 @@ protected:
 private:
     void retranslateUi();
     bool categoriaEscolhida() const;
+    QVariant empresaDaLista() const;
     void criaDetalhes();
     void liberaDetalhes();
     void carregaParametrizacao(int codigoEmpresa, const QVariant &empresaBalanca);

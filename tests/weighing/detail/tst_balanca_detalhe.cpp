@@ -2,6 +2,7 @@
 // indicator and from the weight file, reversal order and rights, typed weights, conference,
 // load and tare divergence, the panel lock and the vehicle identification.
 #include "platform/db/Query.h"
+#include "platform/format/FormatSettings.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/HandlerGuard.h"
@@ -291,6 +292,52 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
+    // Categories with exit and entry control list the weighing's items, latest first, divergent
+    // ones in red, weights with thousands separators; the panel's buttons wait for the item screen.
+    void itensDaPesagem()
+    {
+        fmt::FormatSettings::setCurrent(fmt::FormatSettings::fromLocale(QLocale(QStringLiteral("pt_BR"))));
+        b.insere({.id = 20, .categoria = 3, .placa = "ABC 1234", .tara = "15000"});
+        b.tdb->exec("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida,"
+                    " usuario_saida, data_entrada, peso_entrada, usuario_entrada) VALUES"
+                    " (1, 20, now() - interval '5 hours', 24000, 'OPERADOR', now() - interval '4 hours', 23800, 'OPERADOR'),"
+                    " (2, 20, now() - interval '3 hours', 24000, 'OPERADOR', now() - interval '2 hours', 23000, 'OPERADOR'),"
+                    " (3, 20, now() - interval '1 hour', 25000, 'OPERADOR', NULL, NULL, NULL)");
+        db::Query categoria;
+        categoria.setSql(sqlpesagem::Q_Categoria());
+        categoria.open();
+        QVERIFY(categoria.locate(QStringLiteral("ID_CATEGORIA_PESAGEM"), 3));
+        TContextoListaPesagem c;
+        c.parametroPeriferico = &parametros;
+        c.Q_ParametrosVenda = venda.get();
+        c.Q_Categoria = &categoria;
+        c.nDiferencaPeso = &nDiferencaPeso;
+        det->setContextoLista(c);
+        naTela = [&] {
+            QVERIFY(det->pnlItemPesagem->isVisible());
+            QVERIFY(det->pnlItens->isEnabled()); // the gross is still missing
+            QVERIFY(!det->btnInserirPesagens->isEnabled());
+            widgets::DataSetModel *m = det->modeloItens;
+            QCOMPARE(m->rowCount(), 3);
+            QStringList linhas;
+            for (int r = 0; r < 3; ++r)
+                linhas << QStringList{m->displayText(r, "PESO_SAIDA"), m->displayText(r, "PESO_ENTRADA"),
+                                      m->displayText(r, "DIFERENCA")}
+                              .join('/');
+            QCOMPARE(linhas, (QStringList{"25.000//25.000", "24.000/23.000/1.000", "24.000/23.800/200"}));
+            const auto corTexto = [&](int r) {
+                return m->data(m->index(r, m->columnOf("DATA_SAIDA")), Qt::ForegroundRole).value<QColor>();
+            };
+            QCOMPARE(corTexto(1), QColor(Qt::red));
+            QCOMPARE(corTexto(2), QColor(Qt::black));
+            QVERIFY(!m->isColumnVisible(m->columnOf("DIVERGENTE")));
+            det->grab().save(QStringLiteral("/tmp/detalhe_itens.png"));
+        };
+        abre(20, 3);
+        fmt::FormatSettings::setCurrent(fmt::FormatSettings::fromEnvironment());
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
     // Gross reversal needs the right; the tare cannot go while a later gross stands.
     void estornoOrdemEPermissao_data()
     {
@@ -451,6 +498,39 @@ private slots:
         };
         parametros = generico();
         abre(14, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // After the screen is shown (and its panels unlocked) the conference controls follow the
+    // user's right and the category's switches.
+    void conferenciaSegueDireitoECategoria_data()
+    {
+        QTest::addColumn<int>("direito");
+        QTest::addColumn<int>("conferirBruto");
+        QTest::addColumn<int>("conferirTara");
+        QTest::newRow("sem direito") << 0 << 1 << 1;
+        QTest::newRow("somente bruto") << 1 << 1 << 0;
+        QTest::newRow("somente tara") << 1 << 0 << 1;
+        QTest::newRow("categoria sem conferencia") << 1 << 0 << 0;
+    }
+    void conferenciaSegueDireitoECategoria()
+    {
+        QFETCH(int, direito);
+        QFETCH(int, conferirBruto);
+        QFETCH(int, conferirTara);
+        permissao(1, 0, direito, 0);
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem SET conferir_peso_bruto = %1, conferir_tara = %2")
+                        .arg(conferirBruto).arg(conferirTara));
+        b.insere({.id = 15, .categoria = 1, .tara = "14000"});
+        naTela = [&] {
+            const bool painel = direito == 1 && (conferirBruto == 1 || conferirTara == 1);
+            QCOMPARE(det->Pnl_Conferencia->isEnabled(), painel);
+            QCOMPARE(det->Spd_Bruto->isEnabled(), painel && conferirBruto == 1);
+            QCOMPARE(det->EdtBrutoConferencia->isEnabled(), painel && conferirBruto == 1);
+            QCOMPARE(det->Spd_Tara->isEnabled(), painel && conferirTara == 1);
+            QCOMPARE(det->EdtTaraConferencia->isEnabled(), painel && conferirTara == 1);
+        };
+        abre(15, 1);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
@@ -668,6 +748,36 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
+    // The plate mask follows the weighing's state only, as shown and as the state is left.
+    void mascaraPelaUF_data()
+    {
+        QTest::addColumn<QString>("uf");
+        QTest::addColumn<QString>("mascara");
+        QTest::newRow("estado brasileiro") << "SP" << "lll 9a99";
+        QTest::newRow("sem estado, placa com branco") << "" << "lll9a99";
+        QTest::newRow("estado estrangeiro") << "XX" << "lll9a99";
+        QTest::newRow("minusculas") << "sp" << "lll9a99";
+    }
+    void mascaraPelaUF()
+    {
+        QFETCH(QString, uf);
+        QFETCH(QString, mascara);
+        b.insere({.id = 42, .categoria = 1, .placa = "ABC 1234"});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET uf_placa = %1 WHERE id_pesagem = 42")
+                        .arg(uf.isEmpty() ? QStringLiteral("NULL") : u'\'' + uf + u'\''));
+        QString mostrada, aoSair;
+        naTela = [&] {
+            mostrada = det->DBEdit1->editMask();
+            lista->fieldByName("UF Placa").setValue("MS");
+            det->cmbUFExit();
+            aoSair = det->DBEdit1->editMask();
+        };
+        abre(42, 1);
+        QCOMPARE(mostrada, mascara);
+        QCOMPARE(aoSair, QStringLiteral("lll 9a99"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
     // Entry-record validation: 0 clears silently, one used by another weighing is refused.
     void validacaoControleVeiculo()
     {
@@ -688,6 +798,12 @@ private slots:
             QVERIFY(!ui::guarded([&] { det->edtControleVeiculoExit(); }));
             QCOMPARE(textos(), QStringList{"Controle de Veículo não cadastrado no Sistema!"});
             QVERIFY(lista->value("DESCRICAO_CONTROLE").isNull());
+
+            // F3 in the entry-record number runs the search, which first wants a plate.
+            mensagens.clear();
+            lista->fieldByName("Placa").setValue(QString());
+            QTest::keyClick(det->edtControleVeiculo, Qt::Key_F3);
+            QCOMPARE(textos(), QStringList{"Informe a placa!"});
         };
         abre(41, 1);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));

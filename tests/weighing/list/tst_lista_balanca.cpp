@@ -14,6 +14,7 @@
 #include "tests/support/TestDatabase.h"
 #include "weighing/list/U_Balanca.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -166,6 +167,21 @@ private slots:
         }
         QVERIFY(!f->btnCancela->isEnabled() || f->PageControl1->currentIndex() == 1);
         QVERIFY(mensagens.isEmpty());
+    }
+
+    // Enter moves from one filter field to the next; Esc does not close the operator's list.
+    void tecladoNaLista()
+    {
+        f->activateWindow();
+        f->AdrockDateTimeEdit1->setFocus();
+        QTRY_VERIFY(f->AdrockDateTimeEdit1->hasFocus() || f->AdrockDateTimeEdit1->isAncestorOf(QApplication::focusWidget()));
+        QWidget *antes = QApplication::focusWidget();
+        QTest::keyClick(antes, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != antes);
+        QVERIFY(!f->AdrockDateTimeEdit1->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(f->isVisible());
     }
 
     // An unparametrised workstation takes the scale name of the chosen company.
