@@ -24,6 +24,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include "tests/support/IndicatorSimulator.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -97,33 +99,7 @@ struct Mensagens {
     }
 };
 
-// The simulator as a process, stopped when the test leaves.
-class Simulador {
-public:
-    explicit Simulador(const QStringList &args)
-    {
-        m_process.setProgram(QStringLiteral(INDICATOR_SIM_PATH));
-        m_process.setArguments(args);
-        m_process.start();
-    }
-    ~Simulador()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    // The first line it prints: the TCP port or the device.
-    QString anunciado()
-    {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-        }
-        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
-    }
-
-private:
-    QProcess m_process;
-};
+using Simulador = testsupport::IndicatorSimulator;
 
 } // namespace
 
@@ -480,7 +456,7 @@ private slots:
                              QStringLiteral("steady"), QStringLiteral("--weights"), QStringLiteral("14800"),
                              QStringLiteral("--rate"), QStringLiteral("20")});
         bool ok = false;
-        const int porta = simulador.anunciado().toInt(&ok);
+        const int porta = simulador.announced().toInt(&ok);
         QVERIFY(ok);
         TParametrizacaoPeriferico p = generico();
         p.balancaComunicacao = QStringLiteral("I");

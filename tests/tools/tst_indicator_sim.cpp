@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include "tests/support/IndicatorSimulator.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -53,34 +55,7 @@ QList<sim::Reading> readings(const sim::ProfileSettings &s, qint64 count)
     return r;
 }
 
-// The simulator as a process; stopped when the test leaves.
-class Simulator {
-public:
-    explicit Simulator(const QStringList &args)
-    {
-        m_process.setProgram(QStringLiteral(INDICATOR_SIM_PATH));
-        m_process.setArguments(args);
-        m_process.start();
-    }
-    ~Simulator()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    // The first line it prints: the TCP port or the device to open.
-    QString announced()
-    {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-        }
-        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
-    }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-};
+using Simulator = testsupport::IndicatorSimulator;
 
 TParametrizacaoPeriferico toledo()
 {

@@ -7,6 +7,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "scale/CapturaPeso.h"
+#include "tests/support/IndicatorSimulator.h"
 #include "tests/support/TestDatabase.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/list/U_Balanca.h"
@@ -68,6 +69,7 @@ private slots:
         ui::setModalHandler({});
         ui::setMessageHandler({});
         ui::setExceptionHandler({});
+        qunsetenv("ClientName");
         if (DataModule_Library)
             DataModule_Library->Database1.releaseHandle();
         host = QSqlDatabase();
@@ -115,6 +117,56 @@ private slots:
         // Closed with a gross: the list shows its closed weighings.
         QCOMPARE(lista.PageControl1->currentIndex(), 1);
         QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
+    }
+
+    // The demo workstation reading the simulated indicator over TCP, as the run command sets it
+    // up: the tare is taken on the empty truck's plateau, the gross on the loaded one.
+    void caminhaoComIndicadorSimulado()
+    {
+        testsupport::IndicatorSimulator indicador({"--tcp", "0", "--profile", "truck", "--weights", "9850,23850",
+                                                   "--ramp", "0.5", "--settle", "0.5", "--plateau", "3", "--seed", "7"});
+        bool ok = false;
+        const int porta = indicador.announced().toInt(&ok);
+        QVERIFY2(ok && porta > 0, "the simulator did not announce its port");
+        tdb->exec(QStringLiteral("UPDATE tervo_pcp.parametro_balanca_item SET ip_porta = %1 WHERE id_parametro_balanca_item = 11")
+                      .arg(porta));
+        qputenv("ClientName", "DEMO");
+
+        TF_Balanca lista;
+        abreCategoria1(lista);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(lista.parametroPeriferico.balancaComunicacao, QStringLiteral("I"));
+        QCOMPARE(int(lista.parametroPeriferico.balancaIpPorta), porta);
+
+        qint64 numero = 0;
+        naTela = [&](TF_BalancaDetalhe &det) {
+            numero = det.MainTable->fieldByName("Número Pesagem").asInteger();
+            det.MainTable->fieldByName("UF Placa").setValue("MS");
+            det.MainTable->fieldByName("Placa").setValue("BRA 2E19");
+            det.DBEdit1Exit();
+            QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 9850.0, 30000);
+            QCOMPARE(det.lblPesoBruto->palette().color(QPalette::WindowText), CapturaPeso::corEstavel());
+            det.SpeedButton2->click();
+            QCOMPARE(det.MainTable->fieldByName("Tara (Kg)").asFloat(), 9850.0);
+            det.B_Grava->click();
+        };
+        lista.B_Novo->click();
+        QVERIFY2(numero > 0, qPrintable(mensagens.join('\n') + erros.join('\n')));
+
+        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        naTela = [&](TF_BalancaDetalhe &det) {
+            QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 23850.0, 30000);
+            det.SpeedButton1->click();
+            QCOMPARE(det.MainTable->fieldByName("Líquido (Kg)").asFloat(), 14000.0);
+            det.B_Grava->click();
+        };
+        lista.B_Altera->click();
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara::int || '/' || peso_bruto::int || '/' || peso_liquido::int FROM tervo_pec.pesagem"
+                                            " WHERE id_pesagem = %1").arg(numero)).toString(),
+                 QStringLiteral("9850/23850/14000"));
+        QCOMPARE(lista.PageControl1->currentIndex(), 1);
+        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
     }
 
     // Another workstation captured the tare of the same weighing meanwhile: this screen's save
