@@ -331,6 +331,7 @@ private slots:
             QCOMPARE(corTexto(1), QColor(Qt::red));
             QCOMPARE(corTexto(2), QColor(Qt::black));
             QVERIFY(!m->isColumnVisible(m->columnOf("DIVERGENTE")));
+            QCoreApplication::processEvents();
             det->grab().save(QStringLiteral("/tmp/detalhe_itens.png"));
         };
         abre(20, 3);
