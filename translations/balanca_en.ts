@@ -40,173 +40,173 @@
 <context>
     <name>TCF_Balanca</name>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="207"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="36"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="171"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="173"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="176"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="208"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="53"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="117"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="120"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="209"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="65"/>
         <source>a</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="210"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="77"/>
         <source>Categoria</source>
         <translation>Category</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="211"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="94"/>
         <source>Cabeçalho</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="212"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="192"/>
         <source>Imprimir &amp;Ticket</source>
         <translation>Print &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Print Weighing Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
         <source>disponível em breve</source>
         <translation>available soon</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="218"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="108"/>
         <source>Pendentes</source>
         <translation>Pending</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="219"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="130"/>
         <source>Fechadas</source>
         <translation>Closed</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="220"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="152"/>
         <source>Canceladas</source>
         <translation>Cancelled</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="145"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
         <source>Nº Pesagem</source>
         <translation>Weighing No.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="146"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
         <source>Peso Bruto (Kg)</source>
         <translation>Gross (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
         <source>Horário Peso</source>
         <translation>Gross Time</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="144"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="158"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="102"/>
         <source>Tara (Kg)</source>
         <translation>Tare (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="147"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="159"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="91"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="103"/>
         <source>Horário</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="138"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="82"/>
         <source>Líquido (Kg)</source>
         <translation>Net (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="162"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="96"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="106"/>
         <source>Saída Pendente</source>
         <translation>Pending Exit</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="148"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="163"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="92"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="107"/>
         <source>Status Veículo</source>
         <translation>Vehicle Status</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="165"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="109"/>
         <source>Peso Carregado</source>
         <translation>Loaded Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="166"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="110"/>
         <source>Diferença Carga</source>
         <translation>Load Difference</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="172"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="174"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="177"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="118"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="121"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="183"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
         <source>Ultima Alteração</source>
         <translation>Last Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
         <source>Última Alteração</source>
         <translation>Last Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
         <source>Alteração</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="186"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="130"/>
         <source>Cancelamento</source>
         <translation>Cancellation</translation>
     </message>
@@ -214,244 +214,247 @@
 <context>
     <name>TCF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="85"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="97"/>
         <source>Peso Bruto</source>
         <translation>Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="118"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="414"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="419"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="236"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="275"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="199"/>
         <source>Pesagem</source>
         <translation>Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="119"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="243"/>
         <source>UF/ Placa</source>
         <translation>State/ Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="120"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="250"/>
         <source>Entrada Veículo</source>
         <translation>Vehicle Entry</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="159"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="164"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="306"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="344"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="426"/>
         <source>Kg</source>
         <translation>Kg</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="167"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="419"/>
         <source>Peso líquido</source>
         <translation>Net weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="196"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="433"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="533"/>
         <source>Observações</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="219"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="234"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="621"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="680"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="220"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="628"/>
         <source>Carga</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="232"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="666"/>
         <source>Tara</source>
         <translation>Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="233"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="673"/>
         <source>Veículo</source>
         <translation>Vehicle</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="237"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="687"/>
         <source>Peso Carregado</source>
         <translation>Loaded Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="238"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="694"/>
         <source>(Romaneio)</source>
         <translation>(Load Ticket)</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="242"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="701"/>
         <source>Justificativa Tara</source>
         <translation>Tare Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="258"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="760"/>
         <source>Transportadora</source>
         <translation>Carrier</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="260"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="767"/>
         <source>Marca Caminhão</source>
         <translation>Truck Make</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="262"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="774"/>
         <source>Motorista</source>
         <translation>Driver</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="264"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="781"/>
         <source>C.I.</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="266"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="788"/>
         <source>Número container</source>
         <translation>Container number</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="268"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="795"/>
         <source>UF / Placa Container</source>
         <translation>State / Container Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="287"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="820"/>
         <source>Umidade</source>
         <translation>Moisture</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="288"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="837"/>
         <source>Impureza</source>
         <translation>Impurity</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="289"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="854"/>
         <source>ARD e AVAR</source>
         <translation>ARD and AVAR</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="290"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="871"/>
         <source>Esverdeado</source>
         <translation>Greenish</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="294"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="830"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="847"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="864"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="881"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="303"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="906"/>
         <source>Doc. de Controle</source>
         <translation>Control Doc.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="168"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="168"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="390"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
         <source>Justificativa</source>
         <translation>Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="397"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="179"/>
         <source>Pesagem Saída</source>
         <translation>Exit Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="398"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="180"/>
         <source>Pesagem Entrada</source>
         <translation>Entry Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="415"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="200"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configure</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="416"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="201"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="417"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="202"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Release divergences of the weighing items</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="420"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="443"/>
         <source>Conferência</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="422"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="919"/>
         <source>Pesagens Controle Saída/Entrada</source>
         <translation>Exit/Entry Control Weighings</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="423"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="204"/>
         <source>Inclui Item da Pesagem</source>
         <translation>Add Weighing Item</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="423"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="425"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="204"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="206"/>
         <source>disponível em breve</source>
         <translation>available soon</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="425"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="206"/>
         <source>Altera Item da Pesagem</source>
         <translation>Change Weighing Item</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="428"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="287"/>
         <source>Peso &amp;Bruto</source>
         <translation>&amp;Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="429"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="325"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="430"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="458"/>
         <source>&amp;Peso Bruto</source>
         <translation>G&amp;ross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="431"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="455"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="432"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="492"/>
         <source>         T&amp;ara</source>
         <translation>         T&amp;are</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="433"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="489"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>

@@ -40,173 +40,173 @@
 <context>
     <name>TCF_Balanca</name>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="207"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="36"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="171"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="173"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="176"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="208"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="53"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="117"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="120"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="209"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="65"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="210"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="77"/>
         <source>Categoria</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="211"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="94"/>
         <source>Cabeçalho</source>
         <translation>Encabezado</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="212"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
         <source>Cancela</source>
         <translation>Cancela</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="213"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="214"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="192"/>
         <source>Imprimir &amp;Ticket</source>
         <translation>Imprimir &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Imprimir Ticket del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="215"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="216"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="217"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
         <source>disponível em breve</source>
         <translation>disponible pronto</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="218"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="108"/>
         <source>Pendentes</source>
         <translation>Pendientes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="219"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="130"/>
         <source>Fechadas</source>
         <translation>Cerradas</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="220"/>
+        <location filename="../weighing/list/C_Balanca.ui" line="152"/>
         <source>Canceladas</source>
         <translation>Canceladas</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="145"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
         <source>Nº Pesagem</source>
         <translation>Nº Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="146"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
         <source>Placa</source>
         <translation>Placa</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
         <source>Peso Bruto (Kg)</source>
         <translation>Peso Bruto (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
         <source>Horário Peso</source>
         <translation>Hora Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="144"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="158"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="102"/>
         <source>Tara (Kg)</source>
         <translation>Tara (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="147"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="159"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="91"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="103"/>
         <source>Horário</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="138"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="82"/>
         <source>Líquido (Kg)</source>
         <translation>Neto (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="162"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="96"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="106"/>
         <source>Saída Pendente</source>
         <translation>Salida Pendiente</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="148"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="163"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="92"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="107"/>
         <source>Status Veículo</source>
         <translation>Estado Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="165"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="109"/>
         <source>Peso Carregado</source>
         <translation>Peso Cargado</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="166"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="110"/>
         <source>Diferença Carga</source>
         <translation>Diferencia Carga</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="172"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="174"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="177"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="118"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="121"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="183"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
         <source>Ultima Alteração</source>
         <translation>Última Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
         <source>Última Alteração</source>
         <translation>Última Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="184"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
         <source>Alteração</source>
         <translation>Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="186"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="130"/>
         <source>Cancelamento</source>
         <translation>Cancelación</translation>
     </message>
@@ -214,244 +214,247 @@
 <context>
     <name>TCF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="85"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="97"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="118"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="414"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="419"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="236"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="275"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="199"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="119"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="243"/>
         <source>UF/ Placa</source>
         <translation>Estado/ Placa</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="120"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="250"/>
         <source>Entrada Veículo</source>
         <translation>Entrada Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="159"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="164"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="306"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="344"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="426"/>
         <source>Kg</source>
         <translation>Kg</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="167"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="419"/>
         <source>Peso líquido</source>
         <translation>Peso neto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="196"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="433"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="533"/>
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="219"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="234"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="621"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="680"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="220"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="628"/>
         <source>Carga</source>
         <translation>Carga</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="232"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="666"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="233"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="673"/>
         <source>Veículo</source>
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="237"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="687"/>
         <source>Peso Carregado</source>
         <translation>Peso Cargado</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="238"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="694"/>
         <source>(Romaneio)</source>
         <translation>(Remito)</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="242"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="701"/>
         <source>Justificativa Tara</source>
         <translation>Justificación Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="258"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="760"/>
         <source>Transportadora</source>
         <translation>Transportista</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="260"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="767"/>
         <source>Marca Caminhão</source>
         <translation>Marca Camión</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="262"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="774"/>
         <source>Motorista</source>
         <translation>Conductor</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="264"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="781"/>
         <source>C.I.</source>
         <translation>C.I.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="266"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="788"/>
         <source>Número container</source>
         <translation>Número contenedor</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="268"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="795"/>
         <source>UF / Placa Container</source>
         <translation>Estado / Placa Contenedor</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="287"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="820"/>
         <source>Umidade</source>
         <translation>Humedad</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="288"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="837"/>
         <source>Impureza</source>
         <translation>Impureza</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="289"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="854"/>
         <source>ARD e AVAR</source>
         <translation>ARD y AVAR</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="290"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="871"/>
         <source>Esverdeado</source>
         <translation>Verdoso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="294"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="830"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="847"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="864"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="881"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="303"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="906"/>
         <source>Doc. de Controle</source>
         <translation>Doc. de Control</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="168"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="386"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="168"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="387"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="388"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="390"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="389"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
         <source>Justificativa</source>
         <translation>Justificación</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="397"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="179"/>
         <source>Pesagem Saída</source>
         <translation>Pesaje Salida</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="398"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="180"/>
         <source>Pesagem Entrada</source>
         <translation>Pesaje Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="415"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="200"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configurar</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="416"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="201"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="417"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="202"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Liberar divergencias de los ítems del pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="420"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="443"/>
         <source>Conferência</source>
         <translation>Verificación</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="422"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="919"/>
         <source>Pesagens Controle Saída/Entrada</source>
         <translation>Pesajes Control Salida/Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="423"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="204"/>
         <source>Inclui Item da Pesagem</source>
         <translation>Incluye Ítem del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="423"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="425"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="204"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="206"/>
         <source>disponível em breve</source>
         <translation>disponible pronto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="425"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="206"/>
         <source>Altera Item da Pesagem</source>
         <translation>Modifica Ítem del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="428"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="287"/>
         <source>Peso &amp;Bruto</source>
         <translation>Peso &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="429"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="325"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="430"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="458"/>
         <source>&amp;Peso Bruto</source>
         <translation>&amp;Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="431"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="455"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="432"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="492"/>
         <source>         T&amp;ara</source>
         <translation>         T&amp;ara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="433"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="489"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>

@@ -1,7 +1,7 @@
 #pragma once
 // Layout of the gate weighing screen: live display, identification, weighing and conference
 // panels, and the detail panels (vehicle tare, additional data, grain classification, control
-// document, exit/entry weighings). Behaviour lives in U_BalancaDetalhe.
+// document, exit/entry weighings), drawn in C_BalancaDetalhe.ui. Behaviour lives in U_BalancaDetalhe.
 #include "framework/C_DetailGrid5.h"
 
 #include <QIcon>
@@ -19,10 +19,17 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <memory>
+
+namespace Ui {
+class TCF_BalancaDetalhe;
+}
+
 class TCF_BalancaDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
 public:
     explicit TCF_BalancaDetalhe(QWidget *parent = nullptr);
+    ~TCF_BalancaDetalhe() override;
 
     // Glyphs of the capture buttons: 0 read gross, 1 read tare, 2 reversal.
     QList<QIcon> imgList;
@@ -111,7 +118,5 @@ protected:
 private:
     void retranslateUi();
     void montaGradeItens();
-    QList<QLabel *> m_rotulos;
-    QList<std::pair<QLabel *, const char *>> m_textos;
-    QLabel *rotulo(const char *texto, QWidget *pai);
+    std::unique_ptr<Ui::TCF_BalancaDetalhe> m_ui;
 };

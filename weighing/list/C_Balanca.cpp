@@ -1,19 +1,12 @@
 #include "C_Balanca.h"
+#include "ui_C_Balanca.h"
 
 #include "platform/widgets/BandedTableView.h"
-#include "platform/widgets/DataDateEdit.h"
 #include "platform/widgets/DataSetModel.h"
-#include "platform/widgets/LookupComboBox.h"
 
-#include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -24,16 +17,9 @@ enum Aba { Pendentes, Fechadas, Canceladas };
 const QColor corBruto(255, 255, 128);
 const QColor corTara(196, 255, 255);
 
-QLabel *rotulo(const char *nome, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(nome));
-    return l;
-}
-
 } // namespace
 
-TCF_Balanca::TCF_Balanca(QWidget *parent) : TF_EntryGrid5(parent)
+TCF_Balanca::TCF_Balanca(QWidget *parent) : TF_EntryGrid5(parent), m_ui(std::make_unique<Ui::TCF_Balanca>())
 {
     // Enter moves on from the filter fields.
     setKeyPreview(true);
@@ -41,89 +27,47 @@ TCF_Balanca::TCF_Balanca(QWidget *parent) : TF_EntryGrid5(parent)
     btnLiberarDivergencia =
         addToolButton(QStringLiteral("btnLiberarDivergencia"), QStyle::SP_DialogApplyButton, Template_Separator2);
 
-    auto *layout = new QVBoxLayout(Client);
-    layout->setContentsMargins(4, 4, 4, 4);
+    m_ui->setupUi(Client);
+    Panel1 = m_ui->Panel1;
+    Label1 = m_ui->Label1;
+    DBLookupComboBox1 = m_ui->DBLookupComboBox1;
+    Label2 = m_ui->Label2;
+    AdrockDateTimeEdit1 = m_ui->AdrockDateTimeEdit1;
+    Label3 = m_ui->Label3;
+    AdrockDateTimeEdit2 = m_ui->AdrockDateTimeEdit2;
+    Label4 = m_ui->Label4;
+    DBLookupComboBox2 = m_ui->DBLookupComboBox2;
+    CheckBox3 = m_ui->CheckBox3;
+    Panel2 = m_ui->Panel2;
+    SpeedButton11 = m_ui->SpeedButton11;
+    b_excel = m_ui->b_excel;
+    PageControl1 = m_ui->PageControl1;
+    TabSheet1 = m_ui->TabSheet1;
+    TabSheet2 = m_ui->TabSheet2;
+    TabSheet3 = m_ui->TabSheet3;
+    cxGridPendentes = m_ui->cxGridPendentes;
+    cxGridFechadas = m_ui->cxGridFechadas;
+    cxGridCanceladas = m_ui->cxGridCanceladas;
 
-    Panel1 = new QWidget(Client);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto *filtro = new QGridLayout(Panel1);
-    filtro->setContentsMargins(0, 0, 0, 0);
-    Label1 = rotulo("Label1", Panel1);
-    DBLookupComboBox1 = new widgets::LookupComboBox(Panel1);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setMinimumWidth(300);
-    Label2 = rotulo("Label2", Panel1);
-    AdrockDateTimeEdit1 = new widgets::DataDateEdit(Panel1);
-    AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
-    Label3 = rotulo("Label3", Panel1);
-    AdrockDateTimeEdit2 = new widgets::DataDateEdit(Panel1);
-    AdrockDateTimeEdit2->setObjectName(QStringLiteral("AdrockDateTimeEdit2"));
-    Label4 = rotulo("Label4", Panel1);
-    DBLookupComboBox2 = new widgets::LookupComboBox(Panel1);
-    DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
-    DBLookupComboBox2->setMinimumWidth(260);
-    CheckBox3 = new QCheckBox(Panel1);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    // Hidden until the configuration asks for the ticket header.
     CheckBox3->hide();
-    filtro->addWidget(Label1, 0, 0);
-    filtro->addWidget(DBLookupComboBox1, 1, 0);
-    filtro->addWidget(Label2, 0, 1);
-    auto *datas = new QHBoxLayout;
-    datas->addWidget(AdrockDateTimeEdit1);
-    datas->addWidget(Label3);
-    datas->addWidget(AdrockDateTimeEdit2);
-    filtro->addLayout(datas, 1, 1);
-    filtro->addWidget(Label4, 0, 2);
-    filtro->addWidget(DBLookupComboBox2, 1, 2);
-    filtro->addWidget(CheckBox3, 1, 3);
-    filtro->setColumnStretch(4, 1);
-    layout->addWidget(Panel1);
-
-    PageControl1 = new QTabWidget(Client);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    PageControl1->addTab(TabSheet1, QString());
-    PageControl1->addTab(TabSheet2, QString());
-    PageControl1->addTab(TabSheet3, QString());
-    auto grade = [this](QWidget *aba, const char *nome, widgets::DataSetModel *&modelo) {
-        auto *l = new QVBoxLayout(aba);
-        l->setContentsMargins(2, 2, 2, 2);
-        auto *g = new widgets::BandedTableView(aba);
-        g->setObjectName(QLatin1String(nome));
-        modelo = new widgets::DataSetModel(this);
-        modelo->setDataSet(MainTable);
-        l->addWidget(g);
-        return g;
-    };
-    cxGridPendentes = grade(TabSheet1, "cxGridPendentes", modeloPendentes);
-    cxGridFechadas = grade(TabSheet2, "cxGridFechadas", modeloFechadas);
-    cxGridCanceladas = grade(TabSheet3, "cxGridCanceladas", modeloCanceladas);
-    layout->addWidget(PageControl1, 1);
-
-    Panel2 = new QWidget(Client);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto *rodape = new QHBoxLayout(Panel2);
-    rodape->setContentsMargins(0, 0, 0, 0);
-    SpeedButton11 = new QToolButton(Panel2);
-    SpeedButton11->setObjectName(QStringLiteral("SpeedButton11"));
-    SpeedButton11->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton11->setIcon(glyphImprime());
-    b_excel = new QToolButton(Panel2);
-    b_excel->setObjectName(QStringLiteral("b_excel"));
     b_excel->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    rodape->addWidget(SpeedButton11);
-    rodape->addWidget(b_excel);
-    rodape->addStretch();
-    layout->addWidget(Panel2);
+
+    auto modelo = [this] {
+        auto *m = new widgets::DataSetModel(this);
+        m->setDataSet(MainTable);
+        return m;
+    };
+    modeloPendentes = modelo();
+    modeloFechadas = modelo();
+    modeloCanceladas = modelo();
 
     resize(1000, 600);
     retranslateUi();
 }
+
+TCF_Balanca::~TCF_Balanca() = default;
 
 void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetModel *modelo, int aba)
 {
@@ -202,22 +146,15 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
     grid->verticalHeader()->hide();
 }
 
+// The captions of the .ui are set by its own retranslateUi; these are the toolbar's, the
+// composed tooltips and the grids' columns.
 void TCF_Balanca::retranslateUi()
 {
-    Label1->setText(tr("Empresa"));
-    Label2->setText(tr("Data"));
-    Label3->setText(tr("a"));
-    Label4->setText(tr("Categoria"));
-    CheckBox3->setText(tr("Cabeçalho"));
     btnCancela->setText(tr("Cancela"));
     btnLiberarDivergencia->setText(tr("Liberar Divergência"));
-    SpeedButton11->setText(tr("Imprimir &Ticket"));
     SpeedButton11->setToolTip(tr("Imprimir Ticket da Pesagem") + QStringLiteral(" (") + tr("disponível em breve") + QLatin1Char(')'));
     b_excel->setToolTip(tr("Exportar") + QStringLiteral(" (") + tr("disponível em breve") + QLatin1Char(')'));
     btnLiberarDivergencia->setToolTip(tr("Liberar Divergência") + QStringLiteral(" (") + tr("disponível em breve") + QLatin1Char(')'));
-    PageControl1->setTabText(0, tr("Pendentes"));
-    PageControl1->setTabText(1, tr("Fechadas"));
-    PageControl1->setTabText(2, tr("Canceladas"));
     montaGrade(cxGridPendentes, modeloPendentes, Pendentes);
     montaGrade(cxGridFechadas, modeloFechadas, Fechadas);
     montaGrade(cxGridCanceladas, modeloCanceladas, Canceladas);
@@ -226,6 +163,8 @@ void TCF_Balanca::retranslateUi()
 void TCF_Balanca::changeEvent(QEvent *event)
 {
     TF_EntryGrid5::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(Client);
         retranslateUi();
+    }
 }

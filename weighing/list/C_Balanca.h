@@ -1,8 +1,11 @@
 #pragma once
 // Layout of the weighing list: the filter panel (company, creation dates, category, ticket
-// header), the extra toolbar buttons, the bottom toolbar and the three tabs with one banded grid
-// each over the list query. No behaviour here; the screen wires it.
+// header), the bottom toolbar and the three tabs with one banded grid each come from
+// C_Balanca.ui; the extra toolbar buttons, the glyphs and the grids' columns are set here.
+// No behaviour here; the screen wires it.
 #include "framework/C_EntryGrid5.h"
+
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -13,11 +16,15 @@ class DataDateEdit;
 class DataSetModel;
 class LookupComboBox;
 } // namespace widgets
+namespace Ui {
+class TCF_Balanca;
+} // namespace Ui
 
 class TCF_Balanca : public TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TCF_Balanca(QWidget *parent = nullptr);
+    ~TCF_Balanca() override;
 
     QWidget *Panel1;
     QLabel *Label1;
@@ -54,4 +61,6 @@ protected:
 private:
     void retranslateUi();
     void montaGrade(widgets::BandedTableView *grid, widgets::DataSetModel *modelo, int aba);
+
+    std::unique_ptr<Ui::TCF_Balanca> m_ui;
 };
