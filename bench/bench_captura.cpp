@@ -7,6 +7,7 @@
 // percentile, max.
 #include "LatencySupport.h"
 #include "scale/CapturaPeso.h"
+#include "tests/support/ParametrosDemo.h"
 
 #include "Frames.h"
 #include "PtyPair.h"
@@ -45,22 +46,10 @@ QByteArray frameOf(int i)
     return sim::genericFrame(sim::GenericLayout{}, 0, sim::Reading{weightOf(i), i % 5 == 4});
 }
 
-// The demo scale parameters (generic frame, 'D' stable at 2, six digits at 3), no wait.
+// The demo scale parameters, no wait.
 TParametrizacaoPeriferico parameters()
 {
-    TParametrizacaoPeriferico p;
-    p.Parametrizado = true;
-    p.TipoRotinaBalanca = QStringLiteral("G");
-    p.CaracterInicio = 2;
-    p.CaracterFim = 13;
-    p.PosicoesInicioEstab = 2;
-    p.CaracterEstab = QStringLiteral("D");
-    p.PosicoesInicioPeso = 3;
-    p.TamanhoString = 6;
-    p.UtilizaEstabilizacaoBalanca = 1;
-    p.BitsSegundos = 9600;
-    p.BitsDados = 8;
-    p.BitsParada = 1;
+    TParametrizacaoPeriferico p = testsupport::parametrosDemo();
     p.TempoEspera = 0;
     return p;
 }

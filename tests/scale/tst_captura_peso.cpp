@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include "tests/support/IndicatorSimulator.h"
+#include "tests/support/ParametrosDemo.h"
 
 #include <QtTest>
 
@@ -34,24 +35,9 @@ namespace {
 
 using Leitura = std::pair<double, bool>; // weight, stable
 
-// The demo layout: STX, stability character at 2 ('D' stable), six digits at 3, CR.
 TParametrizacaoPeriferico generico()
 {
-    TParametrizacaoPeriferico p;
-    p.Parametrizado = true;
-    p.TipoRotinaBalanca = QStringLiteral("G");
-    p.CaracterInicio = 2;
-    p.CaracterFim = 13;
-    p.PosicoesInicioEstab = 2;
-    p.CaracterEstab = QStringLiteral("D");
-    p.PosicoesInicioPeso = 3;
-    p.TamanhoString = 6;
-    p.NumeroDecimais = 0;
-    p.UtilizaEstabilizacaoBalanca = 1;
-    p.BitsSegundos = 9600;
-    p.BitsDados = 8;
-    p.BitsParada = 1;
-    return p;
+    return testsupport::parametrosDemo();
 }
 
 // The continuous output with status bytes, through the model routine: stable when the motion bit

@@ -559,12 +559,7 @@ void TF_BalancaDetalhe::Spd_BrutoClick()
                         ui::MessageType::Warning);
         throw db::Abort();
     }
-    exigeEdicao();
-    if (const auto lido = m_captura->PesoCapturado())
-        MainTable->fieldByName(QStringLiteral("PESO_BRUTO_CONFERENCIA")).setAsFloat(*lido);
-    MainTable->fieldByName(QStringLiteral("DATA_CONFERENCIA_BRUTO")).setValue(DataHoraServidor());
-    MainTable->fieldByName(QStringLiteral("USUARIO_CONFERENCIA_BRUTO")).setValue(UsuarioAtual());
-    m_captura->Numero = 0;
+    registraConferencia(QStringLiteral("BRUTO"));
 }
 
 void TF_BalancaDetalhe::Spd_TaraClick()
@@ -579,11 +574,17 @@ void TF_BalancaDetalhe::Spd_TaraClick()
                         ui::MessageType::Warning);
         throw db::Abort();
     }
+    registraConferencia(QStringLiteral("TARA"));
+}
+
+// The conference weighing of one side ("BRUTO" or "TARA"): weight, server time and user.
+void TF_BalancaDetalhe::registraConferencia(const QString &lado)
+{
     exigeEdicao();
     if (const auto lido = m_captura->PesoCapturado())
-        MainTable->fieldByName(QStringLiteral("PESO_TARA_CONFERENCIA")).setAsFloat(*lido);
-    MainTable->fieldByName(QStringLiteral("DATA_CONFERENCIA_TARA")).setValue(DataHoraServidor());
-    MainTable->fieldByName(QStringLiteral("USUARIO_CONFERENCIA_TARA")).setValue(UsuarioAtual());
+        MainTable->fieldByName(QStringLiteral("PESO_%1_CONFERENCIA").arg(lado)).setAsFloat(*lido);
+    MainTable->fieldByName(QStringLiteral("DATA_CONFERENCIA_") + lado).setValue(DataHoraServidor());
+    MainTable->fieldByName(QStringLiteral("USUARIO_CONFERENCIA_") + lado).setValue(UsuarioAtual());
     m_captura->Numero = 0;
 }
 

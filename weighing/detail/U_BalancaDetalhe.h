@@ -97,6 +97,7 @@ private:
     void visibilidadePaineis();
     void permissoes();
     void aplicaConferencia();
+    void registraConferencia(const QString &lado);
     void ajustaAltura();
     void mascaraPlaca();
     void mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto);

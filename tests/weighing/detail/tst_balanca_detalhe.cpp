@@ -12,6 +12,7 @@
 #include "platform/serial/SerialSettingsDialog.h"
 #include "platform/widgets/ControlEvents.h"
 #include "scale/CapturaPeso.h"
+#include "tests/support/ParametrosDemo.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/sql/AtualizaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
@@ -39,18 +40,7 @@ struct Mensagem {
 
 TParametrizacaoPeriferico generico()
 {
-    TParametrizacaoPeriferico p;
-    p.Parametrizado = true;
-    p.TipoRotinaBalanca = QStringLiteral("G");
-    p.CaracterInicio = 2;
-    p.CaracterFim = 13;
-    p.PosicoesInicioEstab = 2;
-    p.CaracterEstab = QStringLiteral("D");
-    p.PosicoesInicioPeso = 3;
-    p.TamanhoString = 6;
-    p.NumeroDecimais = 0;
-    p.UtilizaEstabilizacaoBalanca = 1;
-    return p;
+    return testsupport::parametrosDemo();
 }
 
 QByteArray quadro(double peso, bool estavel)
