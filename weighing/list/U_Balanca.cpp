@@ -3,6 +3,7 @@
 #include "host/U_TERVO.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
+#include "platform/db/OwnTransaction.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/MessageService.h"
 #include "platform/widgets/BandedTableView.h"
@@ -425,21 +426,13 @@ void TF_Balanca::btnCancelaClick()
 
     // Committed at once; inside a transaction the host opened it joins that one, for its owner
     // to commit (committing another's transaction would end work it has not finished).
-    db::Database &database = MainTable->database();
-    const bool propria = !database.inTransaction();
-    if (propria)
-        database.startTransaction();
-    try {
+    {
+        db::OwnTransaction transacao(MainTable->database());
         db::TempQuery cancela;
         cancela->setSql(sqlpesagem::CancelaPesagem());
         cancela->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(id);
         cancela->execSql();
-        if (propria)
-            database.commit();
-    } catch (...) {
-        if (propria && database.inTransaction())
-            database.rollback();
-        throw;
+        transacao.commit();
     }
 
     {
@@ -521,23 +514,13 @@ void TF_Balanca::ZeraLiberacaoRomaneio(qint64 idPesagem)
 {
     // Inside a save the change rides on the save's transaction, so a refused or failed save
     // leaves the tickets as they were; on its own it commits at once.
-    db::Database &database = MainTable->database();
-    const bool propria = !database.inTransaction();
-    if (propria)
-        database.startTransaction();
-    try {
-        db::TempQuery q;
-        q->setSql(sqlpesagem::ZeraLiberacaoRomaneio());
-        q->paramByName(QStringLiteral("DIFERENCA_PESO")).setAsFloat(nDiferencaPeso);
-        q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
-        q->execSql();
-        if (propria)
-            database.commit();
-    } catch (...) {
-        if (propria && database.inTransaction())
-            database.rollback();
-        throw;
-    }
+    db::OwnTransaction transacao(MainTable->database());
+    db::TempQuery q;
+    q->setSql(sqlpesagem::ZeraLiberacaoRomaneio());
+    q->paramByName(QStringLiteral("DIFERENCA_PESO")).setAsFloat(nDiferencaPeso);
+    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+    q->execSql();
+    transacao.commit();
 }
 
 void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
