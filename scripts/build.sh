@@ -2,8 +2,10 @@
 # Configures (first time) and builds the project in build/. Extra arguments go to cmake --build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+[ -n "${BALANCA_DEPS_CHECKED:-}" ] || "$root/scripts/install-deps.sh"
 build=${BALANCA_BUILD_DIR:-$root/build}
+# Let ccache serve compilations that use the precompiled headers.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi

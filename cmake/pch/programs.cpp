@@ -1,0 +1,1 @@
+// Compiles the programs' precompiled header once; the programs reuse it.
