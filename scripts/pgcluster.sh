@@ -25,6 +25,8 @@ dir=${BALANCA_PG_DIR:-/tmp/balanca-pg-$hash}
 port=${BALANCA_PG_PORT:-$((55000 + 16#${hash:0:4} % 1000))}
 pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 envfile="$dir/cluster.env"
+# The port the cluster last started on (the derived one may have been taken by another checkout's).
+[ -z "${BALANCA_PG_PORT:-}" ] && [ -f "$dir/port" ] && port=$(cat "$dir/port")
 pgsuper=postgres
 
 log() { [ -n "${QUIET:-}" ] || echo "pgcluster: $*" >&2; }
@@ -112,11 +114,24 @@ load_suite() {
   echo "$sum" > "$dir/loaded.sha"
 }
 
+port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+
+# Two checkouts can derive the same port: take the next free one and remember it.
+move_off_taken_port() {
+  local wanted=$port
+  while port_in_use "$port"; do port=$((port + 1)); done
+  if [ "$port" != "$wanted" ] || [ ! -f "$dir/port" ]; then
+    echo "port = $port" >> "$dir/data/postgresql.conf"   # the last setting wins
+    echo "$port" > "$dir/port"
+  fi
+}
+
 start() {
   exec 9>"/tmp/balanca-pg-$hash.lock"
   flock 9
   [ -f "$dir/data/PG_VERSION" ] || { rm -rf "$dir"; init_cluster; }
   if ! running; then
+    [ -n "${BALANCA_PG_PORT:-}" ] || move_off_taken_port
     # The server must not inherit the lock's descriptor, or it would hold the lock for its lifetime.
     as_server "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/data/server.log" -w -t 60 start >/dev/null 9>&-
     log "server started on port $port"
