@@ -21,17 +21,13 @@
 TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 
 namespace {
-const QStringList operadores5{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                              QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-                              QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
-
 bool ehRowId(const QString &name)
 {
     return name.toUpper() == QLatin1String("ROWID");
 }
 } // namespace
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : TF_PesquisaGlobalCampos(operadores5, parent)
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : TF_PesquisaGlobalCampos(operadores5(), parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     B_Localiza = CriaBotaoBarra(ToolBar1, QStringLiteral("B_Localiza"),

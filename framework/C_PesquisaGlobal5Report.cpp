@@ -32,10 +32,6 @@ TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
 
 namespace {
 
-const QStringList operadores5{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                              QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-                              QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
-
 bool marcado(const QVariant &v)
 {
     if (v.isNull())
@@ -94,7 +90,7 @@ private:
 
 } // namespace
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent) : TF_PesquisaGlobalCampos(operadores5, parent)
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent) : TF_PesquisaGlobalCampos(operadores5(), parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     cxGrid1 = DBGrid1;

@@ -313,3 +313,12 @@ void TF_PesquisaGlobalCampos::OrdenaPorTitulo(const QString &field)
     Query.setSql(linhas);
     Query.open();
 }
+
+const QStringList &TF_PesquisaGlobalCampos::operadores5()
+{
+    static const QStringList operadores{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                                        QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
+                                        QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
+                                        QStringLiteral("<>")};
+    return operadores;
+}

@@ -101,6 +101,8 @@ public:
 
 protected:
     TF_PesquisaGlobalCampos(const QStringList &operadores, QWidget *parent);
+    // The operators of the searches whose operator list starts with "Iniciado".
+    static const QStringList &operadores5();
     void retranslateUi() override;
 
     // Field names of the open query into ComboBox1.
