@@ -9,6 +9,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/serial/SerialPort.h"
+#include "platform/serial/LinkMessages.h"
 #include "platform/serial/SerialSettingsDialog.h"
 #include "platform/widgets/ControlEvents.h"
 #include "scale/CapturaPeso.h"
@@ -219,6 +220,63 @@ private slots:
             det->grab().save(QStringLiteral("/tmp/detalhe_live.png"));
         };
         abre(10, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // No reading yet: the tare is refused and nothing is written. A stable reading is taken, with
+    // its frame kept for the trail. The link dropping shows beside the weight, is told once, and
+    // the gross is refused instead of taking the last weight.
+    void capturaRecusadaSemLeituraOuSemConexao()
+    {
+        QTcpServer servidor;
+        QVERIFY(servidor.listen(QHostAddress::LocalHost));
+        parametros = generico();
+        parametros.balancaComunicacao = QStringLiteral("I");
+        parametros.balancaIP = QStringLiteral("127.0.0.1");
+        parametros.balancaIpPorta = servidor.serverPort();
+        b.insere({.id = 10, .categoria = 1, .placa = "ABC 1234"});
+        QPointer<QTcpSocket> indicador;
+        connect(&servidor, &QTcpServer::newConnection, this, [&] { indicador = servidor.nextPendingConnection(); });
+        const serial::MessageHandler anterior =
+            serial::setMessageHandler([this](const serial::LinkMessage &m) { mensagens.append({m.text, ui::MessageType::Warning}); });
+        naTela = [&] {
+            QTRY_VERIFY(indicador);
+            QCOMPARE(det->lblEstadoLink->text(), QStringLiteral("Sem leitura"));
+            QCOMPARE(det->lblPesoBruto->text(), QStringLiteral("Sem leitura"));
+            det->SpeedButton2->click();
+            QCOMPARE(mensagens.size(), 1);
+            QVERIFY2(mensagens.at(0).texto.contains(QStringLiteral("leitura recente")), qPrintable(mensagens.at(0).texto));
+            QCOMPARE(campo("Tara (Kg)"), 0.0);
+            QVERIFY(lista->value("Data Tara").isNull());
+            QVERIFY(det->trilhaPendente().empty());
+
+            indicador->write(quadro(14000, true));
+            indicador->flush();
+            QTRY_COMPARE(det->Numero(), 14000.0);
+            QCOMPARE(det->lblEstadoLink->text(), QStringLiteral("Balança conectada"));
+            det->SpeedButton2->click();
+            QCOMPARE(campo("Tara (Kg)"), 14000.0);
+            QCOMPARE(det->trilhaPendente().size(), size_t(1));
+            QCOMPARE(det->trilhaPendente().at(0).origem, QStringLiteral("INDICADOR"));
+            QCOMPARE(det->trilhaPendente().at(0).texto, QStringLiteral("<02>D014000<0D>"));
+            QVERIFY(det->trilhaPendente().at(0).leitura.isValid());
+
+            indicador->write(quadro(30000, true));
+            indicador->flush();
+            QTRY_COMPARE(det->Numero(), 30000.0);
+            mensagens.clear();
+            indicador->disconnectFromHost();
+            QTRY_COMPARE(det->lblEstadoLink->text(), QStringLiteral("Conexão perdida"));
+            QCOMPARE(det->lblPesoBruto->text(), QStringLiteral("Sem leitura"));
+            QCOMPARE(mensagens.size(), 1);
+            det->SpeedButton1->click();
+            QCOMPARE(mensagens.size(), 2);
+            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
+            QVERIFY(lista->value("Data Peso Bruto").isNull());
+            QCOMPARE(det->trilhaPendente().size(), size_t(1));
+        };
+        abre(10, 1);
+        serial::setMessageHandler(anterior);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
