@@ -191,21 +191,12 @@ void CapturaPeso::AoMostrarTela()
         return;
     }
     m_link = Link::Serial;
-    mudaEstado(EstadoLink::SemLeitura);
-    try {
-        AbrePortaComunicacao(m_comPort, parametroPeriferico());
-    } catch (...) {
-        abreLink();
-        throw;
-    }
-    abreLink();
+    abreLink([this] { AbrePortaComunicacao(m_comPort, parametroPeriferico()); });
 }
 
 void CapturaPeso::AoFecharTela()
 {
-    fechaLink();
-    zeraLeitura();
-    mudaEstado(EstadoLink::SemLink);
+    soltaLink();
     if (m_tela == Tela::Item) {
         FechaPortaComunicacao(m_comPort);
         return;
@@ -217,9 +208,7 @@ void CapturaPeso::AoFecharTela()
 
 void CapturaPeso::LiberaPortaParaItem()
 {
-    fechaLink();
-    zeraLeitura();
-    mudaEstado(EstadoLink::SemLink);
+    soltaLink();
     FechaPortaComunicacao(m_comPort);
     if (m_socket)
         FechaPortaComunicacao(m_socket);
@@ -248,19 +237,33 @@ void CapturaPeso::AbreComunicacaoBalanca()
         mudaEstado(EstadoLink::SemLink);
         return;
     }
+    abreLink([this, &p] { ::AbreComunicacaoBalanca(*m_comPort, *m_socket, p); });
+}
+
+// Nothing read before may be shown or captured once the screen lets the link go.
+void CapturaPeso::soltaLink()
+{
+    fechaLink();
+    zeraLeitura();
+    mudaEstado(EstadoLink::SemLink);
+}
+
+// Runs the opening of the wanted link; whatever it did, even throw, the state follows.
+void CapturaPeso::abreLink(const std::function<void()> &abre)
+{
     mudaEstado(EstadoLink::SemLeitura);
     try {
-        ::AbreComunicacaoBalanca(*m_comPort, *m_socket, p);
+        abre();
     } catch (...) {
-        abreLink();
+        linkAposAbertura();
         throw;
     }
-    abreLink();
+    linkAposAbertura();
 }
 
 // After the opening of the wanted link: up, or told already (the opening's own messages) and
 // retried in the background.
-void CapturaPeso::abreLink()
+void CapturaPeso::linkAposAbertura()
 {
     const bool aberto = m_link == Link::Serial ? m_comPort->connected() : m_socket && m_socket->active();
     if (aberto) {

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -187,8 +188,10 @@ private:
     void mostra(const QString &texto, const QColor &cor);
     void mudaEstado(EstadoLink estado);
     void limpaBuffersSerial();
-    void abreLink();
+    void abreLink(const std::function<void()> &abre);
+    void linkAposAbertura();
     void fechaLink();
+    void soltaLink();
     void linkAberto();
     void linkPerdido(const QString &motivo);
     void agendaReconexao();

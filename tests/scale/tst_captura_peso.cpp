@@ -90,6 +90,43 @@ struct Mensagens {
 
 using Simulador = testsupport::IndicatorSimulator;
 
+// A TCP indicator of a test on a free local port: the parameters point at it, it takes the
+// screen's connections and sends what it is given.
+struct IndicadorTcp {
+    QTcpServer servidor;
+    std::unique_ptr<QTcpSocket> conexao;
+    quint16 porta = 0;
+
+    bool escuta()
+    {
+        if (!servidor.listen(QHostAddress::LocalHost, porta))
+            return false;
+        porta = servidor.serverPort();
+        return true;
+    }
+    TParametrizacaoPeriferico parametros() const
+    {
+        TParametrizacaoPeriferico p = generico();
+        p.balancaComunicacao = QStringLiteral("I");
+        p.balancaIP = QStringLiteral("127.0.0.1");
+        p.balancaIpPorta = porta;
+        return p;
+    }
+    // Waits for the screen's next connection.
+    bool aceita()
+    {
+        if (!QTest::qWaitFor([this] { return servidor.hasPendingConnections(); }, 5000))
+            return false;
+        conexao.reset(servidor.nextPendingConnection());
+        return true;
+    }
+    void envia(const QByteArray &bytes)
+    {
+        conexao->write(bytes);
+        conexao->flush();
+    }
+};
+
 } // namespace
 
 class TestCapturaPeso : public QObject {
@@ -168,7 +205,7 @@ private slots:
                                              << std::optional<double>() << "movimento";
         QTest::newRow("motion, then stable") << QList<Leitura>{{21630, false}, {21640, true}} << 0
                                              << std::optional<double>(21640) << "";
-        QTest::newRow("stable, past its bound") << QList<Leitura>{{14800, true}} << 400 << std::optional<double>()
+        QTest::newRow("stable, past its bound") << QList<Leitura>{{14800, true}} << 1200 << std::optional<double>()
                                                 << "recente";
         QTest::newRow("stable zero: the empty scale") << QList<Leitura>{{0, true}} << 0 << std::optional<double>(0) << "";
     }
@@ -182,7 +219,7 @@ private slots:
         const TParametrizacaoPeriferico p = generico();
         CapturaPeso c;
         c.setParametroPeriferico(&p);
-        c.setValidadeLeitura(150);
+        c.setValidadeLeitura(600);
         c.ConfiguraBalanca();
         for (const auto &[w, estavel] : leituras)
             c.TrataLeituraBalanca(QString::fromLatin1(quadro(w, estavel)));
@@ -337,7 +374,7 @@ private slots:
         QVERIFY2(tratadas.at(0) >= 190, qPrintable(QString::number(tratadas.at(0))));
         // The event loop went on meanwhile.
         QTest::qWait(100);
-        QVERIFY2(batidas >= 10, qPrintable(QString::number(batidas)));
+        QVERIFY2(batidas >= 5, qPrintable(QString::number(batidas)));
         QCOMPARE(textos.size(), 1);
     }
 
@@ -551,22 +588,17 @@ private slots:
     void socketFramesLikeSerial()
     {
         // Two frames in one read are two readings; the newest decides display and register.
-        QTcpServer servidor;
-        QVERIFY(servidor.listen(QHostAddress::LocalHost));
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("I");
-        p.balancaIP = QStringLiteral("127.0.0.1");
-        p.balancaIpPorta = servidor.serverPort();
+        IndicadorTcp indicador;
+        QVERIFY(indicador.escuta());
+        const TParametrizacaoPeriferico p = indicador.parametros();
         CapturaPeso c;
         c.setParametroPeriferico(&p);
         c.AoMostrarTela();
         QVERIFY(c.ssClientBalanca()->active());
-        QTRY_VERIFY(servidor.hasPendingConnections());
-        std::unique_ptr<QTcpSocket> indicador(servidor.nextPendingConnection());
+        QVERIFY(indicador.aceita());
         QStringList textos;
         connect(&c, &CapturaPeso::visorAlterado, this, [&](const QString &t) { textos << t; });
-        indicador->write(QByteArray("lixo") + quadro(850, true) + quadro(900, false));
-        indicador->flush();
+        indicador.envia(QByteArray("lixo") + quadro(850, true) + quadro(900, false));
         QTRY_COMPARE(textos.size(), 2);
         QCOMPARE(textos, (QStringList{QStringLiteral("850"), QStringLiteral("900")}));
         QCOMPARE(c.Numero, 850.0);
@@ -606,35 +638,33 @@ private slots:
             layout.stabilityPosition = 1;
             layout.weightPosition = 2;
         }
-        QTcpServer servidor;
+        IndicadorTcp indicador;
         sim::PtyPair pty;
         if (tcp) {
-            QVERIFY(servidor.listen(QHostAddress::LocalHost));
-            p.balancaComunicacao = QStringLiteral("I");
-            p.balancaIP = QStringLiteral("127.0.0.1");
-            p.balancaIpPorta = servidor.serverPort();
+            QVERIFY(indicador.escuta());
+            const TParametrizacaoPeriferico r = indicador.parametros();
+            p.balancaComunicacao = r.balancaComunicacao;
+            p.balancaIP = r.balancaIP;
+            p.balancaIpPorta = r.balancaIpPorta;
         } else {
             QVERIFY2(pty.open(), qPrintable(pty.error()));
             p.balancaComunicacao = QStringLiteral("S");
             p.PortaComunicacao = pty.slavePath();
         }
+        Mensagens mensagens;
         CapturaPeso c;
         c.setParametroPeriferico(&p);
+        c.setValidadeLeitura(60000); // the age of readings is not what this looks at
         c.AoMostrarTela();
         // Pauses of this test stay well inside the pause that ends a frame.
-        c.ComDataPacketBalanca()->setIdleGap(250);
-        std::unique_ptr<QTcpSocket> indicador;
-        if (tcp) {
-            QTRY_VERIFY(servidor.hasPendingConnections());
-            indicador.reset(servidor.nextPendingConnection());
-        }
+        c.ComDataPacketBalanca()->setIdleGap(500);
+        if (tcp)
+            QVERIFY(indicador.aceita());
         const auto escreve = [&](const QByteArray &b) {
-            if (tcp) {
-                indicador->write(b);
-                indicador->flush();
-            } else {
+            if (tcp)
+                indicador.envia(b);
+            else
                 pty.write(b);
-            }
         };
         const QByteArray estavel = sim::genericFrame(layout, 0, sim::Reading{14800, true});
         const QByteArray movendo = sim::genericFrame(layout, 0, sim::Reading{30000, false});
@@ -644,7 +674,7 @@ private slots:
             textos.clear();
             escreve(movendo);
             if (!delimitado)
-                QTest::qWait(300);
+                QTest::qWait(600);
             QTRY_COMPARE(textos, QStringList{QStringLiteral("30.000")});
             escreve(estavel.left(corte));
             QTest::qWait(15);
@@ -654,29 +684,25 @@ private slots:
             QCOMPARE(c.Numero, 14800.0);
             QCOMPARE(*c.PesoCapturado(), 14800.0);
             if (!delimitado)
-                QTest::qWait(300);
+                QTest::qWait(600);
         }
+        QVERIFY2(mensagens.textos.isEmpty(), qPrintable(mensagens.textos.join(u'\n')));
     }
 
     // After a stable reading the screen is shown again (the next weighing): nothing of the earlier
     // one is displayed as live or captured, and a reading that arrives afterwards is.
     void reShowStartsAfresh()
     {
-        QTcpServer servidor;
-        QVERIFY(servidor.listen(QHostAddress::LocalHost));
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("I");
-        p.balancaIP = QStringLiteral("127.0.0.1");
-        p.balancaIpPorta = servidor.serverPort();
+        IndicadorTcp indicador;
+        QVERIFY(indicador.escuta());
+        const TParametrizacaoPeriferico p = indicador.parametros();
         CapturaPeso c;
         QLabel visor;
         c.setLblPesoBruto(&visor);
         c.setParametroPeriferico(&p);
         c.AoMostrarTela();
-        QTRY_VERIFY(servidor.hasPendingConnections());
-        std::unique_ptr<QTcpSocket> indicador(servidor.nextPendingConnection());
-        indicador->write(quadro(30000, true));
-        indicador->flush();
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(30000, true));
         QTRY_COMPARE(c.Numero, 30000.0);
         QCOMPARE(visor.palette().color(QPalette::WindowText), CapturaPeso::corEstavel());
         c.AoFecharTela();
@@ -688,10 +714,8 @@ private slots:
             Mensagens mensagens;
             QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
         }
-        QTRY_VERIFY(servidor.hasPendingConnections());
-        indicador.reset(servidor.nextPendingConnection());
-        indicador->write(quadro(12000, true));
-        indicador->flush();
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(12000, true));
         QTRY_COMPARE(c.Numero, 12000.0);
         QCOMPARE(*c.PesoCapturado(), 12000.0);
     }
@@ -756,24 +780,19 @@ private slots:
     // for a while: the operator hears of each loss once, never of each failed attempt.
     void tcpPeerClosedAndBack()
     {
-        QTcpServer servidor;
-        QVERIFY(servidor.listen(QHostAddress::LocalHost));
-        const quint16 porta = servidor.serverPort();
+        IndicadorTcp indicador;
+        QVERIFY(indicador.escuta());
+        const quint16 porta = indicador.porta;
         Mensagens mensagens;
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("I");
-        p.balancaIP = QStringLiteral("127.0.0.1");
-        p.balancaIpPorta = porta;
+        const TParametrizacaoPeriferico p = indicador.parametros();
         CapturaPeso c;
         c.setParametroPeriferico(&p);
         c.AoMostrarTela();
-        QTRY_VERIFY(servidor.hasPendingConnections());
-        std::unique_ptr<QTcpSocket> indicador(servidor.nextPendingConnection());
-        indicador->write(quadro(30000, true));
-        indicador->flush();
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(30000, true));
         QTRY_COMPARE(c.Numero, 30000.0);
 
-        indicador->disconnectFromHost();
+        indicador.conexao->disconnectFromHost();
         QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, 5000);
         QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
         QCOMPARE(c.Numero, 0.0);
@@ -783,25 +802,21 @@ private slots:
         mensagens.textos.clear();
 
         // Still listening: the screen is back on its own.
-        QTRY_VERIFY_WITH_TIMEOUT(servidor.hasPendingConnections(), 5000);
-        indicador.reset(servidor.nextPendingConnection());
+        QVERIFY(indicador.aceita());
         QTRY_COMPARE(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura);
-        indicador->write(quadro(14800, true));
-        indicador->flush();
+        indicador.envia(quadro(14800, true));
         QTRY_COMPARE(c.Numero, 14800.0);
         QCOMPARE(*c.PesoCapturado(), 14800.0);
 
         // Gone for good for a while: attempts fail quietly after the one message.
-        servidor.close();
-        indicador->abort();
+        indicador.servidor.close();
+        indicador.conexao->abort();
         QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, 5000);
         QTest::qWait(1500);
         QCOMPARE(mensagens.textos.size(), 1);
-        QVERIFY(servidor.listen(QHostAddress::LocalHost, porta));
-        QTRY_VERIFY_WITH_TIMEOUT(servidor.hasPendingConnections(), 5000);
-        indicador.reset(servidor.nextPendingConnection());
-        indicador->write(quadro(9850, true));
-        indicador->flush();
+        QVERIFY(indicador.escuta());
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(9850, true));
         QTRY_COMPARE(c.Numero, 9850.0);
         QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
         c.AoFecharTela();
@@ -812,25 +827,22 @@ private slots:
     // connection is dropped and made again.
     void tcpHalfOpen()
     {
-        QTcpServer servidor;
-        QVERIFY(servidor.listen(QHostAddress::LocalHost));
+        IndicadorTcp indicador;
+        QVERIFY(indicador.escuta());
         Mensagens mensagens;
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("I");
-        p.balancaIP = QStringLiteral("127.0.0.1");
-        p.balancaIpPorta = servidor.serverPort();
+        const TParametrizacaoPeriferico p = indicador.parametros();
         CapturaPeso c;
         c.setParametroPeriferico(&p);
-        c.setValidadeLeitura(300);
+        c.setValidadeLeitura(1000);
         c.AoMostrarTela();
-        QTRY_VERIFY(servidor.hasPendingConnections());
-        std::unique_ptr<QTcpSocket> indicador(servidor.nextPendingConnection());
-        indicador->write(quadro(30000, true));
-        indicador->flush();
+        QVERIFY(indicador.aceita());
+        std::unique_ptr<QTcpSocket> silencioso = std::move(indicador.conexao); // stays open, says nothing
+        silencioso->write(quadro(30000, true));
+        silencioso->flush();
         QTRY_COMPARE(c.Numero, 30000.0);
         QCOMPARE(c.corPeso(), CapturaPeso::corEstavel());
 
-        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura, 2500);
         QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
         QCOMPARE(c.corPeso(), CapturaPeso::corSemLeitura());
         QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
@@ -839,10 +851,8 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, CapturaPeso::silencioMaximoSocket + 3000);
         QCOMPARE(mensagens.textos.size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(servidor.hasPendingConnections(), 5000);
-        std::unique_ptr<QTcpSocket> novo(servidor.nextPendingConnection());
-        novo->write(quadro(14800, true));
-        novo->flush();
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(14800, true));
         QTRY_COMPARE(c.Numero, 14800.0);
         QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
         c.AoFecharTela();

@@ -30,6 +30,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -75,6 +76,15 @@ class TestBalancaDetalhe : public QObject {
         lista->open();
         QVERIFY(lista->locate(QStringLiteral("Número Pesagem"), id));
         det->AlteraRegistro(*lista);
+    }
+
+    // The demo layout read over TCP from `servidor`.
+    void parametrosTcp(const QTcpServer &servidor)
+    {
+        parametros = generico();
+        parametros.balancaComunicacao = QStringLiteral("I");
+        parametros.balancaIP = QStringLiteral("127.0.0.1");
+        parametros.balancaIpPorta = servidor.serverPort();
     }
 
     void permissao(int categoria, int alterar, int conferir, int estornar)
@@ -176,16 +186,21 @@ private slots:
     {
         QTcpServer servidor;
         QVERIFY(servidor.listen(QHostAddress::LocalHost));
-        parametros = generico();
-        parametros.balancaComunicacao = QStringLiteral("I");
-        parametros.balancaIP = QStringLiteral("127.0.0.1");
-        parametros.balancaIpPorta = servidor.serverPort();
+        parametrosTcp(servidor);
         b.insere({.id = 10, .categoria = 1, .placa = "ABC 1234"});
-        // The indicator talks as soon as the screen connects: the link check waits for an answer.
+        // The indicator talks as soon as the screen connects (the link check waits for an answer)
+        // and goes on sending its weight, as indicators do: a reading is live for a second only.
         QPointer<QTcpSocket> indicador;
+        double pesoAtual = 14000;
+        QTimer continuo;
+        connect(&continuo, &QTimer::timeout, this, [&] {
+            if (indicador)
+                indicador->write(quadro(pesoAtual, true));
+        });
         connect(&servidor, &QTcpServer::newConnection, this, [&] {
             indicador = servidor.nextPendingConnection();
-            indicador->write(quadro(14000, true));
+            indicador->write(quadro(pesoAtual, true));
+            continuo.start(100);
         });
         b.tdb->exec("INSERT INTO tervo_mat.estado (uf, nome) VALUES ('SP', 'São Paulo'), ('.', 'Nenhum'),"
                     " ('MS', 'Mato Grosso do Sul')");
@@ -208,8 +223,7 @@ private slots:
             QCOMPARE(det->Numero(), 0.0);
             QVERIFY(det->lblPesoBruto->text().contains("14"));
 
-            indicador->write(quadro(42000, true));
-            indicador->flush();
+            pesoAtual = 42000;
             QTRY_COMPARE(det->Numero(), 42000.0);
             det->SpeedButton1->click();
             QCOMPARE(campo("Peso Bruto (Kg)"), 42000.0);
@@ -230,10 +244,7 @@ private slots:
     {
         QTcpServer servidor;
         QVERIFY(servidor.listen(QHostAddress::LocalHost));
-        parametros = generico();
-        parametros.balancaComunicacao = QStringLiteral("I");
-        parametros.balancaIP = QStringLiteral("127.0.0.1");
-        parametros.balancaIpPorta = servidor.serverPort();
+        parametrosTcp(servidor);
         b.insere({.id = 10, .categoria = 1, .placa = "ABC 1234"});
         QPointer<QTcpSocket> indicador;
         connect(&servidor, &QTcpServer::newConnection, this, [&] { indicador = servidor.nextPendingConnection(); });
