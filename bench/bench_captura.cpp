@@ -1,6 +1,8 @@
 // Delay from an indicator frame written by the simulator to the updated weight display of a screen
 // (CapturaPeso with a QLabel, no wait configured), over a pseudo-terminal (serial port and packet
-// splitter) and over TCP (client socket). The writer runs on a thread of its own, as the indicator
+// splitter) and over TCP (client socket, same packet splitter). Then, for both links, the time from
+// the link's loss (device removed, peer gone) to the "link lost" state, and from the device's
+// return to the first fresh reading, after short and long outages. The writer runs on a thread of its own, as the indicator
 // is another device; the screen is the event loop of this thread. Every frame carries a weight of
 // its own, so each display update is matched to the frame it shows; one frame in five is stable
 // (the serial buffers are then cleared, as on a screen). Prints microseconds: min, median, 95th
@@ -12,8 +14,16 @@
 #include "Frames.h"
 #include "PtyPair.h"
 
+#include "platform/serial/LinkMessages.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +32,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <string>
 #include <mutex>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -171,6 +183,152 @@ void benchTcp()
     report("tcp", log);
 }
 
+// Runs events until `done` or `limitMs` passed. Not a nested event loop: the quit timers the
+// frame benchmarks leave behind would end one.
+void waitUntil(const std::function<bool()> &done, int limitMs = 15000)
+{
+    QElapsedTimer t;
+    t.start();
+    QTimer tick; // wakes the wait up regularly
+    tick.start(1);
+    while (!done() && t.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void runFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    waitUntil([&] { return t.elapsed() >= ms; });
+}
+
+// A link whose far end can go away and come back; the indicator writes a stable frame every 10 ms
+// while it is there.
+struct LinkEnd {
+    virtual ~LinkEnd() = default;
+    virtual void configure(TParametrizacaoPeriferico &p) = 0;
+    virtual void send(const QByteArray &frame) = 0;
+    virtual void remove() = 0;
+    virtual bool restore() = 0;
+};
+
+struct TcpEnd : LinkEnd {
+    QTcpServer server;
+    QList<QTcpSocket *> clients;
+    quint16 port = 0;
+    TcpEnd()
+    {
+        server.listen(QHostAddress::LocalHost);
+        port = server.serverPort();
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *c = server.nextPendingConnection())
+                clients << c;
+        });
+    }
+    void configure(TParametrizacaoPeriferico &p) override
+    {
+        p.balancaComunicacao = QStringLiteral("I");
+        p.balancaIP = QStringLiteral("127.0.0.1");
+        p.balancaIpPorta = port;
+    }
+    void send(const QByteArray &frame) override
+    {
+        for (QTcpSocket *c : std::as_const(clients))
+            if (c->state() == QAbstractSocket::ConnectedState)
+                c->write(frame);
+    }
+    void remove() override
+    {
+        server.close();
+        for (QTcpSocket *c : std::as_const(clients)) {
+            c->abort();
+            c->deleteLater();
+        }
+        clients.clear();
+    }
+    bool restore() override { return server.listen(QHostAddress::LocalHost, port); }
+};
+
+struct SerialEnd : LinkEnd {
+    QTemporaryDir dir;
+    QString link = dir.filePath(QStringLiteral("balanca"));
+    std::unique_ptr<sim::PtyPair> pair;
+    SerialEnd() { restore(); }
+    void configure(TParametrizacaoPeriferico &p) override
+    {
+        p.balancaComunicacao = QStringLiteral("S");
+        p.PortaComunicacao = link;
+    }
+    void send(const QByteArray &frame) override
+    {
+        if (pair)
+            pair->write(frame);
+    }
+    void remove() override
+    {
+        pair->closeMaster();
+        QFile::remove(link);
+        pair.reset();
+    }
+    bool restore() override
+    {
+        pair = std::make_unique<sim::PtyPair>();
+        return pair->open() && QFile::link(pair->slavePath(), link);
+    }
+};
+
+void benchLinkLoss(const char *name, LinkEnd &end)
+{
+    TParametrizacaoPeriferico p = parameters();
+    end.configure(p);
+    CapturaPeso capture;
+    capture.setParametroPeriferico(&p);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lostAt = -1;
+    qint64 readingAt = -1;
+    QObject::connect(&capture, &CapturaPeso::estadoLinkAlterado, [&](CapturaPeso::EstadoLink e) {
+        if (e == CapturaPeso::EstadoLink::Perdido && lostAt < 0)
+            lostAt = clock.elapsed();
+        if (e == CapturaPeso::EstadoLink::Lendo && readingAt < 0)
+            readingAt = clock.elapsed();
+    });
+    QTimer indicator;
+    int n = 0;
+    QObject::connect(&indicator, &QTimer::timeout, [&] { end.send(frameOf(5 * (n++ % 50) + 4)); });
+    indicator.start(10);
+    capture.AoMostrarTela();
+    std::vector<double> losses;
+    std::vector<double> returns[2];
+    constexpr int outages[2] = {500, 3000};
+    for (int round = 0; round < 6; ++round) {
+        readingAt = -1;
+        waitUntil([&] { return capture.estadoLink() == CapturaPeso::EstadoLink::Lendo; });
+        lostAt = -1;
+        const qint64 removed = clock.elapsed();
+        end.remove();
+        waitUntil([&] { return lostAt >= 0; });
+        if (lostAt < 0)
+            break;
+        losses.push_back(1000.0 * double(lostAt - removed));
+        runFor(outages[round % 2]);
+        readingAt = -1;
+        const qint64 restored = clock.elapsed();
+        if (!end.restore())
+            break;
+        waitUntil([&] { return readingAt >= 0; });
+        if (readingAt < 0)
+            break;
+        returns[round % 2].push_back(1000.0 * double(readingAt - restored));
+    }
+    indicator.stop();
+    capture.AoFecharTela();
+    const std::string title = std::string(name);
+    bench::printDelays((title + " loss->lost").c_str(), losses, int(losses.size()), "rounds");
+    bench::printDelays((title + " back->reading (0.5 s out)").c_str(), returns[0], int(returns[0].size()), "rounds");
+    bench::printDelays((title + " back->reading (3 s out)").c_str(), returns[1], int(returns[1].size()), "rounds");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -182,5 +340,16 @@ int main(int argc, char *argv[])
                 frameCount, static_cast<long long>(framePeriod.count()));
     benchPseudoTerminal();
     benchTcp();
+    // The default message is a box waiting for OK; here the loss is only timed.
+    serial::setMessageHandler([](const serial::LinkMessage &) {});
+    std::printf("\nLink loss and return (microseconds; goal under 2 s each)\n");
+    {
+        SerialEnd serialEnd;
+        benchLinkLoss("pseudo-terminal", serialEnd);
+    }
+    {
+        TcpEnd tcpEnd;
+        benchLinkLoss("tcp", tcpEnd);
+    }
     return 0;
 }

@@ -36,4 +36,7 @@ ON CONFLICT (role_name) DO UPDATE SET senha_hash = EXCLUDED.senha_hash;
 
 \ir grants.sql
 
+-- Weight trail: its own block (table, triggers, grants).
+\ir trilha_peso.sql
+
 RESET ROLE;

@@ -7,6 +7,7 @@
 #include "platform/db/Abort.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/serial/ClientSocket.h"
+#include "platform/serial/LinkMessages.h"
 #include "platform/serial/LinkOperations.h"
 #include "platform/serial/PacketSplitter.h"
 #include "platform/serial/SerialPort.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+
+#include <iterator>
 
 namespace {
 
@@ -35,29 +38,56 @@ CapturaPeso::CapturaPeso(Tela tela, QObject *parent)
     : QObject(parent), m_tela(tela), m_comPort(new serial::SerialPort(this)),
       m_pacote(new serial::PacketSplitter(this))
 {
+    m_relogio.start();
     m_comPort->setObjectName(QStringLiteral("ComPort"));
     m_pacote->setObjectName(QStringLiteral("ComDataPacketBalanca"));
+    // Which link the splitter's bytes came from; set before the splitter sees them.
+    connect(m_comPort, &serial::SerialPort::dataReceived, this, [this] { m_bytesDoSocket = false; });
     m_pacote->attach(m_comPort);
     connect(m_pacote, &serial::PacketSplitter::packetReceived, this, &CapturaPeso::recebePacoteSerial);
     // What the driver held is gone, and so is what had not been handled yet.
     connect(m_comPort, &serial::SerialPort::buffersCleared, this, &CapturaPeso::descartaSeriais);
+    connect(m_comPort, &serial::SerialPort::linkLost, this, [this] {
+        if (m_link == Link::Serial)
+            linkPerdido(m_comPort->errorString());
+    });
     if (m_tela == Tela::Detalhe) {
         m_socket = new serial::ClientSocket(this);
         m_socket->setObjectName(QStringLiteral("ssClientBalanca"));
         connect(m_socket, &serial::ClientSocket::dataReceived, this, &CapturaPeso::recebeDadosSocket);
+        connect(m_socket, &serial::ClientSocket::connected, this, [this] {
+            // A new stream: an unfinished frame from before does not belong to it.
+            m_pacote->reset();
+            if (m_link == Link::Socket)
+                linkAberto();
+        });
+        connect(m_socket, &serial::ClientSocket::linkLost, this, [this] {
+            if (m_link == Link::Socket)
+                linkPerdido(m_socket->errorString());
+        });
     }
     m_espera.setSingleShot(true);
     m_espera.setTimerType(Qt::PreciseTimer);
-    connect(&m_espera, &QTimer::timeout, this, [this] {
-        trataProxima();
-        agenda();
+    connect(&m_espera, &QTimer::timeout, this, &CapturaPeso::trataPendente);
+    m_vencimento.setSingleShot(true);
+    m_vencimento.setTimerType(Qt::PreciseTimer);
+    connect(&m_vencimento, &QTimer::timeout, this, &CapturaPeso::leituraVencida);
+    m_reconexao.setSingleShot(true);
+    connect(&m_reconexao, &QTimer::timeout, this, &CapturaPeso::tentaReconectar);
+    m_silencio.setSingleShot(true);
+    connect(&m_silencio, &QTimer::timeout, this, [this] {
+        if (m_link != Link::Socket || !m_socket->active())
+            return;
+        m_socket->close();
+        linkPerdido(tr("o indicador não envia dados há %1 s").arg(silencioMaximoSocket / 1000));
     });
 }
 
 CapturaPeso::~CapturaPeso()
 {
+    fechaLink();
     m_espera.stop();
-    m_fila.clear();
+    m_pendente.reset();
     // Closing with the screen does not refresh the settings file.
     serial::closeLink(m_comPort);
     if (m_socket)
@@ -70,6 +100,23 @@ const TParametrizacaoPeriferico &CapturaPeso::parametroPeriferico() const
     return m_parametros ? *m_parametros : semParametros;
 }
 
+int CapturaPeso::limiteIdadeLeitura() const
+{
+    return m_validade + qMax(0, parametroPeriferico().TempoEspera);
+}
+
+namespace {
+
+void pintaLabel(QLabel *label, const QString &texto, const QColor &cor)
+{
+    label->setText(texto);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, cor);
+    label->setPalette(p);
+}
+
+} // namespace
+
 void CapturaPeso::setLblPesoBruto(QLabel *label)
 {
     if (m_label)
@@ -77,50 +124,91 @@ void CapturaPeso::setLblPesoBruto(QLabel *label)
     m_label = label;
     if (!label)
         return;
-    connect(this, &CapturaPeso::visorAlterado, label, [label](const QString &texto, const QColor &cor) {
-        label->setText(texto);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, cor);
-        label->setPalette(p);
-    });
+    connect(this, &CapturaPeso::visorAlterado, label,
+            [label](const QString &texto, const QColor &cor) { pintaLabel(label, texto, cor); });
 }
+
+void CapturaPeso::setLblEstadoLink(QLabel *label)
+{
+    if (m_labelEstado)
+        disconnect(this, &CapturaPeso::estadoLinkAlterado, m_labelEstado, nullptr);
+    m_labelEstado = label;
+    if (!label)
+        return;
+    const auto pinta = [label](EstadoLink e) { pintaLabel(label, textoEstado(e), corEstado(e)); };
+    pinta(m_estado);
+    connect(this, &CapturaPeso::estadoLinkAlterado, label, pinta);
+}
+
+QString CapturaPeso::textoEstado(EstadoLink estado)
+{
+    switch (estado) {
+    case EstadoLink::SemLink:
+        return QString();
+    case EstadoLink::Lendo:
+        return tr("Balança conectada");
+    case EstadoLink::SemLeitura:
+        return tr("Sem leitura");
+    case EstadoLink::Perdido:
+        return tr("Conexão perdida");
+    }
+    return QString();
+}
+
+QColor CapturaPeso::corEstado(EstadoLink estado)
+{
+    switch (estado) {
+    case EstadoLink::Lendo:
+        return QColor(0, 128, 0);
+    case EstadoLink::SemLeitura:
+        return QColor(255, 140, 0);
+    case EstadoLink::Perdido:
+        return QColor(Qt::red);
+    case EstadoLink::SemLink:
+        break;
+    }
+    return QColor(Qt::gray);
+}
+
+QString CapturaPeso::textoSemLeitura() { return tr("Sem leitura"); }
 
 // --- screen events ------------------------------------------------------------------------------
 
 void CapturaPeso::AoMostrarTela()
 {
-    if (m_tela == Tela::Detalhe) {
-        if (!modoArquivo()) {
-            AbreComunicacaoBalanca();
-            ConfiguraBalanca();
-            ConfiguraDelimitadoresPacote();
-        }
-        Numero = 0;
+    // Nothing of an earlier showing may be displayed or captured, whatever happens below; and the
+    // parser is set up before the link, so a link that fails to open leaves it configured.
+    fechaLink();
+    zeraLeitura();
+    if (modoArquivo()) {
+        mudaEstado(EstadoLink::SemLink);
         return;
     }
-    if (!modoArquivo()) {
-        AbrePortaComunicacao(m_comPort, parametroPeriferico());
-        ConfiguraBalanca();
-        ConfiguraDelimitadoresPacote();
+    ConfiguraBalanca();
+    ConfiguraDelimitadoresPacote();
+    if (m_tela == Tela::Detalhe) {
+        AbreComunicacaoBalanca();
+        return;
     }
+    m_link = Link::Serial;
+    abreLink([this] { AbrePortaComunicacao(m_comPort, parametroPeriferico()); });
 }
 
 void CapturaPeso::AoFecharTela()
 {
-    descartaPendentes();
+    soltaLink();
     if (m_tela == Tela::Item) {
         FechaPortaComunicacao(m_comPort);
         return;
     }
-    // The detail screen closes without refreshing the settings file. It closes in either mode: a
-    // weight-file screen holds the link too once it took it back after the item screen.
+    // The detail screen closes without refreshing the settings file.
     serial::closeLink(m_comPort);
     serial::closeLink(m_socket);
 }
 
 void CapturaPeso::LiberaPortaParaItem()
 {
-    descartaPendentes();
+    soltaLink();
     FechaPortaComunicacao(m_comPort);
     if (m_socket)
         FechaPortaComunicacao(m_socket);
@@ -128,6 +216,10 @@ void CapturaPeso::LiberaPortaParaItem()
 
 void CapturaPeso::RetomaPortaAposItem()
 {
+    zeraLeitura();
+    // A weight-file screen never holds a link.
+    if (modoArquivo())
+        return;
     AbreComunicacaoBalanca();
 }
 
@@ -135,7 +227,129 @@ void CapturaPeso::AbreComunicacaoBalanca()
 {
     if (!m_socket)
         return;
-    ::AbreComunicacaoBalanca(*m_comPort, *m_socket, parametroPeriferico());
+    fechaLink();
+    const TParametrizacaoPeriferico &p = parametroPeriferico();
+    if (p.balancaComunicacao == QLatin1String("S"))
+        m_link = Link::Serial;
+    else if (p.balancaComunicacao == QLatin1String("I"))
+        m_link = Link::Socket;
+    if (m_link == Link::Nenhum) {
+        mudaEstado(EstadoLink::SemLink);
+        return;
+    }
+    abreLink([this, &p] { ::AbreComunicacaoBalanca(*m_comPort, *m_socket, p); });
+}
+
+// Nothing read before may be shown or captured once the screen lets the link go.
+void CapturaPeso::soltaLink()
+{
+    fechaLink();
+    zeraLeitura();
+    mudaEstado(EstadoLink::SemLink);
+}
+
+// Runs the opening of the wanted link; whatever it did, even throw, the state follows.
+void CapturaPeso::abreLink(const std::function<void()> &abre)
+{
+    mudaEstado(EstadoLink::SemLeitura);
+    try {
+        abre();
+    } catch (...) {
+        linkAposAbertura();
+        throw;
+    }
+    linkAposAbertura();
+}
+
+// After the opening of the wanted link: up, or told already (the opening's own messages) and
+// retried in the background.
+void CapturaPeso::linkAposAbertura()
+{
+    const bool aberto = m_link == Link::Serial ? m_comPort->connected() : m_socket && m_socket->active();
+    if (aberto) {
+        linkAberto();
+        return;
+    }
+    if (m_link == Link::Socket && m_socket->connecting()) {
+        agendaReconexao();
+        return;
+    }
+    m_avisado = true;
+    mudaEstado(EstadoLink::Perdido);
+    agendaReconexao();
+}
+
+void CapturaPeso::fechaLink()
+{
+    m_link = Link::Nenhum;
+    m_reconexao.stop();
+    m_silencio.stop();
+    m_tentativas = 0;
+    m_avisado = false;
+}
+
+void CapturaPeso::linkAberto()
+{
+    m_reconexao.stop();
+    m_tentativas = 0;
+    if (m_estado != EstadoLink::Lendo)
+        mudaEstado(EstadoLink::SemLeitura);
+    if (m_link == Link::Socket)
+        m_silencio.start(silencioMaximoSocket);
+}
+
+void CapturaPeso::linkPerdido(const QString &motivo)
+{
+    if (m_link == Link::Nenhum)
+        return;
+    agendaReconexao();
+    if (m_estado == EstadoLink::Perdido)
+        return; // a failed reconnection attempt: nothing new to show
+    m_silencio.stop();
+    zeraLeitura();
+    mudaEstado(EstadoLink::Perdido);
+    if (!m_avisado) {
+        m_avisado = true;
+        serial::showMessage(serial::linkLostMessage(descricaoLink(), motivo));
+    }
+}
+
+void CapturaPeso::agendaReconexao()
+{
+    if (m_reconexao.isActive() || m_link == Link::Nenhum)
+        return;
+    constexpr int n = int(std::size(pausasReconexao));
+    m_reconexao.start(pausasReconexao[qMin(m_tentativas, n - 1)]);
+    ++m_tentativas;
+}
+
+void CapturaPeso::tentaReconectar()
+{
+    if (m_link == Link::Serial) {
+        // Quietly: the operator heard of the loss once; the state label tells the rest.
+        if (m_comPort->connected() || m_comPort->open()) {
+            m_comPort->clearBuffers();
+            linkAberto();
+        } else {
+            agendaReconexao();
+        }
+    } else if (m_link == Link::Socket) {
+        if (m_socket->active()) {
+            linkAberto();
+            return;
+        }
+        if (!m_socket->connecting())
+            m_socket->open();
+        agendaReconexao();
+    }
+}
+
+QString CapturaPeso::descricaoLink() const
+{
+    const TParametrizacaoPeriferico &p = parametroPeriferico();
+    if (m_link == Link::Socket)
+        return QStringLiteral("%1:%2").arg(p.balancaIP).arg(p.balancaIpPorta);
+    return m_comPort->port();
 }
 
 void CapturaPeso::ConfiguraBalanca()
@@ -169,10 +383,13 @@ void CapturaPeso::TrataLeituraBalanca(const QString &s)
     if (objBalanca.PesoEstavel()) {
         Numero = objBalanca.Peso();
         mostra(texto, corEstavel());
-        limpaBuffersSerial();
     } else {
         mostra(texto, corInstavel());
     }
+    registraLeitura(s, objBalanca.Peso(), objBalanca.PesoEstavel());
+    objBalanca.setUltimaLeituraBalanca(m_leitura->instante);
+    if (objBalanca.PesoEstavel())
+        limpaBuffersSerial();
 }
 
 void CapturaPeso::TrataLeituraModelo(const QString &s)
@@ -185,10 +402,56 @@ void CapturaPeso::TrataLeituraModelo(const QString &s)
     if (estavel) {
         Numero = Pesagem.Peso;
         mostra(Pesagem.PesoTela, corEstavel());
-        limpaBuffersSerial();
     } else {
         mostra(Pesagem.PesoTela, corInstavel());
     }
+    registraLeitura(s, Pesagem.Peso, estavel);
+    if (estavel)
+        limpaBuffersSerial();
+}
+
+// The newest reading, with the time its frame arrived; it stays live until its bound passes.
+void CapturaPeso::registraLeitura(const QString &texto, double peso, bool estavel)
+{
+    Leitura l;
+    l.peso = peso;
+    l.estavel = estavel;
+    if (m_emTratamento) {
+        l.bruto = m_emTratamento->dados;
+        l.chegada = m_emTratamento->chegada;
+        l.instante = m_emTratamento->instante;
+    } else {
+        l.bruto = texto.toLatin1();
+        l.chegada = m_relogio.elapsed();
+        l.instante = QDateTime::currentDateTime();
+    }
+    m_leitura = l;
+    m_avisado = false;
+    const qint64 resta = l.chegada + limiteIdadeLeitura() - m_relogio.elapsed();
+    if (resta <= 0) {
+        leituraVencida();
+        return;
+    }
+    m_vencimento.start(int(resta));
+    mudaEstado(EstadoLink::Lendo);
+}
+
+void CapturaPeso::leituraVencida()
+{
+    m_vencimento.stop();
+    Numero = 0;
+    mostra(textoSemLeitura(), corSemLeitura());
+    if (m_estado == EstadoLink::Lendo)
+        mudaEstado(EstadoLink::SemLeitura);
+}
+
+void CapturaPeso::zeraLeitura()
+{
+    descartaPendentes();
+    m_leitura.reset();
+    m_vencimento.stop();
+    Numero = 0;
+    mostra(textoSemLeitura(), corSemLeitura());
 }
 
 void CapturaPeso::limpaBuffersSerial()
@@ -204,59 +467,54 @@ void CapturaPeso::mostra(const QString &texto, const QColor &cor)
     emit visorAlterado(texto, cor);
 }
 
+void CapturaPeso::mudaEstado(EstadoLink estado)
+{
+    if (m_estado == estado)
+        return;
+    m_estado = estado;
+    emit estadoLinkAlterado(estado);
+}
+
 void CapturaPeso::recebePacoteSerial(const QByteArray &pacote)
 {
-    const bool modelo = m_tela == Tela::Detalhe && parametroPeriferico().TipoRotinaBalanca != rotinaGenerica;
-    enfileira(Mensagem{false, modelo, pacote});
+    const bool socket = m_bytesDoSocket;
+    const bool modelo =
+        !socket && m_tela == Tela::Detalhe && parametroPeriferico().TipoRotinaBalanca != rotinaGenerica;
+    enfileira(Mensagem{socket, modelo, pacote, m_relogio.elapsed(), QDateTime::currentDateTime()});
 }
 
 void CapturaPeso::recebeDadosSocket(const QByteArray &dados)
 {
-    if (!m_fila.empty() && m_fila.back().socket) {
-        m_fila.back().dados += dados;
-        return;
-    }
-    enfileira(Mensagem{true, false, dados});
+    if (m_link == Link::Socket)
+        m_silencio.start(silencioMaximoSocket);
+    m_bytesDoSocket = true;
+    m_pacote->feed(dados);
 }
 
 void CapturaPeso::enfileira(Mensagem m)
 {
-    if (!m.socket)
-        m_bytesSeriais += m.dados.size();
-    m_fila.push_back(std::move(m));
-    // Over the limit the oldest serial messages go (never the one whose wait is running).
-    for (auto it = m_fila.begin() + (m_espera.isActive() ? 1 : 0);
-         m_bytesSeriais > maximoBytesSeriaisPendentes && it != m_fila.end();) {
-        if (it->socket) {
-            ++it;
-            continue;
-        }
-        m_bytesSeriais -= it->dados.size();
-        it = m_fila.erase(it);
-    }
-    agenda();
-}
-
-void CapturaPeso::agenda()
-{
-    while (!m_tratando && !m_espera.isActive() && !m_fila.empty()) {
-        const int espera = parametroPeriferico().TempoEspera;
-        if (espera > 0) {
-            m_espera.start(espera);
-            return;
-        }
-        trataProxima();
-    }
-}
-
-void CapturaPeso::trataProxima()
-{
-    if (m_fila.empty())
+    const int espera = parametroPeriferico().TempoEspera;
+    if (espera <= 0 && !m_tratando && !m_pendente) {
+        m_emTratamento = std::move(m);
+        trataPendente();
         return;
-    Mensagem m = std::move(m_fila.front());
-    m_fila.pop_front();
-    if (!m.socket)
-        m_bytesSeriais -= m.dados.size();
+    }
+    // A frame still waiting is replaced by the newer one: the display follows the scale, not a
+    // backlog of old frames.
+    m_pendente = std::move(m);
+    if (!m_espera.isActive() && !m_tratando)
+        m_espera.start(qMax(espera, 0));
+}
+
+void CapturaPeso::trataPendente()
+{
+    if (!m_emTratamento) {
+        if (!m_pendente)
+            return;
+        m_emTratamento = std::move(m_pendente);
+        m_pendente.reset();
+    }
+    const Mensagem &m = *m_emTratamento;
     m_tratando = true;
     ui::guarded([&] {
         const QString s = TextoIndicador(m.dados);
@@ -266,21 +524,23 @@ void CapturaPeso::trataProxima()
             TrataLeituraBalanca(s);
     });
     m_tratando = false;
+    m_emTratamento.reset();
+    // One that arrived while this one was handled waits its own turn.
+    if (m_pendente && !m_espera.isActive())
+        m_espera.start(qMax(parametroPeriferico().TempoEspera, 0));
 }
 
 void CapturaPeso::descartaSeriais()
 {
-    for (auto it = m_fila.begin(); it != m_fila.end();)
-        it = it->socket ? it + 1 : m_fila.erase(it);
-    m_bytesSeriais = 0;
-    if (m_fila.empty())
+    if (m_pendente && !m_pendente->socket) {
+        m_pendente.reset();
         m_espera.stop();
+    }
 }
 
 void CapturaPeso::descartaPendentes()
 {
-    m_fila.clear();
-    m_bytesSeriais = 0;
+    m_pendente.reset();
     m_espera.stop();
 }
 
@@ -288,6 +548,7 @@ void CapturaPeso::descartaPendentes()
 
 std::optional<double> CapturaPeso::LePesoArquivo()
 {
+    m_capturado.reset();
     const QString nome = m_arquivoBalancao;
     if (!QFileInfo::exists(nome)) {
         ui::showMessage(tr("Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas "
@@ -297,9 +558,13 @@ std::optional<double> CapturaPeso::LePesoArquivo()
         throw db::Abort();
     }
     std::optional<double> peso;
+    QByteArray conteudo;
     {
         QFile arquivo(nome);
         if (arquivo.open(QIODevice::ReadOnly)) {
+            // What the trail keeps of the file; weight files are a line or two.
+            conteudo = arquivo.read(4096);
+            arquivo.seek(0);
             QByteArray linha = arquivo.readLine();
             // A line ends at a line feed, a carriage return or both.
             for (const char fim : {'\r', '\n'})
@@ -313,12 +578,30 @@ std::optional<double> CapturaPeso::LePesoArquivo()
     // Each capture consumes the file; one that stays behind is not read as a weight.
     if (!QFile::remove(nome))
         return std::nullopt;
+    if (peso)
+        m_capturado = PesoLido{*peso, Origem::Arquivo, conteudo, QDateTime::currentDateTime()};
     return peso;
 }
 
 std::optional<double> CapturaPeso::PesoCapturado()
 {
-    std::optional<double> peso = modoArquivo() ? LePesoArquivo() : std::optional<double>(Numero);
+    m_capturado.reset();
+    if (modoArquivo()) {
+        std::optional<double> peso = LePesoArquivo();
+        Numero = 0;
+        return peso;
+    }
+    const auto recusa = [](const QString &texto) {
+        ui::showMessage(texto, ui::MessageType::Warning, ui::Buttons::Ok);
+        throw db::Abort();
+    };
+    if (m_estado == EstadoLink::Perdido)
+        recusa(tr("Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar."));
+    if (!m_leitura || m_relogio.elapsed() - m_leitura->chegada > limiteIdadeLeitura())
+        recusa(tr("Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente."));
+    if (!m_leitura->estavel)
+        recusa(tr("O peso está em movimento! Aguarde a estabilização da balança e capture novamente."));
+    m_capturado = PesoLido{m_leitura->peso, Origem::Indicador, m_leitura->bruto, m_leitura->instante};
     Numero = 0;
-    return peso;
+    return m_leitura->peso;
 }

@@ -1,25 +1,32 @@
 #pragma once
 // The live weight of a weighing screen: the screen owns one CapturaPeso, which owns the parser, the
-// model-routine state, the serial port with its packet splitter and (gate and loading-place
-// screens) the client socket, and keeps the capture register `Numero` and the display text and
-// colour. A screen connects its display label, calls the set-up and hand-over steps from its own
-// events and reads the weight in its capture buttons.
+// model-routine state, the serial port, the client socket (gate and loading-place screens) and the
+// one packet splitter that frames the bytes of either link, and keeps the capture register
+// `Numero`, the newest reading with its time, the display and the link's state.
 //
-// Received messages wait in a queue and are handled one at a time, in order, each after the
-// configured wait (TempoEspera), by a timer: the screen keeps running during the wait. With no
-// wait a message is handled as it arrives.
+// A weight is only as good as its reading: every reading is timestamped when its frame arrives; a
+// capture takes only a stable reading younger than the bound while the newest reading is stable,
+// and otherwise is refused with a message. The display shows "Sem leitura" once the bound passes.
+// A link that drops is told to the operator once and reopened with growing pauses, without
+// blocking the screen; a TCP link that stays silent too long counts as dropped (half-open).
+//
+// Received frames are handled after the configured wait (TempoEspera) by a timer: the screen
+// keeps running during the wait. Frames that arrive while one waits replace it, so the display
+// is never more than one wait behind the newest frame.
 #include "PesagemModelo.h"
 #include "ParametrizacaoPeriferico.h"
 #include "U_RotinaBalanca.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
-#include <deque>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -38,10 +45,28 @@ public:
         Item,    // item screen: serial only, always the parser, buffers cleared on every stable reading
     };
 
-    // Pending serial messages hold at most what a serial driver's input buffer would: when the
-    // screen falls behind (a long wait and a fast indicator) the oldest go, so the display never
-    // lags by more than that.
-    static constexpr qsizetype maximoBytesSeriaisPendentes = 4096;
+    enum class EstadoLink {
+        SemLink,    // weight-file mode, no link configured, or the screen is closed
+        Lendo,      // connected, and the newest reading is within its bound
+        SemLeitura, // connected (or connecting), no reading within the bound
+        Perdido,    // the link dropped or did not open; reconnecting
+    };
+
+    // Where a captured weight came from (the weight trail records it).
+    enum class Origem { Indicador, Arquivo };
+    struct PesoLido {
+        double peso = 0;
+        Origem origem = Origem::Indicador;
+        QByteArray bruto;  // the frame, or the weight file's content
+        QDateTime instante; // when the frame arrived, or when the file was read
+    };
+
+    static constexpr int validadeLeituraPadrao = 1000; // ms
+    // A TCP indicator silent for this long is treated as gone: the connection is dropped and
+    // opened again (a half-open link never reports itself).
+    static constexpr int silencioMaximoSocket = 3000; // ms
+    // Pauses between reconnection attempts; the last repeats.
+    static constexpr int pausasReconexao[] = {250, 500, 1000, 2000};
 
     explicit CapturaPeso(Tela tela = Tela::Detalhe, QObject *parent = nullptr);
     ~CapturaPeso() override;
@@ -60,6 +85,12 @@ public:
     QString arquivoBalancao() const { return m_arquivoBalancao; }
     bool modoArquivo() const { return !m_arquivoBalancao.isEmpty(); }
 
+    // How old a reading may be when displayed as live or captured, in ms (0 or less: the default).
+    // The configured wait is added, since a frame waits that long before it is handled.
+    void setValidadeLeitura(int ms) { m_validade = ms > 0 ? ms : validadeLeituraPadrao; }
+    int validadeLeitura() const { return m_validade; }
+    int limiteIdadeLeitura() const;
+
     TBalanca objBalanca;
     TPesagem Pesagem;
     // Last stable weight since the previous capture; 0 when none.
@@ -70,68 +101,102 @@ public:
     // nullptr on the item screen, which has no socket.
     serial::ClientSocket *ssClientBalanca() const { return m_socket; }
 
-    // The display: text and colour after each handled message. setLblPesoBruto keeps the label up
-    // to date (text and font colour); the signal serves any other display.
+    // The display: weight text and colour after each handled message, and the link's state beside
+    // it. The setters keep labels up to date (text and font colour); the signals serve any other
+    // display.
     void setLblPesoBruto(QLabel *label);
+    void setLblEstadoLink(QLabel *label);
     QString textoPeso() const { return m_texto; }
     QColor corPeso() const { return m_cor; }
+    EstadoLink estadoLink() const { return m_estado; }
+    static QString textoEstado(EstadoLink estado);
+    static QColor corEstado(EstadoLink estado);
     static QColor corEstavel() { return QColor(Qt::green); }
     static QColor corInstavel() { return QColor(Qt::yellow); }
+    static QColor corSemLeitura() { return QColor(Qt::gray); }
+    static QString textoSemLeitura();
 
-    // Screen events. Shown: the detail screens open their link (live mode), configure the parser
-    // and the packet strings, and start from Numero 0; the item screen opens its serial port only
-    // and keeps Numero. Closed: the links close and pending messages are dropped.
+    // Screen events. Shown: display and Numero start afresh, the parser and the packet strings are
+    // configured, then (live mode) the link opens. Closed: the link closes, pending frames and
+    // reconnection stop.
     void AoMostrarTela();
     void AoFecharTela();
     // Detail screens around the item screen: release the serial port and socket before it opens,
-    // and take the link back after it closed.
+    // and take the link back after it closed (live mode only). Both start the display afresh.
     void LiberaPortaParaItem();
     void RetomaPortaAposItem();
 
-    // Opens the detail screen's link by balancaComunicacao (serial with port search, or TCP).
+    // Opens the detail screen's link by balancaComunicacao (serial with port search, or TCP). A
+    // link that does not open is retried in the background.
     void AbreComunicacaoBalanca();
     // Routine "G": the parser's reading settings from the parameters; otherwise nothing.
     void ConfiguraBalanca();
     // Start and stop strings of the packet splitter from CaracterInicio and CaracterFim.
     void ConfiguraDelimitadoresPacote();
 
-    // One message through the parser or the model routine, updating display and Numero. The wait
-    // before a message belongs to the queue (recebePacoteSerial, recebeDadosSocket).
+    // One message through the parser or the model routine, updating display, Numero and the newest
+    // reading (timestamped now, with `s` as its frame, when called directly). The wait before a message belongs to the
+    // queue (recebePacoteSerial, recebeDadosSocket).
     void TrataLeituraBalanca(const QString &s);
     void TrataLeituraModelo(const QString &s);
 
-    // Received data, as the serial packets and the socket deliver it: queued, then handled after
-    // the wait. Socket data still waiting when more arrives join it: a socket read takes all text
-    // received so far as one message.
+    // A framed packet of the open link, queued and handled after the wait.
     void recebePacoteSerial(const QByteArray &pacote);
+    // Raw socket bytes: framed by the packet splitter like serial bytes, never by read boundaries.
     void recebeDadosSocket(const QByteArray &dados);
-    qsizetype mensagensPendentes() const { return qsizetype(m_fila.size()); }
+    qsizetype mensagensPendentes() const { return m_pendente ? 1 : 0; }
 
     // Weight-file mode: the weight of the file's first line; the file is consumed. A missing file
     // is told to the operator and ends the capture (db::Abort); a file that cannot be read or
     // whose weight is not a number gives no weight.
     std::optional<double> LePesoArquivo();
-    // What a capture button takes: Numero in live mode, the weight file otherwise (see
-    // LePesoArquivo); Numero then returns to 0.
+    // What a capture button takes: the weight file in weight-file mode (see LePesoArquivo); in
+    // live mode the newest reading when it is stable and within its bound, otherwise the operator
+    // hears why and the capture stops (db::Abort). Numero then returns to 0.
     std::optional<double> PesoCapturado();
+    // Where the last weight PesoCapturado or LePesoArquivo gave came from.
+    const std::optional<PesoLido> &ultimaCaptura() const { return m_capturado; }
 
 signals:
     void visorAlterado(const QString &texto, const QColor &cor);
+    void estadoLinkAlterado(CapturaPeso::EstadoLink estado);
 
 private:
+    enum class Link { Nenhum, Serial, Socket };
     struct Mensagem {
         bool socket = false;
         bool modelo = false; // serial packet of a model-routine workstation
         QByteArray dados;
+        qint64 chegada = 0; // ms on m_relogio
+        QDateTime instante;
+    };
+    struct Leitura {
+        double peso = 0;
+        bool estavel = false;
+        QByteArray bruto;
+        qint64 chegada = 0;
+        QDateTime instante;
     };
 
     void enfileira(Mensagem m);
-    void agenda();
-    void trataProxima();
+    void trataPendente();
+    void registraLeitura(const QString &texto, double peso, bool estavel);
     void descartaSeriais();
     void descartaPendentes();
+    void zeraLeitura();
+    void leituraVencida();
     void mostra(const QString &texto, const QColor &cor);
+    void mudaEstado(EstadoLink estado);
     void limpaBuffersSerial();
+    void abreLink(const std::function<void()> &abre);
+    void linkAposAbertura();
+    void fechaLink();
+    void soltaLink();
+    void linkAberto();
+    void linkPerdido(const QString &motivo);
+    void agendaReconexao();
+    void tentaReconectar();
+    QString descricaoLink() const;
 
     const Tela m_tela;
     const TParametrizacaoPeriferico *m_parametros = nullptr;
@@ -140,11 +205,26 @@ private:
     serial::PacketSplitter *m_pacote = nullptr;
     serial::ClientSocket *m_socket = nullptr;
     QPointer<QLabel> m_label;
+    QPointer<QLabel> m_labelEstado;
     QString m_texto;
     QColor m_cor;
+    EstadoLink m_estado = EstadoLink::SemLink;
 
-    std::deque<Mensagem> m_fila;
-    qsizetype m_bytesSeriais = 0;
+    int m_validade = validadeLeituraPadrao;
+    QElapsedTimer m_relogio;
+    std::optional<Leitura> m_leitura; // newest handled reading
+    std::optional<Mensagem> m_emTratamento;
+    std::optional<PesoLido> m_capturado;
+    QTimer m_vencimento;
+
+    Link m_link = Link::Nenhum;
+    bool m_avisado = false; // the operator heard of the loss; again only after a reading came back
+    int m_tentativas = 0;
+    QTimer m_reconexao;
+    QTimer m_silencio;
+
+    std::optional<Mensagem> m_pendente;
+    bool m_bytesDoSocket = false; // the splitter's latest bytes came from the socket
     QTimer m_espera;
     bool m_tratando = false;
 };

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the parser fuzz targets with clang and runs each for a bounded time.
+# Builds the parser and packet-splitter fuzz targets with clang and runs each for a bounded time.
 # Usage: scripts/fuzz.sh [seconds-per-target]   (default 30; FUZZ_SECONDS works too)
 # Exits non-zero when a target crashes, leaks or breaks one of its checks; the input that did it
 # is left in the build folder (crash-*, leak-*, timeout-*).
@@ -14,7 +14,7 @@ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler
 cmake --build "$build" -j2
 
 status=0
-for target in fuzz_processar_string fuzz_gera_string_leitura fuzz_pesagem_modelo; do
+for target in fuzz_processar_string fuzz_gera_string_leitura fuzz_pesagem_modelo fuzz_packet_splitter; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target: ${seconds}s"

@@ -17,6 +17,10 @@ trap cleanup EXIT
 if [ -x "$build/tools/indicator-sim/indicator-sim" ]; then
   "$build/tools/indicator-sim/indicator-sim" --tcp 4001 --profile truck >/dev/null 2>&1 &
   pids+=($!)
+  # To try a lost link: stop the simulator, watch the screen, start it again (README).
+  echo "run.sh: indicator simulator on TCP port 4001, pid $!" >&2
+  echo "run.sh:   stop it:    kill $!   (or freeze it: kill -STOP $! / kill -CONT $!)" >&2
+  echo "run.sh:   start again: $build/tools/indicator-sim/indicator-sim --tcp 4001 --profile truck" >&2
 fi
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then

@@ -4,9 +4,45 @@
 <context>
     <name>CapturaPeso</name>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="293"/>
+        <location filename="../scale/CapturaPeso.cpp" line="82"/>
+        <source>o indicador não envia dados há %1 s</source>
+        <translation>the indicator has sent no data for %1 s</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="149"/>
+        <source>Balança conectada</source>
+        <translation>Scale connected</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="151"/>
+        <location filename="../scale/CapturaPeso.cpp" line="173"/>
+        <source>Sem leitura</source>
+        <translation>No reading</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="153"/>
+        <source>Conexão perdida</source>
+        <translation>Link lost</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="551"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>File %1 not found! Check that the file name is correct in the System Settings! </translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="596"/>
+        <source>Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar.</source>
+        <translation>Link to the scale lost! The weight cannot be captured until readings return.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="598"/>
+        <source>Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente.</source>
+        <translation>No recent reading from the scale! Check the indicator and the link and capture again.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="600"/>
+        <source>O peso está em movimento! Aguarde a estabilização da balança e capture novamente.</source>
+        <translation>The weight is in motion! Wait for the scale to settle and capture again.</translation>
     </message>
 </context>
 <context>
@@ -219,242 +255,242 @@
         <translation>Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="236"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="275"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="199"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="254"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="293"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="200"/>
         <source>Pesagem</source>
         <translation>Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="243"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="261"/>
         <source>UF/ Placa</source>
         <translation>State/ Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="250"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="268"/>
         <source>Entrada Veículo</source>
         <translation>Vehicle Entry</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="306"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="344"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="426"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="324"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="362"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="444"/>
         <source>Kg</source>
         <translation>Kg</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="419"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="437"/>
         <source>Peso líquido</source>
         <translation>Net weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="433"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="533"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="451"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="551"/>
         <source>Observações</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="621"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="680"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="639"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="698"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="628"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="646"/>
         <source>Carga</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="666"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="684"/>
         <source>Tara</source>
         <translation>Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="673"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="691"/>
         <source>Veículo</source>
         <translation>Vehicle</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="687"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="705"/>
         <source>Peso Carregado</source>
         <translation>Loaded Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="694"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="712"/>
         <source>(Romaneio)</source>
         <translation>(Load Ticket)</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="701"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="719"/>
         <source>Justificativa Tara</source>
         <translation>Tare Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="760"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="778"/>
         <source>Transportadora</source>
         <translation>Carrier</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="767"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="785"/>
         <source>Marca Caminhão</source>
         <translation>Truck Make</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="774"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="792"/>
         <source>Motorista</source>
         <translation>Driver</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="781"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="799"/>
         <source>C.I.</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="788"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="806"/>
         <source>Número container</source>
         <translation>Container number</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="795"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="813"/>
         <source>UF / Placa Container</source>
         <translation>State / Container Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="820"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="838"/>
         <source>Umidade</source>
         <translation>Moisture</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="837"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="855"/>
         <source>Impureza</source>
         <translation>Impurity</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="854"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="872"/>
         <source>ARD e AVAR</source>
         <translation>ARD and AVAR</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="871"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="889"/>
         <source>Esverdeado</source>
         <translation>Greenish</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="830"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="847"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="864"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="881"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="848"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="865"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="882"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="899"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="906"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="924"/>
         <source>Doc. de Controle</source>
         <translation>Control Doc.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="168"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="168"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="173"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
         <source>Justificativa</source>
         <translation>Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="179"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="180"/>
         <source>Pesagem Saída</source>
         <translation>Exit Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="180"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="181"/>
         <source>Pesagem Entrada</source>
         <translation>Entry Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="200"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="201"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configure</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="201"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="202"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="202"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="203"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Release divergences of the weighing items</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="443"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="461"/>
         <source>Conferência</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="919"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="937"/>
         <source>Pesagens Controle Saída/Entrada</source>
         <translation>Exit/Entry Control Weighings</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="204"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="205"/>
         <source>Inclui Item da Pesagem</source>
         <translation>Add Weighing Item</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="204"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="206"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="205"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="207"/>
         <source>disponível em breve</source>
         <translation>available soon</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="206"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="207"/>
         <source>Altera Item da Pesagem</source>
         <translation>Change Weighing Item</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="287"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="305"/>
         <source>Peso &amp;Bruto</source>
         <translation>&amp;Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="325"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="343"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="458"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="476"/>
         <source>&amp;Peso Bruto</source>
         <translation>G&amp;ross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="455"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="473"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="492"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="510"/>
         <source>         T&amp;ara</source>
         <translation>         T&amp;are</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="489"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="507"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
@@ -462,102 +498,102 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="134"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
         <source>Balança</source>
         <translation>Weighbridge</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="136"/>
         <source>Relatório de pesagens</source>
         <translation>Weighing report</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="136"/>
         <source>disponível em breve</source>
         <translation>available soon</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="368"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="369"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>The Category must be selected!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="401"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>Confirm cancelling Weighing </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="413"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="414"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>The Weighing could not be cancelled because it is already linked to Load Ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="417"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="418"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>The Weighing could not be cancelled because it is already linked to Product Reception </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="421"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="422"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>The Weighing could not be cancelled because it is already linked to Outgoing Invoice </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="422"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="423"/>
         <source>, de </source>
         <translation>, of </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="500"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="493"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>Operation not allowed! There is already an open weighing for this truck!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="510"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="503"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>No Load Ticket linked to this truck was found! Check that the truck&apos;s plate was typed on the Load Ticket!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="515"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="508"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>There are orders not yet dispatched! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="557"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="540"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>The tare weight difference must be justified, please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="568"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="551"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>ALL grain classification fields must be filled in!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="573"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="556"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>Attention! The Weighing cannot be changed, load ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="573"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="556"/>
         <source> já foi faturado.</source>
         <translation> has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="585"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="568"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>Operation not allowed! The net weight cannot be less than zero! Check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="591"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="574"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>Attention! The plate was not entered correctly! Please check</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="599"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="582"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>Attention! The Vehicle Entry at the weighbridge is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="608"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="591"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
@@ -575,92 +611,92 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="77"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="78"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="108"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="114"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Release divergences of the weighing items</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="109"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="115"/>
         <source>Disponível em uma próxima versão</source>
         <translation>Available in a coming version</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="436"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="436"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="434"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="444"/>
         <source>Estornar Peso Bruto</source>
         <translation>Reverse Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="434"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="444"/>
         <source>Estornar Tara</source>
         <translation>Reverse Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="466"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="476"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="473"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="483"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="523"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="538"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>Attention! Before reversing the Tare the Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="558"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="577"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>The Gross Weight cannot be checked, as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="587"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>The Tare cannot be checked as the Gross Weight has already been captured! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="592"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>The Tare cannot be checked as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="687"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="775"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is lower than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="690"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="778"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is higher than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="735"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="823"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>The vehicle is Inactive in the system. Please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="745"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="833"/>
         <source>Informe a placa!</source>
         <translation>Enter the plate!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="776"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="864"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
@@ -1074,12 +1110,17 @@
 <context>
     <name>serial::ClientSocket</name>
     <message>
-        <location filename="../platform/serial/ClientSocket.cpp" line="33"/>
+        <location filename="../platform/serial/ClientSocket.cpp" line="25"/>
+        <source>Conexão encerrada pelo indicador</source>
+        <translation>Connection closed by the indicator</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/ClientSocket.cpp" line="48"/>
         <source>Nenhum servidor informado</source>
         <translation>No host given</translation>
     </message>
     <message>
-        <location filename="../platform/serial/ClientSocket.cpp" line="37"/>
+        <location filename="../platform/serial/ClientSocket.cpp" line="52"/>
         <source>Porta TCP inválida: %1</source>
         <translation>Invalid TCP port: %1</translation>
     </message>
@@ -1114,6 +1155,13 @@ Please contact technical support!</translation>
         <location filename="../platform/serial/LinkMessages.cpp" line="83"/>
         <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
         <translation>Attention! Scale not found! Check that the Scale is switched on and connected to the Workstation!!</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/LinkMessages.cpp" line="91"/>
+        <source>Conexão com a balança perdida (%1): %2
+O peso não pode ser capturado até a leitura voltar. A reconexão é automática.</source>
+        <translation>Link to the scale lost (%1): %2
+The weight cannot be captured until readings return. Reconnection is automatic.</translation>
     </message>
 </context>
 <context>

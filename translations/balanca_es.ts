@@ -4,9 +4,45 @@
 <context>
     <name>CapturaPeso</name>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="293"/>
+        <location filename="../scale/CapturaPeso.cpp" line="82"/>
+        <source>o indicador não envia dados há %1 s</source>
+        <translation>el indicador no envía datos hace %1 s</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="149"/>
+        <source>Balança conectada</source>
+        <translation>Balanza conectada</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="151"/>
+        <location filename="../scale/CapturaPeso.cpp" line="173"/>
+        <source>Sem leitura</source>
+        <translation>Sin lectura</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="153"/>
+        <source>Conexão perdida</source>
+        <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="551"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>¡Archivo %1 no encontrado! ¡Verifique si el nombre del archivo está correcto en la Configuración del Sistema! </translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="596"/>
+        <source>Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar.</source>
+        <translation>¡Conexión con la balanza perdida! El peso no puede capturarse hasta que vuelva la lectura.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="598"/>
+        <source>Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente.</source>
+        <translation>¡Ninguna lectura reciente de la balanza! Verifique el indicador y la conexión y capture nuevamente.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="600"/>
+        <source>O peso está em movimento! Aguarde a estabilização da balança e capture novamente.</source>
+        <translation>¡El peso está en movimiento! Espere la estabilización de la balanza y capture nuevamente.</translation>
     </message>
 </context>
 <context>
@@ -219,242 +255,242 @@
         <translation>Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="236"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="275"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="199"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="254"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="293"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="200"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="243"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="261"/>
         <source>UF/ Placa</source>
         <translation>Estado/ Placa</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="250"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="268"/>
         <source>Entrada Veículo</source>
         <translation>Entrada Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="306"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="344"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="426"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="324"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="362"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="444"/>
         <source>Kg</source>
         <translation>Kg</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="419"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="437"/>
         <source>Peso líquido</source>
         <translation>Peso neto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="433"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="533"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="451"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="551"/>
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="621"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="680"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="639"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="698"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="628"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="646"/>
         <source>Carga</source>
         <translation>Carga</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="666"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="684"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="673"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="691"/>
         <source>Veículo</source>
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="687"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="705"/>
         <source>Peso Carregado</source>
         <translation>Peso Cargado</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="694"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="712"/>
         <source>(Romaneio)</source>
         <translation>(Remito)</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="701"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="719"/>
         <source>Justificativa Tara</source>
         <translation>Justificación Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="760"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="778"/>
         <source>Transportadora</source>
         <translation>Transportista</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="767"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="785"/>
         <source>Marca Caminhão</source>
         <translation>Marca Camión</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="774"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="792"/>
         <source>Motorista</source>
         <translation>Conductor</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="781"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="799"/>
         <source>C.I.</source>
         <translation>C.I.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="788"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="806"/>
         <source>Número container</source>
         <translation>Número contenedor</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="795"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="813"/>
         <source>UF / Placa Container</source>
         <translation>Estado / Placa Contenedor</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="820"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="838"/>
         <source>Umidade</source>
         <translation>Humedad</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="837"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="855"/>
         <source>Impureza</source>
         <translation>Impureza</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="854"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="872"/>
         <source>ARD e AVAR</source>
         <translation>ARD y AVAR</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="871"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="889"/>
         <source>Esverdeado</source>
         <translation>Verdoso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="830"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="847"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="864"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="881"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="848"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="865"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="882"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="899"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="906"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="924"/>
         <source>Doc. de Controle</source>
         <translation>Doc. de Control</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="168"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="168"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="173"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
         <source>Justificativa</source>
         <translation>Justificación</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="179"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="180"/>
         <source>Pesagem Saída</source>
         <translation>Pesaje Salida</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="180"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="181"/>
         <source>Pesagem Entrada</source>
         <translation>Pesaje Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="200"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="201"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configurar</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="201"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="202"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="202"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="203"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Liberar divergencias de los ítems del pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="443"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="461"/>
         <source>Conferência</source>
         <translation>Verificación</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="919"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="937"/>
         <source>Pesagens Controle Saída/Entrada</source>
         <translation>Pesajes Control Salida/Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="204"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="205"/>
         <source>Inclui Item da Pesagem</source>
         <translation>Incluye Ítem del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="204"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="206"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="205"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="207"/>
         <source>disponível em breve</source>
         <translation>disponible pronto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="206"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="207"/>
         <source>Altera Item da Pesagem</source>
         <translation>Modifica Ítem del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="287"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="305"/>
         <source>Peso &amp;Bruto</source>
         <translation>Peso &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="325"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="343"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="458"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="476"/>
         <source>&amp;Peso Bruto</source>
         <translation>&amp;Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="455"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="473"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="492"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="510"/>
         <source>         T&amp;ara</source>
         <translation>         T&amp;ara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="489"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="507"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
@@ -462,102 +498,102 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="134"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
         <source>Balança</source>
         <translation>Báscula</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="136"/>
         <source>Relatório de pesagens</source>
         <translation>Informe de pesajes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="136"/>
         <source>disponível em breve</source>
         <translation>disponible pronto</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="368"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="369"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>¡Es necesario seleccionar la Categoría!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="401"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>¿Confirma la cancelación del Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="413"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="414"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado al Romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="417"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="418"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Recepción de Productos </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="421"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="422"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Factura de Salida </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="422"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="423"/>
         <source>, de </source>
         <translation>, de </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="500"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="493"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>¡Operación no permitida! ¡Ya existe un pesaje abierto para este camión!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="510"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="503"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>¡No se encontró ningún Romaneo vinculado a este camión! ¡Verifique si se digitó la placa del camión en el Romaneo!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="515"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="508"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>¡Existen pedidos que no fueron expedidos! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="557"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="540"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>¡Es necesario justificar la diferencia de peso de la tara, por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="568"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="551"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>¡Es necesario informar TODOS los campos de clasificación de granos!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="573"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="556"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>¡Atención! El Pesaje no puede ser modificado, romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="573"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="556"/>
         <source> já foi faturado.</source>
         <translation> ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="585"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="568"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>¡Operación no permitida! ¡El peso neto no puede ser menor que cero! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="591"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="574"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>¡Atención! ¡La placa no fue informada correctamente! Por favor verifique</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="599"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="582"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>¡Atención! ¡Es obligatorio informar la Entrada del Vehículo en la Báscula!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="608"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="591"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
@@ -575,92 +611,92 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="77"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="78"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="108"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="114"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Liberar divergencias de los ítems del pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="109"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="115"/>
         <source>Disponível em uma próxima versão</source>
         <translation>Disponible en una próxima versión</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="436"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="426"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="436"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="434"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="444"/>
         <source>Estornar Peso Bruto</source>
         <translation>Anular Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="434"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="444"/>
         <source>Estornar Tara</source>
         <translation>Anular Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="466"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="476"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de anulación en la Categoría de Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="473"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="483"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el remito %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="523"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="538"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>¡Atención! Antes de anular la Tara es necesario anular el Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="558"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="577"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>¡No es posible verificar el Peso Bruto, pues aún no fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="587"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues el Peso Bruto ya fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="592"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues aún no fue capturada! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="687"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="775"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es menor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="690"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="778"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es mayor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="735"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="823"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>El vehículo está Inactivo en el sistema. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="745"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="833"/>
         <source>Informe a placa!</source>
         <translation>¡Informe la placa!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="776"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="864"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
@@ -1074,12 +1110,17 @@
 <context>
     <name>serial::ClientSocket</name>
     <message>
-        <location filename="../platform/serial/ClientSocket.cpp" line="33"/>
+        <location filename="../platform/serial/ClientSocket.cpp" line="25"/>
+        <source>Conexão encerrada pelo indicador</source>
+        <translation>Conexión cerrada por el indicador</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/ClientSocket.cpp" line="48"/>
         <source>Nenhum servidor informado</source>
         <translation>Ningún servidor informado</translation>
     </message>
     <message>
-        <location filename="../platform/serial/ClientSocket.cpp" line="37"/>
+        <location filename="../platform/serial/ClientSocket.cpp" line="52"/>
         <source>Porta TCP inválida: %1</source>
         <translation>Puerto TCP inválido: %1</translation>
     </message>
@@ -1114,6 +1155,13 @@ Entre em contato com o suporte técnico!</source>
         <location filename="../platform/serial/LinkMessages.cpp" line="83"/>
         <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
         <translation>¡Atención! ¡Balanza no localizada! ¡¡Verifique si la Balanza está encendida y conectada a la Estación de Trabajo!!</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/LinkMessages.cpp" line="91"/>
+        <source>Conexão com a balança perdida (%1): %2
+O peso não pode ser capturado até a leitura voltar. A reconexão é automática.</source>
+        <translation>Conexión con la balanza perdida (%1): %2
+El peso no puede capturarse hasta que vuelva la lectura. La reconexión es automática.</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,24 @@ ClientSocket::ClientSocket(QObject *parent) : QObject(parent)
         if (!data.isEmpty())
             emit dataReceived(data);
     });
-    connect(&m_socket, &QTcpSocket::connected, this, &ClientSocket::connected);
+    connect(&m_socket, &QTcpSocket::connected, this, [this] {
+        m_socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+        emit connected();
+    });
     connect(&m_socket, &QTcpSocket::disconnected, this, &ClientSocket::disconnected);
     connect(&m_socket, &QTcpSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError) { m_error = m_socket.errorString(); });
+    connect(&m_socket, &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState s) {
+        if (s == QAbstractSocket::UnconnectedState && !m_closing) {
+            if (m_error.isEmpty())
+                m_error = tr("Conexão encerrada pelo indicador");
+            // Queued: the owner may reopen at once, which must not happen under the socket's signal.
+            // A report meant for an earlier connection is dropped.
+            QMetaObject::invokeMethod(
+                this, [this, session = m_session] { if (session == m_session) emit linkLost(); },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 ClientSocket::~ClientSocket()
@@ -29,6 +43,7 @@ bool ClientSocket::open()
 {
     close();
     m_error.clear();
+    ++m_session;
     if (m_host.trimmed().isEmpty()) {
         m_error = tr("Nenhum servidor informado");
         return false;
@@ -43,13 +58,22 @@ bool ClientSocket::open()
 
 void ClientSocket::close()
 {
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
-        m_socket.abort();
+    ++m_session; // a loss reported before this close is no news to the owner
+    if (m_socket.state() == QAbstractSocket::UnconnectedState)
+        return;
+    m_closing = true;
+    m_socket.abort();
+    m_closing = false;
 }
 
 bool ClientSocket::active() const
 {
     return m_socket.state() == QAbstractSocket::ConnectedState;
+}
+
+bool ClientSocket::connecting() const
+{
+    return m_socket.state() == QAbstractSocket::HostLookupState || m_socket.state() == QAbstractSocket::ConnectingState;
 }
 
 bool ClientSocket::waitForActive(int ms)

@@ -1,7 +1,9 @@
 #pragma once
 // The client socket of a TCP indicator: connects in the background, hands on everything received
-// as one chunk per read event, and keeps its errors to itself (the link just goes quiet; the
-// owner asks active() when it cares). Nothing is ever sent.
+// as one chunk per read event (TCP keeps no message boundaries: the owner frames the bytes), and
+// keeps its error texts to itself; the owner hears linkLost() when the connection drops or an
+// attempt fails. Nothing is ever sent; TCP keep-alive is on, so a peer that vanished without a
+// word is noticed by the system too.
 #include <QObject>
 #include <QTcpSocket>
 
@@ -24,6 +26,8 @@ public:
     // Drops the connection at once.
     void close();
     bool active() const;
+    // An attempt to connect is under way.
+    bool connecting() const;
     // Lets events (not user input) run until the connection is up, has failed, or `ms` passed.
     bool waitForActive(int ms);
     // The last failure, opening or reported by the socket.
@@ -33,12 +37,17 @@ signals:
     void dataReceived(const QByteArray &data);
     void connected();
     void disconnected();
+    // The connection dropped (peer closed, reset, network error) or an attempt to connect failed;
+    // never for a close() of our own. errorString() says why.
+    void linkLost();
 
 private:
     QString m_host;
     qint32 m_port = 0;
     QString m_error;
     QTcpSocket m_socket;
+    bool m_closing = false;
+    quint64 m_session = 0; // counts opens
 };
 
 } // namespace serial

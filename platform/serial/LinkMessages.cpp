@@ -85,4 +85,13 @@ LinkMessage scaleNotFoundMessage()
                                         "ligada e conectada na Estação de Trabalho!!")};
 }
 
+LinkMessage linkLostMessage(const QString &link, const QString &reason)
+{
+    return {warningCaption(),
+            QCoreApplication::translate("serial::LinkMessages",
+                                        "Conexão com a balança perdida (%1): %2\nO peso não pode ser capturado "
+                                        "até a leitura voltar. A reconexão é automática.")
+                .arg(link, reason)};
+}
+
 } // namespace serial

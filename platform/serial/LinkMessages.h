@@ -31,5 +31,7 @@ LinkMessage socketOpenFailedMessage(const QString &host, qint32 port, const QStr
 LinkMessage unknownDeviceMessage();
 // The port sweep heard no indicator.
 LinkMessage scaleNotFoundMessage();
+// An open link dropped (device removed, peer closed, silence); reconnection runs on its own.
+LinkMessage linkLostMessage(const QString &link, const QString &reason);
 
 } // namespace serial

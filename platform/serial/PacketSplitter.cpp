@@ -4,7 +4,12 @@
 
 namespace serial {
 
-PacketSplitter::PacketSplitter(QObject *parent) : QObject(parent) {}
+PacketSplitter::PacketSplitter(QObject *parent) : QObject(parent)
+{
+    m_idle.setSingleShot(true);
+    m_idle.setTimerType(Qt::PreciseTimer);
+    connect(&m_idle, &QTimer::timeout, this, &PacketSplitter::flush);
+}
 
 void PacketSplitter::attach(SerialPort *port)
 {
@@ -34,8 +39,27 @@ void PacketSplitter::setMaxPacketSize(qsizetype n)
     m_maxSize = qMax<qsizetype>(n, 1);
 }
 
+void PacketSplitter::setIdleGap(int ms)
+{
+    m_idleGap = qMax(ms, 1);
+}
+
+void PacketSplitter::flush()
+{
+    m_idle.stop();
+    if (!m_start.isEmpty() || !m_stop.isEmpty())
+        return;
+    const QByteArray packet = m_buffer;
+    const bool overlong = m_discarding;
+    m_buffer.clear();
+    m_discarding = false;
+    if (!overlong && !packet.isEmpty())
+        emit packetReceived(packet);
+}
+
 void PacketSplitter::reset()
 {
+    m_idle.stop();
     m_buffer.clear();
     m_inPacket = false;
     m_discarding = false;
@@ -47,7 +71,14 @@ void PacketSplitter::feed(const QByteArray &chunk)
     if (chunk.isEmpty())
         return;
     if (m_start.isEmpty() && m_stop.isEmpty()) {
-        emit packetReceived(chunk);
+        // A line that never pauses holds bounded memory: the overlong run is dropped at the pause.
+        if (m_discarding || m_buffer.size() + chunk.size() > m_maxSize) {
+            m_buffer.clear();
+            m_discarding = true;
+        } else {
+            m_buffer.append(chunk);
+        }
+        m_idle.start(m_idleGap);
         return;
     }
     m_buffer.append(chunk);

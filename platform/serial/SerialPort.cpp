@@ -149,11 +149,18 @@ void SerialPort::onError(QSerialPort::SerialPortError error)
         return;
     m_error = m_port.errorString();
     // The device went away (adapter unplugged: ResourceError; far end of a pseudo-terminal hung up:
-    // a read that returns nothing, ReadError). Close, or the notifier keeps reporting it. Queued,
-    // so the port is not closed under its own signal.
+    // a read that returns nothing, ReadError). Close, or the notifier keeps reporting it, and tell
+    // the owner, whose readings stopped. Queued, so the port is not closed under its own signal.
     if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
         QMetaObject::invokeMethod(
-            this, [this, session = m_session] { if (session == m_session) close(); }, Qt::QueuedConnection);
+            this,
+            [this, session = m_session] {
+                if (session != m_session || !m_port.isOpen())
+                    return;
+                close();
+                emit linkLost();
+            },
+            Qt::QueuedConnection);
 }
 
 bool SerialPort::storeSettings(const QString &folder, const QString &fileName) const

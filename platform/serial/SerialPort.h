@@ -54,6 +54,9 @@ signals:
     void dataReceived(const QByteArray &chunk);
     // Buffers cleared or the port just opened: what came before is gone.
     void buffersCleared();
+    // The device went away or stopped reading while open; the port is closed by then. Never
+    // emitted for a close() of our own.
+    void linkLost();
 
 private:
     void onReadyRead();

@@ -1,7 +1,9 @@
-// The weight capture of the screens: Numero and the display across readings and captures, the
+// The weight capture of the screens: Numero and the display across readings and captures, what a
+// capture takes or refuses (motion, no reading, a reading past its bound, a lost link), the
 // routing of serial packets and socket data to the parser or the model routine, the wait before
-// each message, serial readings through a real pseudo-terminal (with the port handed to the item
-// screen and back), TCP readings from the simulator, and the weight file.
+// each message and its backlog, serial readings through a real pseudo-terminal (with the port
+// handed to the item screen and back, the device removed and returning), TCP readings from the
+// simulator and from a peer that closes, goes silent or splits frames anywhere, and the weight file.
 #include "platform/db/Abort.h"
 #include "platform/format/FormatSettings.h"
 #include "platform/serial/ClientSocket.h"
@@ -30,6 +32,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -87,6 +90,43 @@ struct Mensagens {
 
 using Simulador = testsupport::IndicatorSimulator;
 
+// A TCP indicator of a test on a free local port: the parameters point at it, it takes the
+// screen's connections and sends what it is given.
+struct IndicadorTcp {
+    QTcpServer servidor;
+    std::unique_ptr<QTcpSocket> conexao;
+    quint16 porta = 0;
+
+    bool escuta()
+    {
+        if (!servidor.listen(QHostAddress::LocalHost, porta))
+            return false;
+        porta = servidor.serverPort();
+        return true;
+    }
+    TParametrizacaoPeriferico parametros() const
+    {
+        TParametrizacaoPeriferico p = generico();
+        p.balancaComunicacao = QStringLiteral("I");
+        p.balancaIP = QStringLiteral("127.0.0.1");
+        p.balancaIpPorta = porta;
+        return p;
+    }
+    // Waits for the screen's next connection.
+    bool aceita()
+    {
+        if (!QTest::qWaitFor([this] { return servidor.hasPendingConnections(); }, 5000))
+            return false;
+        conexao.reset(servidor.nextPendingConnection());
+        return true;
+    }
+    void envia(const QByteArray &bytes)
+    {
+        conexao->write(bytes);
+        conexao->flush();
+    }
+};
+
 } // namespace
 
 class TestCapturaPeso : public QObject {
@@ -119,26 +159,87 @@ private slots:
         QCOMPARE(lblPesoBruto.text(), QStringLiteral("850"));
         QCOMPARE(lblPesoBruto.palette().color(QPalette::WindowText), CapturaPeso::corEstavel());
 
-        // Unstable readings show the newer weight in yellow and leave the register alone.
-        for (const double w : {1200.0, 14800.0}) {
-            c.TrataLeituraBalanca(QString::fromLatin1(quadro(w, false)));
-            QCOMPARE(c.Numero, 850.0);
-            QCOMPARE(c.corPeso(), CapturaPeso::corInstavel());
-        }
-        QCOMPARE(c.textoPeso(), QStringLiteral("14.800"));
-        QCOMPARE(lblPesoBruto.text(), QStringLiteral("14.800"));
-        QCOMPARE(lblPesoBruto.palette().color(QPalette::WindowText), CapturaPeso::corInstavel());
-
         QCOMPARE(c.PesoCapturado(), std::optional<double>(850));
         QCOMPARE(c.Numero, 0.0);
-        // No stable reading since: the next capture takes 0.
-        c.TrataLeituraBalanca(QString::fromLatin1(quadro(15000, false)));
-        QCOMPARE(c.PesoCapturado(), std::optional<double>(0));
+        QCOMPARE(c.ultimaCaptura()->bruto, quadro(850, true));
+        QVERIFY(c.ultimaCaptura()->instante.isValid());
 
-        // A later stable reading overwrites an earlier one.
+        // Unstable readings show the newer weight in yellow and leave the register alone.
+        c.TrataLeituraBalanca(QString::fromLatin1(quadro(14800, true)));
+        for (const double w : {1200.0, 21630.0}) {
+            c.TrataLeituraBalanca(QString::fromLatin1(quadro(w, false)));
+            QCOMPARE(c.Numero, 14800.0);
+            QCOMPARE(c.corPeso(), CapturaPeso::corInstavel());
+        }
+        QCOMPARE(c.textoPeso(), QStringLiteral("21.630"));
+        QCOMPARE(lblPesoBruto.text(), QStringLiteral("21.630"));
+        QCOMPARE(lblPesoBruto.palette().color(QPalette::WindowText), CapturaPeso::corInstavel());
+        // ...but a capture while the scale moves is refused: never the earlier stable 14 800.
+        {
+            Mensagens mensagens;
+            QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+            QCOMPARE(mensagens.textos.size(), 1);
+            QVERIFY(mensagens.textos.at(0).contains(QStringLiteral("movimento")));
+            QCOMPARE(c.Numero, 14800.0);
+        }
+
+        // A later stable reading overwrites an earlier one; while it is the newest and fresh, each
+        // capture takes it (the truck is still standing there).
         c.TrataLeituraBalanca(QString::fromLatin1(quadro(14800, true)));
         c.TrataLeituraBalanca(QString::fromLatin1(quadro(14810, true)));
         QCOMPARE(c.Numero, 14810.0);
+        QCOMPARE(c.PesoCapturado(), std::optional<double>(14810));
+        QCOMPARE(c.PesoCapturado(), std::optional<double>(14810));
+        QCOMPARE(c.Numero, 0.0);
+    }
+
+    void captureNeedsAFreshStableReading_data()
+    {
+        QTest::addColumn<QList<Leitura>>("leituras");
+        QTest::addColumn<int>("idadeMs"); // how long after the last reading the capture comes
+        QTest::addColumn<std::optional<double>>("peso");
+        QTest::addColumn<QString>("recusa"); // part of the refusal message
+        QTest::newRow("no reading at all") << QList<Leitura>{} << 0 << std::optional<double>() << "recente";
+        QTest::newRow("stable, fresh") << QList<Leitura>{{14800, true}} << 0 << std::optional<double>(14800) << "";
+        QTest::newRow("stable, then motion") << QList<Leitura>{{14800, true}, {21630, false}} << 0
+                                             << std::optional<double>() << "movimento";
+        QTest::newRow("motion, then stable") << QList<Leitura>{{21630, false}, {21640, true}} << 0
+                                             << std::optional<double>(21640) << "";
+        QTest::newRow("stable, past its bound") << QList<Leitura>{{14800, true}} << 1200 << std::optional<double>()
+                                                << "recente";
+        QTest::newRow("stable zero: the empty scale") << QList<Leitura>{{0, true}} << 0 << std::optional<double>(0) << "";
+    }
+
+    void captureNeedsAFreshStableReading()
+    {
+        QFETCH(QList<Leitura>, leituras);
+        QFETCH(int, idadeMs);
+        QFETCH(std::optional<double>, peso);
+        QFETCH(QString, recusa);
+        const TParametrizacaoPeriferico p = generico();
+        CapturaPeso c;
+        c.setParametroPeriferico(&p);
+        c.setValidadeLeitura(600);
+        c.ConfiguraBalanca();
+        for (const auto &[w, estavel] : leituras)
+            c.TrataLeituraBalanca(QString::fromLatin1(quadro(w, estavel)));
+        if (idadeMs > 0) {
+            QTest::qWait(idadeMs);
+            // Past the bound the display no longer shows a live weight.
+            QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
+            QCOMPARE(c.corPeso(), CapturaPeso::corSemLeitura());
+            QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura);
+        }
+        Mensagens mensagens;
+        if (peso) {
+            QCOMPARE(c.PesoCapturado(), peso);
+            QVERIFY(mensagens.textos.isEmpty());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+            QCOMPARE(mensagens.textos.size(), 1);
+            QVERIFY2(mensagens.textos.at(0).contains(recusa), qPrintable(mensagens.textos.at(0)));
+            QVERIFY(!c.ultimaCaptura());
+        }
     }
 
     void displayText_data()
@@ -230,6 +331,7 @@ private slots:
         CapturaPeso c(item ? CapturaPeso::Tela::Item : CapturaPeso::Tela::Detalhe);
         c.setParametroPeriferico(&p);
         c.ConfiguraBalanca();
+        c.ConfiguraDelimitadoresPacote();
         QCOMPARE(c.ssClientBalanca() == nullptr, item);
         if (socket)
             c.recebeDadosSocket(quadroContinuo(14800, true));
@@ -240,7 +342,7 @@ private slots:
         QCOMPARE(c.corPeso(), peloModelo ? CapturaPeso::corEstavel() : CapturaPeso::corInstavel());
     }
 
-    void waitKeepsTheScreenRunningAndTheOrder()
+    void waitKeepsTheScreenRunningAndShowsTheNewest()
     {
         TParametrizacaoPeriferico p = generico();
         p.TempoEspera = 200;
@@ -263,17 +365,17 @@ private slots:
         relogio.start();
         for (const double w : {100.0, 200.0, 300.0})
             c.recebePacoteSerial(quadro(w, false));
-        QCOMPARE(c.mensagensPendentes(), qsizetype(3));
+        // Frames that arrive during a wait replace the one waiting: no backlog builds up.
+        QCOMPARE(c.mensagensPendentes(), qsizetype(1));
         QVERIFY(textos.isEmpty()); // nothing before the wait
-        QTRY_COMPARE_WITH_TIMEOUT(textos.size(), 3, 5000);
-        QCOMPARE(textos, (QStringList{QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("300")}));
+        QTRY_COMPARE_WITH_TIMEOUT(textos.size(), 1, 5000);
+        QCOMPARE(textos, QStringList{QStringLiteral("300")});
         QCOMPARE(c.mensagensPendentes(), qsizetype(0));
-        // Each message waits its own time, one after the other.
         QVERIFY2(tratadas.at(0) >= 190, qPrintable(QString::number(tratadas.at(0))));
-        QVERIFY(tratadas.at(1) - tratadas.at(0) >= 190);
-        QVERIFY(tratadas.at(2) - tratadas.at(1) >= 190);
         // The event loop went on meanwhile.
-        QVERIFY2(batidas >= 15, qPrintable(QString::number(batidas)));
+        QTest::qWait(100);
+        QVERIFY2(batidas >= 5, qPrintable(QString::number(batidas)));
+        QCOMPARE(textos.size(), 1);
     }
 
     void withoutWaitAMessageIsHandledOnArrival()
@@ -292,12 +394,11 @@ private slots:
         QTest::addColumn<bool>("item");
         QTest::addColumn<bool>("portaAberta");
         QTest::addColumn<bool>("limpa");
-        // A stable 850 and an unstable 900 arrive together; the buffers cleared after the 850 take
-        // the 900 with them (received, not yet handled).
-        QTest::newRow("item screen, port closed: always cleared") << true << false << true;
+        // A stable 850 and an unstable 900 arrive in one read; the buffers cleared after the 850
+        // take the 900 with them (received, not yet handled). Without a port both are handled.
         QTest::newRow("item screen, port open") << true << true << true;
         QTest::newRow("detail screen, port open: cleared") << false << true << true;
-        QTest::newRow("detail screen, port closed: not cleared") << false << false << false;
+        QTest::newRow("detail screen, port closed: nothing to clear") << false << false << false;
     }
 
     void stableReadingClearsTheSerialBuffers()
@@ -308,7 +409,6 @@ private slots:
         sim::PtyPair pty;
         QVERIFY2(pty.open(), qPrintable(pty.error()));
         TParametrizacaoPeriferico p = generico();
-        p.TempoEspera = 30;
         p.balancaComunicacao = QStringLiteral("S");
         p.PortaComunicacao = pty.slavePath();
         CapturaPeso c(item ? CapturaPeso::Tela::Item : CapturaPeso::Tela::Detalhe);
@@ -319,6 +419,7 @@ private slots:
         if (portaAberta) {
             c.AoMostrarTela();
             QVERIFY(c.ComPort()->connected());
+            visor.clear(); // the display starting afresh
             pty.write(quadro(850, true) + quadro(900, false)); // one read, two packets
         } else {
             c.recebePacoteSerial(quadro(850, true));
@@ -332,27 +433,42 @@ private slots:
         QCOMPARE(c.Numero, 850.0);
     }
 
-    void pendingSerialMessagesAreBounded()
+    // 10 frames a second from a real pseudo-terminal, each a new weight, with a wait of 3 frame
+    // periods: the display stays within one wait of the newest frame instead of drifting behind.
+    void waitNeverFallsBehindTheNewestFrame()
     {
+        sim::PtyPair pty;
+        QVERIFY2(pty.open(), qPrintable(pty.error()));
         TParametrizacaoPeriferico p = generico();
-        p.TempoEspera = 20;
+        p.TempoEspera = 300;
+        p.balancaComunicacao = QStringLiteral("S");
+        p.PortaComunicacao = pty.slavePath();
         CapturaPeso c;
         c.setParametroPeriferico(&p);
-        c.ConfiguraBalanca();
-        QStringList textos;
-        connect(&c, &CapturaPeso::visorAlterado, this, [&](const QString &texto) { textos << texto; });
-        const qsizetype tamanho = quadro(0, false).size();
-        const int cabem = int(CapturaPeso::maximoBytesSeriaisPendentes / tamanho);
-        const int n = cabem * 3;
-        for (int i = 0; i < n; ++i) // no timer fires meanwhile: the first one's wait still runs
-            c.recebePacoteSerial(quadro(i, false));
-        QCOMPARE(c.mensagensPendentes(), qsizetype(cabem));
-        p.TempoEspera = 1;
-        QTRY_COMPARE_WITH_TIMEOUT(textos.size(), cabem, 20000);
-        // The one whose wait ran, then the newest that fit, in order.
-        QCOMPARE(textos.at(0), QStringLiteral("0"));
-        QCOMPARE(textos.at(1), QString::number(n - cabem + 1));
-        QCOMPARE(textos.last(), QStringLiteral("1.") + QString::number(n - 1 - 1000).rightJustified(3, u'0'));
+        c.AoMostrarTela();
+        QVERIFY(c.ComPort()->connected());
+        int enviado = 0;
+        int maiorAtraso = 0;
+        int mostrados = 0;
+        connect(&c, &CapturaPeso::visorAlterado, this, [&](const QString &texto, const QColor &cor) {
+            if (cor != CapturaPeso::corInstavel())
+                return;
+            ++mostrados;
+            maiorAtraso = qMax(maiorAtraso, enviado - texto.toInt());
+        });
+        QTimer indicador;
+        connect(&indicador, &QTimer::timeout, this, [&] {
+            ++enviado;
+            pty.write(quadro(enviado, false));
+        });
+        indicador.start(100);
+        QTRY_VERIFY_WITH_TIMEOUT(enviado >= 40, 20000);
+        indicador.stop();
+        QVERIFY(mostrados >= 5);
+        // Frames sent during one wait, plus the one in flight.
+        QVERIFY2(maiorAtraso <= 3 + 2, qPrintable(QString::number(maiorAtraso)));
+        QTRY_COMPARE(c.textoPeso(), QString::number(enviado));
+        QVERIFY(c.mensagensPendentes() <= 1);
     }
 
     void itemScreenOfAnotherRoutineNeverStable()
@@ -391,13 +507,7 @@ private slots:
         pty.write(quadro(14800, true));
         QTRY_COMPARE(detalhe.Numero, 14800.0);
         QCOMPARE(detalhe.corPeso(), CapturaPeso::corEstavel());
-        // Frames split anywhere still make whole packets.
-        const QByteArray f = quadro(20000, false);
-        pty.write(f.left(4));
-        QTest::qWait(20);
-        pty.write(f.mid(4));
-        QTRY_COMPARE(detalhe.textoPeso(), QStringLiteral("20.000"));
-        QCOMPARE(detalhe.Numero, 14800.0);
+        QCOMPARE(detalhe.estadoLink(), CapturaPeso::EstadoLink::Lendo);
 
         // The item screen cannot take the port while the detail screen holds it...
         CapturaPeso item(CapturaPeso::Tela::Item);
@@ -408,14 +518,17 @@ private slots:
         QVERIFY(mensagens.textos.at(0).contains(p.PortaComunicacao));
         item.AoFecharTela();
 
-        // ...so the detail screen hands it over and takes it back afterwards.
+        // ...so the detail screen hands it over and takes it back afterwards. The hand-over starts
+        // its display afresh: nothing read before it may be captured after it.
         detalhe.LiberaPortaParaItem();
         QVERIFY(!detalhe.ComPort()->connected());
+        QCOMPARE(detalhe.Numero, 0.0);
+        QCOMPARE(detalhe.textoPeso(), CapturaPeso::textoSemLeitura());
         item.AoMostrarTela();
         QVERIFY(item.ComPort()->connected());
         pty.write(quadro(3000, true));
         QTRY_COMPARE(item.Numero, 3000.0);
-        QCOMPARE(detalhe.Numero, 14800.0);
+        QCOMPARE(detalhe.Numero, 0.0);
         QCOMPARE(item.PesoCapturado(), std::optional<double>(3000));
         QFile::remove(PastaTemporaria() + QStringLiteral("PORT.INI"));
         item.AoFecharTela();
@@ -423,6 +536,7 @@ private slots:
         QVERIFY(QFile::exists(PastaTemporaria() + QStringLiteral("PORT.INI"))); // closing refreshed it
         detalhe.RetomaPortaAposItem();
         QVERIFY(detalhe.ComPort()->connected());
+        QCOMPARE(detalhe.textoPeso(), CapturaPeso::textoSemLeitura());
         pty.write(quadro(45200, true));
         QTRY_COMPARE(detalhe.Numero, 45200.0);
         QCOMPARE(item.Numero, 0.0);
@@ -471,51 +585,339 @@ private slots:
         QVERIFY(!c.ssClientBalanca()->active());
     }
 
-    void socketTextIsOneMessage_data()
+    void socketFramesLikeSerial()
     {
-        QTest::addColumn<int>("espera");
-        QTest::addColumn<int>("intervalo"); // between the two writes; -1: one write
-        // Parsed as one text, the fixed positions fall in the first frame: 850, stable. Parsed
-        // one by one, the last message would leave 900, unstable.
-        QTest::newRow("two frames in one read") << 0 << -1;
-        QTest::newRow("second frame arrives during the wait") << 300 << 50;
-    }
-
-    void socketTextIsOneMessage()
-    {
-        QFETCH(int, espera);
-        QFETCH(int, intervalo);
-        QTcpServer servidor;
-        QVERIFY(servidor.listen(QHostAddress::LocalHost));
-        TParametrizacaoPeriferico p = generico();
-        p.TempoEspera = espera;
-        p.balancaComunicacao = QStringLiteral("I");
-        p.balancaIP = QStringLiteral("127.0.0.1");
-        p.balancaIpPorta = servidor.serverPort();
-
+        // Two frames in one read are two readings; the newest decides display and register.
+        IndicadorTcp indicador;
+        QVERIFY(indicador.escuta());
+        const TParametrizacaoPeriferico p = indicador.parametros();
         CapturaPeso c;
         c.setParametroPeriferico(&p);
         c.AoMostrarTela();
         QVERIFY(c.ssClientBalanca()->active());
-        QTRY_VERIFY(servidor.hasPendingConnections());
-        std::unique_ptr<QTcpSocket> indicador(servidor.nextPendingConnection());
-        QSignalSpy visor(&c, &CapturaPeso::visorAlterado);
-        const QByteArray a = quadro(850, true);
-        const QByteArray b = quadro(900, false);
-        if (intervalo < 0) {
-            indicador->write(a + b);
-        } else {
-            indicador->write(a);
-            indicador->flush();
-            QTest::qWait(intervalo);
-            indicador->write(b);
-        }
-        indicador->flush();
-        QTRY_COMPARE(visor.count(), 1);
-        QTest::qWait(espera + 100);
-        QCOMPARE(visor.count(), 1);
-        QCOMPARE(c.textoPeso(), QStringLiteral("850"));
+        QVERIFY(indicador.aceita());
+        QStringList textos;
+        connect(&c, &CapturaPeso::visorAlterado, this, [&](const QString &t) { textos << t; });
+        indicador.envia(QByteArray("lixo") + quadro(850, true) + quadro(900, false));
+        QTRY_COMPARE(textos.size(), 2);
+        QCOMPARE(textos, (QStringList{QStringLiteral("850"), QStringLiteral("900")}));
         QCOMPARE(c.Numero, 850.0);
+        QCOMPARE(c.corPeso(), CapturaPeso::corInstavel());
+        Mensagens mensagens;
+        QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+    }
+
+    // A stable 14 800 split into two reads at every byte position, over TCP and a pseudo-terminal,
+    // with start and stop codes and without them (framed by the pause after each frame): always
+    // read whole, never as a fragment ("\x02D01" read as 1 kg).
+    void framesSplitAtEveryBytePosition_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("delimitado");
+        QTest::newRow("tcp, start and stop codes") << true << true;
+        QTest::newRow("tcp, no codes") << true << false;
+        QTest::newRow("serial, start and stop codes") << false << true;
+        QTest::newRow("serial, no codes") << false << false;
+    }
+
+    void framesSplitAtEveryBytePosition()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(bool, delimitado);
+        TParametrizacaoPeriferico p = generico();
+        if (!delimitado) {
+            p.CaracterInicio = 0;
+            p.CaracterFim = 0;
+            p.PosicoesInicioEstab = 1;
+            p.PosicoesInicioPeso = 2;
+        }
+        sim::GenericLayout layout;
+        if (!delimitado) {
+            layout.startCode = 0;
+            layout.endCode = 0;
+            layout.stabilityPosition = 1;
+            layout.weightPosition = 2;
+        }
+        IndicadorTcp indicador;
+        sim::PtyPair pty;
+        if (tcp) {
+            QVERIFY(indicador.escuta());
+            const TParametrizacaoPeriferico r = indicador.parametros();
+            p.balancaComunicacao = r.balancaComunicacao;
+            p.balancaIP = r.balancaIP;
+            p.balancaIpPorta = r.balancaIpPorta;
+        } else {
+            QVERIFY2(pty.open(), qPrintable(pty.error()));
+            p.balancaComunicacao = QStringLiteral("S");
+            p.PortaComunicacao = pty.slavePath();
+        }
+        Mensagens mensagens;
+        CapturaPeso c;
+        c.setParametroPeriferico(&p);
+        c.setValidadeLeitura(60000); // the age of readings is not what this looks at
+        c.AoMostrarTela();
+        // Pauses of this test stay well inside the pause that ends a frame.
+        c.ComDataPacketBalanca()->setIdleGap(500);
+        if (tcp)
+            QVERIFY(indicador.aceita());
+        const auto escreve = [&](const QByteArray &b) {
+            if (tcp)
+                indicador.envia(b);
+            else
+                pty.write(b);
+        };
+        const QByteArray estavel = sim::genericFrame(layout, 0, sim::Reading{14800, true});
+        const QByteArray movendo = sim::genericFrame(layout, 0, sim::Reading{30000, false});
+        QStringList textos;
+        connect(&c, &CapturaPeso::visorAlterado, this, [&](const QString &t) { textos << t; });
+        for (int corte = 1; corte < estavel.size(); ++corte) {
+            textos.clear();
+            escreve(movendo);
+            if (!delimitado)
+                QTest::qWait(600);
+            QTRY_COMPARE(textos, QStringList{QStringLiteral("30.000")});
+            escreve(estavel.left(corte));
+            QTest::qWait(15);
+            escreve(estavel.mid(corte));
+            QTRY_COMPARE(textos.size(), 2);
+            QCOMPARE(textos.at(1), QStringLiteral("14.800"));
+            QCOMPARE(c.Numero, 14800.0);
+            QCOMPARE(*c.PesoCapturado(), 14800.0);
+            if (!delimitado)
+                QTest::qWait(600);
+        }
+        QVERIFY2(mensagens.textos.isEmpty(), qPrintable(mensagens.textos.join(u'\n')));
+    }
+
+    // After a stable reading the screen is shown again (the next weighing): nothing of the earlier
+    // one is displayed as live or captured, and a reading that arrives afterwards is.
+    void reShowStartsAfresh()
+    {
+        IndicadorTcp indicador;
+        QVERIFY(indicador.escuta());
+        const TParametrizacaoPeriferico p = indicador.parametros();
+        CapturaPeso c;
+        QLabel visor;
+        c.setLblPesoBruto(&visor);
+        c.setParametroPeriferico(&p);
+        c.AoMostrarTela();
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(30000, true));
+        QTRY_COMPARE(c.Numero, 30000.0);
+        QCOMPARE(visor.palette().color(QPalette::WindowText), CapturaPeso::corEstavel());
+        c.AoFecharTela();
+        c.AoMostrarTela();
+        QCOMPARE(c.Numero, 0.0);
+        QCOMPARE(visor.text(), CapturaPeso::textoSemLeitura());
+        QCOMPARE(visor.palette().color(QPalette::WindowText), CapturaPeso::corSemLeitura());
+        {
+            Mensagens mensagens;
+            QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+        }
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(12000, true));
+        QTRY_COMPARE(c.Numero, 12000.0);
+        QCOMPARE(*c.PesoCapturado(), 12000.0);
+    }
+
+    // The device goes away under a stable reading (adapter unplugged): the display and the state
+    // say so at once, the operator hears it once, captures are refused, and when the device is
+    // back the readings return without reopening the screen.
+    void serialDeviceRemovedAndBack()
+    {
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("balanca"));
+        auto pty = std::make_unique<sim::PtyPair>();
+        QVERIFY2(pty->open(), qPrintable(pty->error()));
+        QVERIFY(QFile::link(pty->slavePath(), link));
+        Mensagens mensagens;
+        TParametrizacaoPeriferico p = generico();
+        p.balancaComunicacao = QStringLiteral("S");
+        p.PortaComunicacao = link;
+        CapturaPeso c;
+        QLabel estado;
+        c.setLblEstadoLink(&estado);
+        c.setParametroPeriferico(&p);
+        c.AoMostrarTela();
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura);
+        QCOMPARE(estado.text(), CapturaPeso::textoEstado(CapturaPeso::EstadoLink::SemLeitura));
+        pty->write(quadro(30000, true));
+        QTRY_COMPARE(c.Numero, 30000.0);
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        QCOMPARE(estado.text(), QStringLiteral("Balança conectada"));
+
+        pty->closeMaster();
+        QFile::remove(link);
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, 5000);
+        QCOMPARE(estado.text(), QStringLiteral("Conexão perdida"));
+        QCOMPARE(estado.palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
+        QCOMPARE(c.corPeso(), CapturaPeso::corSemLeitura());
+        QCOMPARE(c.Numero, 0.0);
+        QCOMPARE(mensagens.textos.size(), 1);
+        QVERIFY(mensagens.textos.at(0).contains(link));
+        QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+        QCOMPARE(mensagens.textos.size(), 2);
+        QVERIFY(mensagens.textos.at(1).contains(QStringLiteral("perdida")));
+        // Retries while it is away are quiet.
+        QTest::qWait(1200);
+        QCOMPARE(mensagens.textos.size(), 2);
+
+        pty = std::make_unique<sim::PtyPair>();
+        QVERIFY2(pty->open(), qPrintable(pty->error()));
+        QVERIFY(QFile::link(pty->slavePath(), link));
+        QTRY_VERIFY_WITH_TIMEOUT(c.ComPort()->connected(), 5000);
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura);
+        pty->write(quadro(14800, true));
+        QTRY_COMPARE(c.Numero, 14800.0);
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        QCOMPARE(*c.PesoCapturado(), 14800.0);
+        QCOMPARE(mensagens.textos.size(), 2);
+        c.AoFecharTela();
+    }
+
+    // The TCP peer closes (simulator stopped) and comes back; then it closes while no one listens
+    // for a while: the operator hears of each loss once, never of each failed attempt.
+    void tcpPeerClosedAndBack()
+    {
+        IndicadorTcp indicador;
+        QVERIFY(indicador.escuta());
+        const quint16 porta = indicador.porta;
+        Mensagens mensagens;
+        const TParametrizacaoPeriferico p = indicador.parametros();
+        CapturaPeso c;
+        c.setParametroPeriferico(&p);
+        c.AoMostrarTela();
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(30000, true));
+        QTRY_COMPARE(c.Numero, 30000.0);
+
+        indicador.conexao->disconnectFromHost();
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, 5000);
+        QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
+        QCOMPARE(c.Numero, 0.0);
+        QCOMPARE(mensagens.textos.size(), 1);
+        QVERIFY(mensagens.textos.at(0).contains(QStringLiteral("127.0.0.1:%1").arg(porta)));
+        QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+        mensagens.textos.clear();
+
+        // Still listening: the screen is back on its own.
+        QVERIFY(indicador.aceita());
+        QTRY_COMPARE(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura);
+        indicador.envia(quadro(14800, true));
+        QTRY_COMPARE(c.Numero, 14800.0);
+        QCOMPARE(*c.PesoCapturado(), 14800.0);
+
+        // Gone for good for a while: attempts fail quietly after the one message.
+        indicador.servidor.close();
+        indicador.conexao->abort();
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, 5000);
+        QTest::qWait(1500);
+        QCOMPARE(mensagens.textos.size(), 1);
+        QVERIFY(indicador.escuta());
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(9850, true));
+        QTRY_COMPARE(c.Numero, 9850.0);
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        c.AoFecharTela();
+    }
+
+    // The peer keeps the connection but stops sending (indicator hung, half-open link): past the
+    // bound the display shows no reading and captures are refused; past the silence limit the
+    // connection is dropped and made again.
+    void tcpHalfOpen()
+    {
+        IndicadorTcp indicador;
+        QVERIFY(indicador.escuta());
+        Mensagens mensagens;
+        const TParametrizacaoPeriferico p = indicador.parametros();
+        CapturaPeso c;
+        c.setParametroPeriferico(&p);
+        c.setValidadeLeitura(1000);
+        c.AoMostrarTela();
+        QVERIFY(indicador.aceita());
+        std::unique_ptr<QTcpSocket> silencioso = std::move(indicador.conexao); // stays open, says nothing
+        silencioso->write(quadro(30000, true));
+        silencioso->flush();
+        QTRY_COMPARE(c.Numero, 30000.0);
+        QCOMPARE(c.corPeso(), CapturaPeso::corEstavel());
+
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura, 2500);
+        QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
+        QCOMPARE(c.corPeso(), CapturaPeso::corSemLeitura());
+        QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+        QCOMPARE(mensagens.textos.size(), 1);
+        QVERIFY(mensagens.textos.at(0).contains(QStringLiteral("recente")));
+
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, CapturaPeso::silencioMaximoSocket + 3000);
+        QCOMPARE(mensagens.textos.size(), 2);
+        QVERIFY(indicador.aceita());
+        indicador.envia(quadro(14800, true));
+        QTRY_COMPARE(c.Numero, 14800.0);
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        c.AoFecharTela();
+    }
+
+    // Taking the port back after the item screen fails (someone else holds it): nothing of the
+    // earlier reading survives, the state says the link is lost, and the port is taken as soon
+    // as it is free.
+    void failedTakeBack()
+    {
+        sim::PtyPair pty;
+        QVERIFY2(pty.open(), qPrintable(pty.error()));
+        Mensagens mensagens;
+        TParametrizacaoPeriferico p = generico();
+        p.balancaComunicacao = QStringLiteral("S");
+        p.PortaComunicacao = pty.slavePath();
+        CapturaPeso c;
+        c.setParametroPeriferico(&p);
+        c.AoMostrarTela();
+        pty.write(quadro(30000, true));
+        QTRY_COMPARE(c.Numero, 30000.0);
+
+        c.LiberaPortaParaItem();
+        auto outro = std::make_unique<serial::SerialPort>();
+        outro->setPort(pty.slavePath());
+        QVERIFY(outro->open());
+        c.RetomaPortaAposItem();
+        QVERIFY(!c.ComPort()->connected());
+        QCOMPARE(c.Numero, 0.0);
+        QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Perdido);
+        QCOMPARE(mensagens.textos.size(), 1); // the port is unavailable
+        QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+
+        outro.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(c.ComPort()->connected(), 5000);
+        pty.write(quadro(14800, true));
+        QTRY_COMPARE(c.Numero, 14800.0);
+        QCOMPARE(*c.PesoCapturado(), 14800.0);
+        QCOMPARE(mensagens.textos.size(), 2);
+        c.AoFecharTela();
+    }
+
+    // An error while opening the link (here: the operator's message seam throws) still leaves the
+    // parser and the packet strings configured and the display reset.
+    void openingThatThrowsStillConfigures()
+    {
+        TParametrizacaoPeriferico p = generico();
+        p.balancaComunicacao = QStringLiteral("S");
+        p.PortaComunicacao = QStringLiteral("/dev/no-such-scale");
+        const serial::MessageHandler anterior =
+            serial::setMessageHandler([](const serial::LinkMessage &) { throw std::runtime_error("no box"); });
+        CapturaPeso c;
+        c.setParametroPeriferico(&p);
+        c.Numero = 30000;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.AoMostrarTela());
+        serial::setMessageHandler(anterior);
+        QCOMPARE(c.Numero, 0.0);
+        QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
+        QCOMPARE(c.objBalanca.TamanhoPeso(), qint16(6));
+        QCOMPARE(c.objBalanca.PosicaoInicioPeso(), qint16(3));
+        QCOMPARE(c.ComDataPacketBalanca()->startString(), QByteArray("\x02"));
+        QCOMPARE(c.ComDataPacketBalanca()->stopString(), QByteArray("\r"));
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Perdido);
+        c.AoFecharTela();
     }
 
     void weightFile_data()
@@ -601,6 +1003,13 @@ private slots:
         QCOMPARE(c.Numero, 0.0);
         QVERIFY(mensagens.textos.isEmpty()); // the missing port was never tried
         QVERIFY(c.ComDataPacketBalanca()->startString().isEmpty());
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::SemLink);
+        // Nor when taking the port back after the item screen.
+        c.LiberaPortaParaItem();
+        c.RetomaPortaAposItem();
+        QVERIFY(mensagens.textos.isEmpty());
+        QVERIFY(!c.ComPort()->connected());
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::SemLink);
     }
 };
 

@@ -25,6 +25,7 @@ TCF_BalancaDetalhe::TCF_BalancaDetalhe(QWidget *parent)
     pnlVisorPesagem = tela.pnlVisorPesagem;
     lblTituloVisor = tela.lblTituloVisor;
     lblPesoBruto = tela.lblPesoBruto;
+    lblEstadoLink = tela.lblEstadoLink;
 
     Panel10 = tela.Panel10;
     DBTextNumero = tela.DBTextNumero;

@@ -40,6 +40,7 @@ public:
     QFrame *pnlVisorPesagem;
     QLabel *lblTituloVisor;
     QLabel *lblPesoBruto;
+    QLabel *lblEstadoLink; // the indicator link beside the weight
 
     QGroupBox *Panel10;
     widgets::DataText *DBTextNumero;

@@ -74,7 +74,13 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
 {
     m_captura = new CapturaPeso(CapturaPeso::Tela::Detalhe, this);
     m_captura->setLblPesoBruto(lblPesoBruto);
+    m_captura->setLblEstadoLink(lblEstadoLink);
     lblPesoBruto->setText(tr("Peso"));
+    // The weights of a save and their trail rows commit together or not at all.
+    OnCommit = [this](bool excluido) {
+        if (!excluido)
+            gravaTrilha();
+    };
 
     Q_PesoRomaneio = new db::Query(this);
     Q_PesoRomaneio->setObjectName(QStringLiteral("Q_PesoRomaneio"));
@@ -206,6 +212,8 @@ void TF_BalancaDetalhe::FormShow()
     m_modoArquivo = !arquivo_balancao.toString().trimmed().isEmpty();
     m_captura->setArquivoBalancao(m_modoArquivo ? arquivo_balancao.toString().trimmed() : QString());
     m_captura->setParametroPeriferico(m_contexto.parametroPeriferico);
+    m_captura->setValidadeLeitura(LerConfiguracao(QStringLiteral("VALIDADE_LEITURA_BALANCA")).toInt());
+    m_trilha.clear();
 
     SpeedButton3->setVisible(UsuarioPossuiRole(QStringLiteral("TERVO_ADMIN"))
                              || UsuarioAtual().toUpper() == QLatin1String("TERVO"));
@@ -404,6 +412,8 @@ void TF_BalancaDetalhe::B_NovoClick()
 void TF_BalancaDetalhe::B_GravaClick()
 {
     TF_DetailGrid5::B_GravaClick();
+    // Saved with the weighing; a refused save keeps them for the next attempt.
+    m_trilha.clear();
     if (MainTable && MainTable->active() && peso(QStringLiteral("Peso Bruto (Kg)")) > 0 && peso(QStringLiteral("Tara (Kg)")) > 0)
         AtualizaBotoesCaptura(TipoCaptura::Ambos);
 }
@@ -490,16 +500,21 @@ void TF_BalancaDetalhe::SpeedButton1Click()
             data.setValue(PERMITE_ALTERAR_PESO_BALANCAO == 1 && !adrock_peso_bruto->isEmpty() ? QVariant(adrock_peso_bruto->value())
                                                                                               : QVariant(agora));
             hora.setValue(agora.toString(QStringLiteral("HH:mm")));
+            registraCaptura(QStringLiteral("PESO_BRUTO"));
         }
     } else if (peso(campoPeso) != 0 && !data.isNull()) {
         data.clear();
         hora.clear();
         MainTable->fieldByName(campoPeso).setAsFloat(0);
+        registraTrilha(QStringLiteral("PESO_BRUTO"), 0, QStringLiteral("ESTORNO"));
     } else {
+        // Only a fresh stable reading; otherwise the operator hears why and nothing changes.
+        const double lido = *m_captura->PesoCapturado();
         const QDateTime agora = DataHoraServidor();
         data.setValue(agora);
         hora.setValue(agora.toString(QStringLiteral("HH:mm")));
-        MainTable->fieldByName(campoPeso).setAsFloat(m_captura->Numero);
+        MainTable->fieldByName(campoPeso).setAsFloat(lido);
+        registraCaptura(QStringLiteral("PESO_BRUTO"));
     }
     const double liquido = peso(campoPeso) - peso(QStringLiteral("Tara (Kg)"));
     MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
@@ -532,17 +547,21 @@ void TF_BalancaDetalhe::SpeedButton2Click()
             data.setValue(PERMITE_ALTERAR_PESO_BALANCAO == 1 && !adrock_tara->isEmpty() ? QVariant(adrock_tara->value())
                                                                                         : QVariant(agora));
             hora.setValue(agora.toString(QStringLiteral("HH:mm")));
+            registraCaptura(QStringLiteral("TARA"));
         }
     } else {
         if (peso(campoPeso) != 0 && !data.isNull()) {
             data.clear();
             hora.clear();
             MainTable->fieldByName(campoPeso).setAsFloat(0);
+            registraTrilha(QStringLiteral("TARA"), 0, QStringLiteral("ESTORNO"));
         } else {
+            const double lido = *m_captura->PesoCapturado();
             const QDateTime agora = DataHoraServidor();
             data.setValue(agora);
             hora.setValue(agora.toString(QStringLiteral("HH:mm")));
-            MainTable->fieldByName(campoPeso).setAsFloat(m_captura->Numero);
+            MainTable->fieldByName(campoPeso).setAsFloat(lido);
+            registraCaptura(QStringLiteral("TARA"));
         }
         AtualizaBotoesCaptura(TipoCaptura::Tara);
     }
@@ -581,8 +600,10 @@ void TF_BalancaDetalhe::Spd_TaraClick()
 void TF_BalancaDetalhe::registraConferencia(const QString &lado)
 {
     exigeEdicao();
-    if (const auto lido = m_captura->PesoCapturado())
+    if (const auto lido = m_captura->PesoCapturado()) {
         MainTable->fieldByName(QStringLiteral("PESO_%1_CONFERENCIA").arg(lado)).setAsFloat(*lido);
+        registraCaptura(QStringLiteral("PESO_%1_CONFERENCIA").arg(lado));
+    }
     MainTable->fieldByName(QStringLiteral("DATA_CONFERENCIA_") + lado).setValue(DataHoraServidor());
     MainTable->fieldByName(QStringLiteral("USUARIO_CONFERENCIA_") + lado).setValue(UsuarioAtual());
     m_captura->Numero = 0;
@@ -603,6 +624,7 @@ void TF_BalancaDetalhe::SpeedButton3Click()
 
 void TF_BalancaDetalhe::DBEdit2Exit()
 {
+    registraDigitado(QStringLiteral("PESO_BRUTO"), QStringLiteral("Peso Bruto (Kg)"));
     const double liquido = peso(QStringLiteral("Peso Bruto (Kg)")) - peso(QStringLiteral("Tara (Kg)"));
     exigeEdicao();
     MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
@@ -615,11 +637,76 @@ void TF_BalancaDetalhe::DBEdit3Enter() { taraVeiculoOld = peso(QStringLiteral("T
 void TF_BalancaDetalhe::DBEdit3Exit()
 {
     taraVeiculoNew = peso(QStringLiteral("Tara (Kg)"));
+    registraDigitado(QStringLiteral("TARA"), QStringLiteral("Tara (Kg)"));
     exigeEdicao();
     MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(peso(QStringLiteral("Peso Bruto (Kg)")) - taraVeiculoNew);
     if (taraVeiculoNew != taraVeiculoOld)
         ValidaTaraVeiculo();
     AtualizaBotoesCaptura(TipoCaptura::Tara);
+}
+
+// ---- Weight trail ----------------------------------------------------------------------------
+
+void TF_BalancaDetalhe::registraTrilha(const QString &campo, double valor, const QString &origem, const QByteArray &bruto,
+                                       const QDateTime &leitura)
+{
+    // Control bytes of a frame (start and stop codes) stay visible and never reach the SQL text raw.
+    QString texto;
+    for (const char c : bruto) {
+        const uchar b = uchar(c);
+        if (b < 0x20 || b == 0x7F)
+            texto += QStringLiteral("<%1>").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+        else
+            texto += QChar(b);
+    }
+    m_trilha.push_back(TrilhaPeso{campo, valor, origem, texto, leitura});
+}
+
+void TF_BalancaDetalhe::registraCaptura(const QString &campo)
+{
+    const auto &lido = m_captura->ultimaCaptura();
+    if (!lido)
+        return;
+    registraTrilha(campo, lido->peso,
+                   lido->origem == CapturaPeso::Origem::Arquivo ? QStringLiteral("ARQUIVO") : QStringLiteral("INDICADOR"),
+                   lido->bruto, lido->instante);
+}
+
+// A typed weight that differs from what the field last held by the trail (or as read).
+void TF_BalancaDetalhe::registraDigitado(const QString &campo, const QString &rotulo)
+{
+    const auto &f = MainTable->fieldByName(rotulo);
+    double anterior = f.oldValue().toDouble();
+    for (auto it = m_trilha.rbegin(); it != m_trilha.rend(); ++it)
+        if (it->campo == campo) {
+            anterior = it->valor;
+            break;
+        }
+    if (f.asFloat() != anterior)
+        registraTrilha(campo, f.asFloat(), QStringLiteral("DIGITADO"));
+}
+
+void TF_BalancaDetalhe::gravaTrilha()
+{
+    if (m_trilha.empty())
+        return;
+    const double pesagem = peso(QStringLiteral("Número Pesagem"));
+    const QString estacao = NomeEstacao();
+    db::TempQuery q;
+    q->setSql(QStringLiteral(
+        "INSERT INTO tervo_pec.pesagem_trilha_peso (id_pesagem, campo, valor, origem, texto_origem, data_leitura, "
+        "estacao, usuario, data_registro) VALUES (:ID_PESAGEM::bigint, :CAMPO, :VALOR::numeric, :ORIGEM, "
+        ":TEXTO_ORIGEM, :DATA_LEITURA::timestamp, :ESTACAO, session_user, clock_timestamp())"));
+    for (const TrilhaPeso &t : m_trilha) {
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(pesagem);
+        q->paramByName(QStringLiteral("CAMPO")).setAsString(t.campo);
+        q->paramByName(QStringLiteral("VALOR")).setAsFloat(t.valor);
+        q->paramByName(QStringLiteral("ORIGEM")).setAsString(t.origem);
+        q->paramByName(QStringLiteral("TEXTO_ORIGEM")).setValue(t.texto.isEmpty() ? QVariant() : QVariant(t.texto));
+        q->paramByName(QStringLiteral("DATA_LEITURA")).setValue(t.leitura.isValid() ? QVariant(t.leitura) : QVariant());
+        q->paramByName(QStringLiteral("ESTACAO")).setAsString(estacao);
+        q->execSql();
+    }
 }
 
 // ---- Divergences -----------------------------------------------------------------------------

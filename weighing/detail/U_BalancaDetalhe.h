@@ -4,9 +4,11 @@
 // divergences.
 #include "C_BalancaDetalhe.h"
 
+#include <QDateTime>
 #include <QPointer>
-#include <functional>
 #include <QVariant>
+#include <functional>
+#include <vector>
 
 class CapturaPeso;
 struct TParametrizacaoPeriferico;
@@ -40,6 +42,17 @@ public:
 
     CapturaPeso *captura() const { return m_captura; }
     double Numero() const;
+
+    // A weight written into the weighing since the last save, for the weight trail: appended to
+    // tervo_pec.pesagem_trilha_peso in the save's transaction.
+    struct TrilhaPeso {
+        QString campo;  // PESO_BRUTO, TARA, PESO_BRUTO_CONFERENCIA, PESO_TARA_CONFERENCIA
+        double valor = 0;
+        QString origem; // INDICADOR, ARQUIVO, DIGITADO, ESTORNO
+        QString texto;  // the frame or the file's content, control bytes as <XX>
+        QDateTime leitura;
+    };
+    const std::vector<TrilhaPeso> &trilhaPendente() const { return m_trilha; }
 
     QVariant arquivo_balancao;
     int PERMITE_ALTERAR_PESO_BALANCAO = 0;
@@ -105,9 +118,15 @@ private:
     void corDivergencia(bool fora);
     void exigeEdicao();
     double peso(const QString &campo) const;
+    void registraTrilha(const QString &campo, double valor, const QString &origem, const QByteArray &bruto = {},
+                        const QDateTime &leitura = {});
+    void registraCaptura(const QString &campo);
+    void registraDigitado(const QString &campo, const QString &rotulo);
+    void gravaTrilha();
     QString textoCurto(double v) const;
 
     CapturaPeso *m_captura;
+    std::vector<TrilhaPeso> m_trilha;
     TContextoListaPesagem m_contexto;
     bool m_modoArquivo = false;
     bool m_contextoDefinido = false;

@@ -103,7 +103,8 @@ private slots:
     void peerDownWarnsOnce();
     void startThatCannotHappenWarns_data();
     void startThatCannotHappenWarns();
-    void peerDroppingMidStreamGoesQuiet();
+    void peerDroppingMidStreamIsReported();
+    void failedAttemptIsReported();
     void closeLinkDropsTheConnection();
     void unknownComponentIsRefused();
 };
@@ -177,7 +178,7 @@ void TestClientSocket::startThatCannotHappenWarns()
     QVERIFY(!socket.active());
 }
 
-void TestClientSocket::peerDroppingMidStreamGoesQuiet()
+void TestClientSocket::peerDroppingMidStreamIsReported()
 {
     FrameServer server;
     QVERIFY(server.listen());
@@ -185,20 +186,46 @@ void TestClientSocket::peerDroppingMidStreamGoesQuiet()
     ClientSocket socket;
     QSignalSpy data(&socket, &ClientSocket::dataReceived);
     QSignalSpy gone(&socket, &ClientSocket::disconnected);
+    QSignalSpy lost(&socket, &ClientSocket::linkLost);
     openLink(&socket, tcp(QStringLiteral("127.0.0.1"), server.port()), QString());
     QVERIFY(verifySocketLink(socket));
     QTRY_VERIFY_WITH_TIMEOUT(data.size() >= 3, 10000);
 
     server.dropClients();
     QTRY_COMPARE_WITH_TIMEOUT(gone.size(), 1, 10000);
+    // The owner hears of it once (the capture tells the operator and reconnects).
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 10000);
     QVERIFY(!socket.active());
-    QVERIFY(!socket.errorString().isEmpty()); // kept, never shown
+    QVERIFY(!socket.errorString().isEmpty());
     QVERIFY(log.messages.isEmpty());
-    // Nothing retries by itself: the next open does.
+    // The socket itself does not retry: the next open does.
     QCOMPARE(server.clients(), 1);
     openLink(&socket, tcp(QStringLiteral("127.0.0.1"), server.port()), QString());
     QVERIFY(verifySocketLink(socket));
     QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 2, 10000);
+    // A close of our own is no loss.
+    closeLink(&socket);
+    QTest::qWait(50);
+    QCOMPARE(lost.size(), 1);
+}
+
+void TestClientSocket::failedAttemptIsReported()
+{
+    const quint16 port = closedPort();
+    QVERIFY(port != 0);
+    ClientSocket socket;
+    QSignalSpy lost(&socket, &ClientSocket::linkLost);
+    socket.setHost(QStringLiteral("127.0.0.1"));
+    socket.setPort(port);
+    QVERIFY(socket.open());
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 10000);
+    QVERIFY(!socket.active());
+    QVERIFY(!socket.connecting());
+    // A report still queued when the owner closes is dropped.
+    QVERIFY(socket.open());
+    socket.close();
+    QTest::qWait(200);
+    QCOMPARE(lost.size(), 1);
 }
 
 void TestClientSocket::closeLinkDropsTheConnection()

@@ -31,7 +31,8 @@ class TestPacketSplitter : public QObject {
 private slots:
     void splitsAlike_data();
     void splitsAlike();
-    void withoutStartOrStopEveryChunkIsAPacket();
+    void withoutStartOrStopAPauseEndsAPacket();
+    void withoutStartOrStopALineThatNeverPausesStaysBounded();
     void streamThatNeverFramesStaysBounded_data();
     void streamThatNeverFramesStaysBounded();
     void resetFromAPacketHandlerDropsTheRest();
@@ -103,12 +104,49 @@ void TestPacketSplitter::splitsAlike()
     QCOMPARE(feedInChunks(splitter, stream, chunks), expected);
 }
 
-void TestPacketSplitter::withoutStartOrStopEveryChunkIsAPacket()
+void TestPacketSplitter::withoutStartOrStopAPauseEndsAPacket()
+{
+    // Read boundaries mean nothing: chunks close together make one packet, a pause ends it.
+    PacketSplitter splitter;
+    splitter.setIdleGap(100);
+    QSignalSpy packets(&splitter, &PacketSplitter::packetReceived);
+    const QByteArray frame("D014800");
+    for (int cut = 1; cut < frame.size(); ++cut) {
+        packets.clear();
+        splitter.feed(frame.left(cut));
+        splitter.feed(frame.mid(cut));
+        QCOMPARE(packets.size(), 0);
+        QTRY_COMPARE(packets.size(), 1);
+        QCOMPARE(packets.at(0).at(0).toByteArray(), frame);
+        QCOMPARE(splitter.bufferedSize(), 0);
+    }
+    // flush() delivers at once; nothing is left for the pause.
+    packets.clear();
+    splitter.feed("abc");
+    splitter.feed("def");
+    splitter.flush();
+    QCOMPARE(packets.size(), 1);
+    QCOMPARE(packets.at(0).at(0).toByteArray(), QByteArray("abcdef"));
+    QTest::qWait(150);
+    QCOMPARE(packets.size(), 1);
+}
+
+void TestPacketSplitter::withoutStartOrStopALineThatNeverPausesStaysBounded()
 {
     PacketSplitter splitter;
-    const Packets got = feedInChunks(splitter, QByteArray("abcdefg"), {3});
-    QCOMPARE(got, (Packets{"abc", "def", "g"}));
-    QCOMPARE(splitter.bufferedSize(), 0);
+    splitter.setIdleGap(50);
+    QSignalSpy packets(&splitter, &PacketSplitter::packetReceived);
+    qsizetype largest = 0;
+    for (int i = 0; i < 5000; ++i) {
+        splitter.feed("0123456789");
+        largest = qMax(largest, splitter.bufferedSize());
+    }
+    QVERIFY2(largest <= PacketSplitter::defaultMaxPacketSize, qPrintable(QString::number(largest)));
+    QTest::qWait(150);
+    QCOMPARE(packets.size(), 0); // the overlong run is dropped at the pause
+    splitter.feed("D001234");
+    QTRY_COMPARE(packets.size(), 1);
+    QCOMPARE(packets.at(0).at(0).toByteArray(), QByteArray("D001234"));
 }
 
 void TestPacketSplitter::streamThatNeverFramesStaysBounded_data()

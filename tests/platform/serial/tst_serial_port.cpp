@@ -482,12 +482,21 @@ void TestSerialPort::deviceGoingAwayClosesThePort()
     splitter.setStartString("\x02");
     splitter.setStopString("\r");
     QSignalSpy packets(&splitter, &PacketSplitter::packetReceived);
+    QSignalSpy lost(&port, &SerialPort::linkLost);
     QVERIFY(openLink(&port, settingsFor(pair.slavePath()), QString()));
     pair.write("\x02" "D000850\r");
     QTRY_COMPARE_WITH_TIMEOUT(packets.size(), 1, 10000);
+    // Closing it ourselves is no loss.
+    closeLink(&port, QString());
+    QVERIFY(openLink(&port, settingsFor(pair.slavePath()), QString()));
+    QCOMPARE(lost.size(), 0);
 
     pair.closeMaster();
     QTRY_VERIFY_WITH_TIMEOUT(!port.connected(), 10000);
+    // The owner hears of it once; the operator's messages are the owner's business.
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 10000);
+    QTest::qWait(50);
+    QCOMPARE(lost.size(), 1);
     QCOMPARE(packets.size(), 1);
     QVERIFY(log.messages.isEmpty());
     closeLink(&port, QString());

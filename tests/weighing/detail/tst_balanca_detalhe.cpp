@@ -9,6 +9,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/serial/SerialPort.h"
+#include "platform/serial/LinkMessages.h"
 #include "platform/serial/SerialSettingsDialog.h"
 #include "platform/widgets/ControlEvents.h"
 #include "scale/CapturaPeso.h"
@@ -29,6 +30,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -74,6 +76,15 @@ class TestBalancaDetalhe : public QObject {
         lista->open();
         QVERIFY(lista->locate(QStringLiteral("Número Pesagem"), id));
         det->AlteraRegistro(*lista);
+    }
+
+    // The demo layout read over TCP from `servidor`.
+    void parametrosTcp(const QTcpServer &servidor)
+    {
+        parametros = generico();
+        parametros.balancaComunicacao = QStringLiteral("I");
+        parametros.balancaIP = QStringLiteral("127.0.0.1");
+        parametros.balancaIpPorta = servidor.serverPort();
     }
 
     void permissao(int categoria, int alterar, int conferir, int estornar)
@@ -175,16 +186,21 @@ private slots:
     {
         QTcpServer servidor;
         QVERIFY(servidor.listen(QHostAddress::LocalHost));
-        parametros = generico();
-        parametros.balancaComunicacao = QStringLiteral("I");
-        parametros.balancaIP = QStringLiteral("127.0.0.1");
-        parametros.balancaIpPorta = servidor.serverPort();
+        parametrosTcp(servidor);
         b.insere({.id = 10, .categoria = 1, .placa = "ABC 1234"});
-        // The indicator talks as soon as the screen connects: the link check waits for an answer.
+        // The indicator talks as soon as the screen connects (the link check waits for an answer)
+        // and goes on sending its weight, as indicators do: a reading is live for a second only.
         QPointer<QTcpSocket> indicador;
+        double pesoAtual = 14000;
+        QTimer continuo;
+        connect(&continuo, &QTimer::timeout, this, [&] {
+            if (indicador)
+                indicador->write(quadro(pesoAtual, true));
+        });
         connect(&servidor, &QTcpServer::newConnection, this, [&] {
             indicador = servidor.nextPendingConnection();
-            indicador->write(quadro(14000, true));
+            indicador->write(quadro(pesoAtual, true));
+            continuo.start(100);
         });
         b.tdb->exec("INSERT INTO tervo_mat.estado (uf, nome) VALUES ('SP', 'São Paulo'), ('.', 'Nenhum'),"
                     " ('MS', 'Mato Grosso do Sul')");
@@ -207,8 +223,7 @@ private slots:
             QCOMPARE(det->Numero(), 0.0);
             QVERIFY(det->lblPesoBruto->text().contains("14"));
 
-            indicador->write(quadro(42000, true));
-            indicador->flush();
+            pesoAtual = 42000;
             QTRY_COMPARE(det->Numero(), 42000.0);
             det->SpeedButton1->click();
             QCOMPARE(campo("Peso Bruto (Kg)"), 42000.0);
@@ -219,6 +234,60 @@ private slots:
             det->grab().save(QStringLiteral("/tmp/detalhe_live.png"));
         };
         abre(10, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // No reading yet: the tare is refused and nothing is written. A stable reading is taken, with
+    // its frame kept for the trail. The link dropping shows beside the weight, is told once, and
+    // the gross is refused instead of taking the last weight.
+    void capturaRecusadaSemLeituraOuSemConexao()
+    {
+        QTcpServer servidor;
+        QVERIFY(servidor.listen(QHostAddress::LocalHost));
+        parametrosTcp(servidor);
+        b.insere({.id = 10, .categoria = 1, .placa = "ABC 1234"});
+        QPointer<QTcpSocket> indicador;
+        connect(&servidor, &QTcpServer::newConnection, this, [&] { indicador = servidor.nextPendingConnection(); });
+        const serial::MessageHandler anterior =
+            serial::setMessageHandler([this](const serial::LinkMessage &m) { mensagens.append({m.text, ui::MessageType::Warning}); });
+        naTela = [&] {
+            QTRY_VERIFY(indicador);
+            QCOMPARE(det->lblEstadoLink->text(), QStringLiteral("Sem leitura"));
+            QCOMPARE(det->lblPesoBruto->text(), QStringLiteral("Sem leitura"));
+            det->SpeedButton2->click();
+            QCOMPARE(mensagens.size(), 1);
+            QVERIFY2(mensagens.at(0).texto.contains(QStringLiteral("leitura recente")), qPrintable(mensagens.at(0).texto));
+            QCOMPARE(campo("Tara (Kg)"), 0.0);
+            QVERIFY(lista->value("Data Tara").isNull());
+            QVERIFY(det->trilhaPendente().empty());
+
+            indicador->write(quadro(14000, true));
+            indicador->flush();
+            QTRY_COMPARE(det->Numero(), 14000.0);
+            QCOMPARE(det->lblEstadoLink->text(), QStringLiteral("Balança conectada"));
+            det->SpeedButton2->click();
+            QCOMPARE(campo("Tara (Kg)"), 14000.0);
+            QCOMPARE(det->trilhaPendente().size(), size_t(1));
+            QCOMPARE(det->trilhaPendente().at(0).origem, QStringLiteral("INDICADOR"));
+            QCOMPARE(det->trilhaPendente().at(0).texto, QStringLiteral("<02>D014000<0D>"));
+            QVERIFY(det->trilhaPendente().at(0).leitura.isValid());
+
+            indicador->write(quadro(30000, true));
+            indicador->flush();
+            QTRY_COMPARE(det->Numero(), 30000.0);
+            mensagens.clear();
+            indicador->disconnectFromHost();
+            QTRY_COMPARE(det->lblEstadoLink->text(), QStringLiteral("Conexão perdida"));
+            QCOMPARE(det->lblPesoBruto->text(), QStringLiteral("Sem leitura"));
+            QCOMPARE(mensagens.size(), 1);
+            det->SpeedButton1->click();
+            QCOMPARE(mensagens.size(), 2);
+            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
+            QVERIFY(lista->value("Data Peso Bruto").isNull());
+            QCOMPARE(det->trilhaPendente().size(), size_t(1));
+        };
+        abre(10, 1);
+        serial::setMessageHandler(anterior);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 

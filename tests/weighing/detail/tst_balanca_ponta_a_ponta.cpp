@@ -1,5 +1,7 @@
 // One truck through the real list and the gate screen on the demo data: a new weighing gets its
-// plate and tare and is saved pending, then the gross closes it; the rows are read back.
+// plate and tare and is saved pending, then the gross closes it; the rows are read back, with the
+// weight trail each captured weight leaves (none after a refused save), and the trail refuses any
+// change or removal to every demo login.
 #include "host/Exports.h"
 #include "host/U_Datamodule_Library.h"
 #include "platform/ui/HandlerGuard.h"
@@ -8,15 +10,31 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "scale/CapturaPeso.h"
 #include "tests/support/IndicatorSimulator.h"
+#include "tests/support/ParametrosDemo.h"
 #include "tests/support/TestDatabase.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/list/U_Balanca.h"
 
 #include <QDialog>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
+
+namespace {
+
+// A stable reading as the demo indicator sends it, handed to the screen's parser (these tests have
+// no indicator).
+void leEstavel(TF_BalancaDetalhe &det, int peso)
+{
+    static const TParametrizacaoPeriferico demo = testsupport::parametrosDemo();
+    det.captura()->setParametroPeriferico(&demo);
+    det.captura()->ConfiguraBalanca();
+    det.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D%1\r").arg(peso, 6, 10, QLatin1Char('0')));
+}
+
+} // namespace
 
 class TestBalancaPontaAPonta : public QObject {
     Q_OBJECT
@@ -35,6 +53,25 @@ class TestBalancaPontaAPonta : public QObject {
         lista.DBLookupComboBox2->setKeyValue(1);
         lista.B_Localiza->click();
     }
+
+    // The trail of one weighing as "field value source frame login", oldest first.
+    QStringList trilha(qint64 numero)
+    {
+        QSqlDatabase admin = tdb->connectAdmin();
+        QSqlQuery q(admin);
+        q.exec(QStringLiteral("SELECT campo || ' ' || valor::int || ' ' || origem || ' ' || coalesce(texto_origem, '-') || ' '"
+                              " || usuario, data_leitura IS NOT NULL, estacao FROM tervo_pec.pesagem_trilha_peso"
+                              " WHERE id_pesagem = %1 ORDER BY id_trilha_peso").arg(numero));
+        QStringList linhas;
+        while (q.next()) {
+            linhas << q.value(0).toString();
+            ultimaEstacao = q.value(2).toString();
+            if (!q.value(1).toBool())
+                linhas.last() += QStringLiteral(" (sem hora de leitura)");
+        }
+        return linhas;
+    }
+    QString ultimaEstacao;
 
 private slots:
     void init()
@@ -91,7 +128,7 @@ private slots:
             r->fieldByName("Placa").setValue("BRA 2E19");
             det.DBEdit1Exit();
             QCOMPARE(r->fieldByName("TARA_VEICULO").asFloat(), 9800.0);
-            det.captura()->Numero = 9850;
+            leEstavel(det, 9850);
             det.SpeedButton2->click();
             QCOMPARE(r->fieldByName("Tara (Kg)").asFloat(), 9850.0);
             det.B_Grava->click();
@@ -104,7 +141,7 @@ private slots:
 
         QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
         naTela = [&](TF_BalancaDetalhe &det) {
-            det.captura()->Numero = 23850;
+            leEstavel(det, 23850);
             det.SpeedButton1->click();
             QCOMPARE(det.MainTable->fieldByName("Líquido (Kg)").asFloat(), 14000.0);
             det.grab().save(QStringLiteral("/tmp/detalhe_demo.png"));
@@ -117,7 +154,10 @@ private slots:
         // Closed with a gross: the list shows its closed weighings.
         QCOMPARE(lista.PageControl1->currentIndex(), 1);
         QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
+        QCOMPARE(trilha(numero), (QStringList{"TARA 9850 INDICADOR <02>D009850<0D> operador",
+                                              "PESO_BRUTO 23850 INDICADOR <02>D023850<0D> operador"}));
     }
+
 
     // The demo workstation reading the simulated indicator over TCP, as the run command sets it
     // up: the tare is taken on the empty truck's plateau, the gross on the loaded one.
@@ -167,6 +207,10 @@ private slots:
                  QStringLiteral("9850/23850/14000"));
         QCOMPARE(lista.PageControl1->currentIndex(), 1);
         QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
+        // Each captured weight with the very frame it came from, from the demo workstation.
+        QCOMPARE(trilha(numero), (QStringList{"TARA 9850 INDICADOR <02>D009850<0D> operador",
+                                              "PESO_BRUTO 23850 INDICADOR <02>D023850<0D> operador"}));
+        QCOMPARE(ultimaEstacao, QStringLiteral("DEMO"));
     }
 
     // Another workstation captured the tare of the same weighing meanwhile: this screen's save
@@ -185,7 +229,7 @@ private slots:
             QSqlQuery u(outra);
             QVERIFY(u.exec(QStringLiteral("UPDATE tervo_pec.pesagem SET tara = 12100, data_tara = localtimestamp(0)"
                                           " WHERE id_pesagem = %1").arg(numero)));
-            det.captura()->Numero = 12000;
+            leEstavel(det, 12000);
             det.SpeedButton2->click();
             det.B_Grava->click();
             continuaAberta = det.isVisible();
@@ -199,6 +243,42 @@ private slots:
         QVERIFY(continuaAberta);
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(numero)).toDouble(),
                  12100.0);
+        // The refused save left no trail.
+        QCOMPARE(trilha(numero), QStringList());
+    }
+
+    // No demo login changes or removes a trail row, whatever role it takes on.
+    void trilhaSoAcrescenta_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("papel"); // role taken on after the application role; empty: none
+        QTest::newRow("operador") << "operador" << "";
+        QTest::newRow("supervisor") << "supervisor" << "";
+        QTest::newRow("supervisor as owner") << "supervisor" << "tervo_admin";
+        QTest::newRow("consulta") << "consulta" << "";
+    }
+
+    void trilhaSoAcrescenta()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, papel);
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem_trilha_peso (id_pesagem, campo, valor, origem, estacao,"
+                                 " usuario, data_registro) VALUES (1001, 'TARA', 12000, 'DIGITADO', 'DEMO', 'x', now())"));
+        QSqlDatabase sessao = tdb->connectOperator(login);
+        QSqlQuery q(sessao);
+        // The server records who wrote the row, whatever the statement said.
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT usuario FROM tervo_pec.pesagem_trilha_peso")).toString(),
+                 tdb->scalar(QStringLiteral("SELECT session_user::text")).toString());
+        if (!papel.isEmpty() && !q.exec(QStringLiteral("SET ROLE ") + papel))
+            QSKIP("the login does not hold that role");
+        for (const char *comando : {"UPDATE tervo_pec.pesagem_trilha_peso SET valor = 1",
+                                    "DELETE FROM tervo_pec.pesagem_trilha_peso",
+                                    "TRUNCATE tervo_pec.pesagem_trilha_peso"}) {
+            QVERIFY2(!q.exec(QString::fromLatin1(comando)), comando);
+        }
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) || '/' || min(valor)::int FROM tervo_pec.pesagem_trilha_peso"))
+                     .toString(),
+                 QStringLiteral("1/12000"));
     }
 };
 
