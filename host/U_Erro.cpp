@@ -1,6 +1,8 @@
 #include "U_Erro.h"
 
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/ModalRunner.h"
 
@@ -173,5 +175,18 @@ void TF_Erro::inconsistenciaContabil(const QString &message)
         }
     } reset{run};
     run(QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia()"));
-    mostra(message);
+    bool listada = false;
+    {
+        // Released before the reset above, also when showing it fails.
+        TF_ProcessarContabilizacaoInconsistencia lista(QApplication::activeWindow());
+        lista.Q_Inconsistencia->close();
+        lista.Q_Inconsistencia->open();
+        if (!lista.Q_Inconsistencia->isEmpty()) {
+            listada = true;
+            ui::runModal(lista);
+        }
+    }
+    // Nothing recorded: the failure must not pass unseen.
+    if (!listada)
+        mostra(message);
 }

@@ -38,6 +38,19 @@ export BALANCA_DB_PASSWORD_FILE=${BALANCA_DB_PASSWORD_FILE:-$BALANCA_PG_DEMO_PAS
 export BALANCA_ROLE_PASSWORD_FILE=${BALANCA_ROLE_PASSWORD_FILE:-$BALANCA_PG_ROLE_PASSWORD_FILE}
 # The demo scale parameters belong to the workstation "DEMO".
 export ClientName=${ClientName:-DEMO}
+# Without a printer the dot-matrix ticket's raw bytes land in this file (the printer dialog offers
+# it first; a CUPS queue or socket://host:9100 can be typed there instead).
+export BALANCA_TICKET_PRINTER=${BALANCA_TICKET_PRINTER:-file:///tmp/balanca-ticket.prn}
+# The ticket layout of the demo: BALANCA_TICKET_LAYOUT=LAYOUT_B, LAYOUT_C, LAYOUT_D or MATRICIAL.
+if [ -n "${BALANCA_TICKET_LAYOUT:-}" ] && [ "$BALANCA_DB_NAME" = "${BALANCA_PG_DEMO_DB:-}" ]; then
+  case "$BALANCA_TICKET_LAYOUT" in
+    LAYOUT_B|LAYOUT_C|LAYOUT_D|MATRICIAL) ;;
+    *) echo "run.sh: BALANCA_TICKET_LAYOUT must be LAYOUT_B, LAYOUT_C, LAYOUT_D or MATRICIAL" >&2; exit 2 ;;
+  esac
+  PGPASSWORD=$(cat "$BALANCA_PG_ADMIN_PASSWORD_FILE") psql -q -h "$BALANCA_DB_HOST" -p "$BALANCA_DB_PORT" \
+    -U "$BALANCA_PG_ADMIN_USER" "$BALANCA_DB_NAME" \
+    -c "UPDATE tervo.config_tervo SET layout_ticket_balancao = '$BALANCA_TICKET_LAYOUT'" >/dev/null
+fi
 
 if [ -x "$build/hostapp/suite-host" ]; then
   "${wrap[@]}" "$build/hostapp/suite-host" --module "$build/libbalanca.so" "$@"

@@ -346,13 +346,15 @@ private slots:
         lista.show();
         QCOMPARE(lista.tituloListagem(), QStringLiteral("Listagem Cadastro de Teste"));
         QList<QPair<QAbstractItemView *, QString>> impressos;
+        const TF_EntryGrid5::Listagem registrada = TF_EntryGrid5::mostraListagem();
         TF_EntryGrid5::mostraListagem() = [&](QWidget *, QAbstractItemView *grade, const QString &titulo) {
             impressos.append({grade, titulo});
         };
         lista.B_Print->click();
         lista.cxGridTV = nullptr;
         lista.B_Print->click(); // no grid set: nothing happens
-        TF_EntryGrid5::mostraListagem() = nullptr;
+        TF_EntryGrid5::mostraListagem() = registrada;
+        QVERIFY(registrada); // the listing report is there for every list screen
         QCOMPARE(impressos.size(), 1);
         QCOMPARE(impressos.first().first, lista.cxGrid1);
         QCOMPARE(impressos.first().second, QStringLiteral("Listagem Cadastro de Teste"));

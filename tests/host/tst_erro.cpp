@@ -8,6 +8,15 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/widgets/DataSetModel.h"
+#include "tests/support/PdfReader.h"
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include "tests/support/TestDatabase.h"
 
 #include <QClipboard>
@@ -22,6 +31,7 @@ class TestErro : public QObject {
     std::unique_ptr<testsupport::TestDatabase> tdb;
     QSqlDatabase host;
     QStringList shown;     // texts of the error dialog, one per display
+    QList<TF_ProcessarContabilizacaoInconsistencia *> listas; // accounting lists shown
     QStringList messages;  // plain message boxes
     std::function<void()> whileShown;
 
@@ -43,6 +53,8 @@ private slots:
         ui::setModalHandler([this](QDialog &d) {
             if (auto *erro = qobject_cast<TF_Erro *>(&d))
                 shown << erro->Memo1->toPlainText();
+            if (auto *lista = qobject_cast<TF_ProcessarContabilizacaoInconsistencia *>(&d))
+                listas << lista;
             if (whileShown)
                 whileShown();
             return int(QDialog::Accepted);
@@ -56,6 +68,7 @@ private slots:
     void init()
     {
         shown.clear();
+        listas.clear();
         messages.clear();
         whileShown = nullptr;
         tdb = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Source::Demo);
@@ -115,23 +128,74 @@ private slots:
     void accountingInconsistencyIsStoredShownAndReset()
     {
         // the accounting procedure commits its findings before failing, outside a transaction
+        const QString longo = QString("Conta contábil não encontrada ").repeated(10); // 300 characters
         const QString raw = failingStatement(
-            "CALL pkg_inconsistencia_contabil.registra_falha(1, 'NF-1', 'NFS', '1234', ARRAY['Conta contábil não encontrada'])");
+            "CALL pkg_inconsistencia_contabil.registra_falha(1, 'NF-1', 'NFS', '1234', ARRAY['Centro de custo inválido', '"
+            + longo + "'])");
         QVERIFY2(raw.contains("CTB_ONLINE"), qPrintable(raw));
         int rowsWhileShown = -1;
+        QString periodo, empresa, grade, rodape, relatorio;
         whileShown = [&] {
             QSqlQuery q(host);
             q.exec("SELECT count(*) FROM tervo_fis.inconsistencia_contabilizacao");
             q.next();
             rowsWhileShown = q.value(0).toInt();
+            if (listas.isEmpty())
+                return;
+            TF_ProcessarContabilizacaoInconsistencia *l = listas.last();
+            periodo = l->sPeriodoContabil;
+            empresa = l->sEmpresaContabil;
+            rodape = l->Rodape->text();
+            QCOMPARE(l->windowTitle(), QStringLiteral("Inconsistências Contábeis"));
+            const int c = l->cxGrid1Model->columnOf("DESCRICAO");
+            for (int r = 0; r < l->cxGrid1Model->rowCount(); ++r)
+                grade += l->cxGrid1Model->displayText(r, c) + '\n';
+            // The report, printed through its printer dialog into a PDF.
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath("inconsistencias.pdf");
+            const auto anterior = ui::setModalHandler([&](QDialog &d) {
+                auto *p = qobject_cast<QPrintDialog *>(&d);
+                if (!p)
+                    return int(QDialog::Rejected);
+                p->printer()->setOutputFormat(QPrinter::PdfFormat);
+                p->printer()->setOutputFileName(pdf);
+                return int(QDialog::Accepted);
+            });
+            l->B_Imprime->click();
+            ui::setModalHandler(anterior);
+            relatorio = testsupport::pdfText(pdf);
         };
         QVERIFY(!ui::guarded([&] { throw db::DbError(raw); }));
-        QCOMPARE(rowsWhileShown, 1);
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(rowsWhileShown, 2);
+        QVERIFY(shown.isEmpty()); // the list instead of the error dialog
+        QCOMPARE(listas.size(), 1);
+        QCOMPARE(rodape, QStringLiteral("Total:2"));
+        // The period is the server's date twice.
+        QSqlQuery hoje(host);
+        hoje.exec("SELECT to_char(localtimestamp, 'DD/MM/YYYY')");
+        hoje.next();
+        QCOMPARE(periodo, hoje.value(0).toString() + " a " + hoje.value(0).toString());
+        QVERIFY(!empresa.isEmpty());
+        // Cut to 250 characters in the grid, in full in the report.
+        QVERIFY(grade.contains("Centro de custo inválido"));
+        QVERIFY(grade.contains(longo.left(250) + '\n'));
+        QVERIFY2(relatorio.contains("Relação Inconsistências Contabilização"), qPrintable(relatorio));
+        QVERIFY(relatorio.contains(periodo));
+        QVERIFY(relatorio.contains("Tervo - Sistemas Corporativos - RB"));
+        QString corrido = relatorio;
+        corrido.replace(QRegularExpression("\\s+"), " ");
+        QVERIFY2(corrido.contains(longo.simplified()), qPrintable(corrido));
         QSqlQuery q(host);
         q.exec("SELECT count(*) FROM tervo_fis.inconsistencia_contabilizacao");
         q.next();
         QCOMPARE(q.value(0).toInt(), 0); // reset afterwards
+    }
+
+    void accountingFailureWithoutRowsShowsTheMessage()
+    {
+        QVERIFY(!ui::guarded([&] { throw db::DbError("ERRO CTB_ONLINE: contabilização recusada"); }));
+        QVERIFY(listas.isEmpty());
+        QCOMPARE(shown.size(), 1);
     }
 };
 

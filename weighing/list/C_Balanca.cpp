@@ -12,7 +12,6 @@
 
 namespace {
 
-enum Aba { Pendentes, Fechadas, Canceladas };
 
 const QColor corBruto(255, 255, 128);
 const QColor corTara(196, 255, 255);
@@ -152,8 +151,8 @@ void TCF_Balanca::retranslateUi()
 {
     btnCancela->setText(tr("Cancela"));
     btnLiberarDivergencia->setText(tr("Liberar Divergência"));
-    SpeedButton11->setToolTip(tr("Imprimir Ticket da Pesagem") + QStringLiteral(" (") + tr("disponível em breve") + QLatin1Char(')'));
-    b_excel->setToolTip(tr("Exportar") + QStringLiteral(" (") + tr("disponível em breve") + QLatin1Char(')'));
+    SpeedButton11->setToolTip(tr("Imprimir Ticket da Pesagem"));
+    b_excel->setToolTip(tr("Exportar"));
     btnLiberarDivergencia->setToolTip(tr("Liberar Divergência") + QStringLiteral(" (") + tr("disponível em breve") + QLatin1Char(')'));
     montaGrade(cxGridPendentes, modeloPendentes, Pendentes);
     montaGrade(cxGridFechadas, modeloFechadas, Fechadas);

@@ -26,6 +26,9 @@ public:
     explicit TCF_Balanca(QWidget *parent = nullptr);
     ~TCF_Balanca() override;
 
+    // The tabs of PageControl1, in order.
+    enum Aba { Pendentes, Fechadas, Canceladas };
+
     QWidget *Panel1;
     QLabel *Label1;
     widgets::LookupComboBox *DBLookupComboBox1;

@@ -1,6 +1,8 @@
 #include "U_Balanca.h"
+#include "U_BalancaRelatorio.h"
 
 #include "host/U_TERVO.h"
+#include "host/U_TERVO_Excel.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/OwnTransaction.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-enum Aba { Pendentes, Fechadas, Canceladas };
 
 const QString campoNumero = QStringLiteral("Número Pesagem");
 const QString campoBruto = QStringLiteral("Peso Bruto (Kg)");
@@ -80,6 +81,9 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
     Q_PesoRomaneio = novaQuery(this, "Q_PesoRomaneio", sqlpesagem::Q_PesoRomaneio());
     Q_PesoTipoFrota = novaQuery(this, "Q_PesoTipoFrota", sqlpesagem::Q_PesoTipoFrota());
     Q_Funcionario = novaQuery(this, "Q_Funcionario", sqlpesagem::Q_Funcionario());
+    Q_Ticket = novaQuery(this, "Q_Ticket", sqlpesagem::Q_Ticket());
+    RDprint1.pageLines = 36;
+    RDprint1.onNewPage = [this](report::TextPage &) { RDprint1NewPage(); };
 
     DBLookupComboBox1->setListSource(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
     DBLookupComboBox2->setListSource(Q_Categoria, QStringLiteral("ID_CATEGORIA_PESAGEM"), QStringLiteral("DESCRICAO"));
@@ -89,6 +93,8 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
         connect(b, &QToolButton::clicked, this, [this, h] { guard([this, h] { (this->*h)(); }); });
     };
     liga(btnCancela, &TF_Balanca::btnCancelaClick);
+    liga(b_excel, &TF_Balanca::b_excelClick);
+    liga(SpeedButton11, &TF_Balanca::SpeedButton11Click);
     connect(DBLookupComboBox1, &widgets::LookupComboBox::closedUp, this,
             [this] { guard([this] { DBLookupComboBox1CloseUp(); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { guard([this] { PageControl1Change(); }); });
@@ -111,7 +117,7 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
     modeloCanceladas->setRowTextColor([this](int row) { return corLinha(row, true); });
 
     // Features that come with later work: present, but not yet usable.
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton11, b_excel, btnLiberarDivergencia})
+    for (QWidget *w : std::initializer_list<QWidget *>{btnLiberarDivergencia})
         w->setEnabled(false);
 
     retranslateUi();
@@ -133,7 +139,7 @@ TF_Balanca::~TF_Balanca()
 void TF_Balanca::retranslateUi()
 {
     setWindowTitle(tr("Balança"));
-    B_Print->setToolTip(tr("Relatório de pesagens") + QStringLiteral(" (") + tr("disponível em breve") + QLatin1Char(')'));
+    B_Print->setToolTip(tr("Relatório de pesagens"));
 }
 
 void TF_Balanca::changeEvent(QEvent *event)
@@ -260,6 +266,8 @@ void TF_Balanca::B_LocalizaClick()
                                       && Q_Categoria->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1);
     aplicaVisibilidadeColunas();
     Ativa_Desativa_Botoes();
+    b_excel->setEnabled(!MainTable->isEmpty());
+    habilitaTicket();
 }
 
 void TF_Balanca::aplicaVisibilidadeColunas()
@@ -318,9 +326,6 @@ void TF_Balanca::Ativa_Desativa_Botoes()
     if (PageControl1->currentIndex() != Pendentes)
         B_Exclui->setEnabled(false);
     Exclui1->setEnabled(B_Exclui->isEnabled());
-    // The weighing report comes with later work.
-    B_Print->setEnabled(false);
-    Imprime1->setEnabled(false);
 }
 
 // --- list -------------------------------------------------------------------------------------
@@ -353,11 +358,34 @@ void TF_Balanca::MainTableAfterOpen(db::Query &DataSet)
 
 void TF_Balanca::MainTableAfterScroll(db::Query &DataSet)
 {
-    // Ticket printing and the divergence release come with later work; until then they stay
-    // disabled whatever the weighing.
+    // The divergence release comes with later work; until then it stays disabled.
     (void)DataSet;
-    SpeedButton11->setEnabled(false);
+    habilitaTicket();
     btnLiberarDivergencia->setEnabled(false);
+}
+
+void TF_Balanca::habilitaTicket()
+{
+    // Only a weighing with both weights has a net weight to print.
+    const db::Field *liquido = MainTable->active() ? MainTable->findField(QStringLiteral("Líquido (Kg)")) : nullptr;
+    SpeedButton11->setEnabled(liquido && !MainTable->isEmpty() && liquido->asFloat() > 0);
+}
+
+// --- export, print ----------------------------------------------------------------------------
+
+void TF_Balanca::b_excelClick()
+{
+    if (!MainTable->active() || MainTable->isEmpty())
+        return;
+    // The cancelled rows go out with the closed list's columns.
+    ExportarGridExcel(PageControl1->currentIndex() == Pendentes ? *cxGridPendentes : *cxGridFechadas);
+}
+
+void TF_Balanca::B_PrintClick()
+{
+    TCF_Balanca::B_PrintClick();
+    TF_BalancaRelatorio relatorio(this);
+    relatorio.Preview(this);
 }
 
 // --- new, alter, delete, cancel ---------------------------------------------------------------

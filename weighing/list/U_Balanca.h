@@ -3,7 +3,10 @@
 // dates, split into pending, closed and cancelled. It owns the detail screens that edit its
 // MainTable and holds the rules every weighing save passes, whichever screen edits it.
 #include "C_Balanca.h"
+#include "platform/report/TextPage.h"
 #include "scale/ParametrizacaoPeriferico.h"
+
+#include <QImage>
 
 #include <QPointer>
 
@@ -32,8 +35,16 @@ public:
     db::Query *Q_PesoRomaneio;
     db::Query *Q_PesoTipoFrota;
     db::Query *Q_Funcionario;
+    db::Query *Q_Ticket;
+    // The dot-matrix ticket's page: 36 lines, 17 characters per inch by default.
+    report::TextPage RDprint1;
 
     QPointer<TF_BalancaDetalhe> F_BalancaDetalhe;
+    // The company logo of the page tickets, read once per list screen.
+    QImage logoTicket;
+    bool logoTicketCarregado = false;
+    // Where the dot-matrix ticket went last (printer queue, socket:// address or file).
+    QString destinoTicket;
 
     // Handlers
     void FormCreate() override;
@@ -47,6 +58,14 @@ public:
     virtual void Q_CategoriaAfterScroll(db::Query &DataSet);
     virtual void PageControl1Change();
     virtual void btnCancelaClick();
+    virtual void b_excelClick();
+    void B_PrintClick() override;
+    // Prints the current weighing's ticket in the configured layout.
+    virtual void SpeedButton11Click();
+    virtual void RDprint1NewPage();
+    void Cabecalho();
+    // Asks where the dot-matrix ticket goes; false when the operator cancels.
+    virtual bool RDprint1Setup();
     virtual void MainTableAfterScroll(db::Query &DataSet);
     void MainTableAfterOpen(db::Query &DataSet) override;
     virtual void MainTableAfterInsert(db::Query &DataSet);
@@ -70,6 +89,10 @@ protected:
 
 private:
     void retranslateUi();
+    void abreTicket();
+    void imprimeTicketMatricial();
+    void mostraTicketPagina(const QString &layout);
+    void habilitaTicket();
     bool categoriaEscolhida() const;
     QVariant empresaDaLista() const;
     void criaDetalhes();

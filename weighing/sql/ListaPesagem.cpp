@@ -207,4 +207,28 @@ QStringList CancelaPesagem()
     };
 }
 
+QStringList Q_Ticket()
+{
+    return {
+        QStringLiteral("SELECT /*PRG# 3284*/ P.ID_PESAGEM \"Número Pesagem\", P.PLACA \"Placa\", P.UF_PLACA \"UF Placa\","),
+        QStringLiteral("       P.PESO_BRUTO \"Peso Bruto (Kg)\", P.DATA_PESO_BRUTO \"Data Peso Bruto\","),
+        QStringLiteral("       TO_CHAR(P.DATA_PESO_BRUTO, 'HH24:MI') \"Horário Peso\","),
+        QStringLiteral("       P.TARA \"Tara (Kg)\", P.DATA_TARA \"Data Tara\", P.USUARIO \"Usuário\","),
+        QStringLiteral("       TO_CHAR(P.DATA_TARA, 'HH24:MI') \"Horário Tara\", P.PESO_LIQUIDO \"Líquido (Kg)\","),
+        QStringLiteral("       P.ID_CATEGORIA_PESAGEM, C.DESCRICAO \"Categoria Pesagem\", P.DATA_CRIACAO, P.OBSERVACAO,"),
+        QStringLiteral("       P.CODIGO_EMPRESA, P.TRANSPORTADORA, P.MARCA_CAMINHAO, P.MOTORISTA, P.IDENTIDADE,"),
+        QStringLiteral("       P.NUMERO_CONTAINER, P.PLACA_CONTAINER, P.UF_PLACA_CONTAINER,"),
+        QStringLiteral("       CASE WHEN COALESCE(P.PESO_BRUTO, 0) = 0 OR COALESCE(P.TARA, 0) = 0"),
+        QStringLiteral("            THEN 'PENDENTE' ELSE 'FECHADA' END SITUACAO,"),
+        QStringLiteral("       R.LACRE_NAVIO, R.LACRE_INSPECAO, R.NUMERO_LACRE_AGENCIA, R.NUMERO_CONTAINER NUMERO_CONTAINER1,"),
+        QStringLiteral("       R.NUMERO_LACRE"),
+        QStringLiteral("  FROM TERVO_PEC.PESAGEM P"),
+        QStringLiteral("  JOIN TERVO_PEC.CATEGORIA_PESAGEM C ON C.ID_CATEGORIA_PESAGEM = P.ID_CATEGORIA_PESAGEM"),
+        QStringLiteral("  LEFT JOIN TERVO_VEN.ROMANEIO R ON R.ID_PESAGEM = P.ID_PESAGEM"),
+        QStringLiteral(" WHERE P.ID_PESAGEM = :ID_PESAGEM"),
+        // The first load ticket's seals are printed: a fixed order makes "first" mean the same each time.
+        QStringLiteral(" ORDER BY P.ID_PESAGEM DESC, R.SEQUENCIAL_ROMANEIO"),
+    };
+}
+
 } // namespace sqlpesagem

@@ -33,4 +33,8 @@ QStringList Q_NotaSaida();
 // ID_PESAGEM. The caller commits.
 QStringList CancelaPesagem();
 
+// The weighing ticket: one weighing with its category and, from its load tickets (first row
+// first), the container and seals. Parameter: ID_PESAGEM.
+QStringList Q_Ticket();
+
 } // namespace sqlpesagem

@@ -11,12 +11,20 @@
 #include "platform/widgets/DataDateEdit.h"
 #include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "SessaoDemo.h"
 #include "tests/support/TestDatabase.h"
 #include "weighing/list/U_Balanca.h"
+#include "framework/U_Preview.h"
+#include "platform/report/Report.h"
+#include "tests/support/PdfReader.h"
+#include "tests/support/SheetReader.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -53,8 +61,8 @@ struct Mensagem {
 
 class TestListaBalanca : public QObject {
     Q_OBJECT
-    std::unique_ptr<testsupport::TestDatabase> tdb;
-    QSqlDatabase host;
+    std::unique_ptr<SessaoDemo> sessao;
+    testsupport::TestDatabase *tdb = nullptr;
     QList<Mensagem> mensagens;
     ui::Answer respostaConfirmacao = ui::Answer::Yes;
     std::unique_ptr<ListaTeste> f;
@@ -131,11 +139,8 @@ private slots:
         mensagens.clear();
         aoModal = nullptr;
         respostaConfirmacao = ui::Answer::Yes;
-        tdb = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Source::Demo);
-        host = tdb->connectOperator();
-        // The session's company, as the host sets it.
-        QSqlQuery(host).exec(QStringLiteral("SELECT set_config('tervo.empresa', '1', false)"));
-        DBSync(nullptr, &host, nullptr);
+        sessao = std::make_unique<SessaoDemo>();
+        tdb = sessao->tdb.get();
         f = std::make_unique<ListaTeste>();
         f->uf.hide();
         f->justificativa.setEnabled(false);
@@ -146,10 +151,8 @@ private slots:
     void cleanup()
     {
         f.reset();
-        if (DataModule_Library)
-            DataModule_Library->Database1.releaseHandle();
-        host = QSqlDatabase();
-        tdb.reset();
+        tdb = nullptr;
+        sessao.reset();
     }
 
     void aposMostrarAListaFicaVaziaAteEscolherCategoria()
@@ -223,10 +226,119 @@ private slots:
         // Buttons follow the tab: delete only on pending, cancel only on closed.
         QCOMPARE(f->btnCancela->isEnabled(), aba == 1);
         QCOMPARE(f->B_Exclui->isEnabled(), aba == 0 && !esperadas.isEmpty());
-        QVERIFY(!f->B_Print->isEnabled());
-        QVERIFY(!f->SpeedButton11->isEnabled());
-        QVERIFY(!f->b_excel->isEnabled());
+        // Report and export need rows.
+        QCOMPARE(f->B_Print->isEnabled(), !esperadas.isEmpty());
+        QCOMPARE(f->b_excel->isEnabled(), !esperadas.isEmpty());
         QVERIFY(mensagens.isEmpty());
+    }
+
+    // The export writes the grid of the tab shown (the closed list's grid for cancelled rows).
+    void exportaAListaDaAba_data()
+    {
+        QTest::addColumn<int>("categoria");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<int>("gradeUsada");
+        QTest::newRow("pendentes") << 2 << 0 << 0;
+        QTest::newRow("fechadas") << 2 << 1 << 1;
+        QTest::newRow("canceladas") << 1 << 2 << 1;
+    }
+    void exportaAListaDaAba()
+    {
+        QFETCH(int, categoria);
+        QFETCH(int, aba);
+        QFETCH(int, gradeUsada);
+        escolhe(categoria, aba);
+        const QList<qint64> esperadas = numeros();
+        QVERIFY(!esperadas.isEmpty());
+        QTemporaryDir dir;
+        const QString arquivo = dir.filePath(QStringLiteral("pesagens.xlsx"));
+        aoModal = [&](QDialog &d) {
+            auto *fd = qobject_cast<QFileDialog *>(&d);
+            if (!fd)
+                return int(QDialog::Rejected);
+            fd->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        };
+        f->b_excel->click();
+        QCOMPARE(textos(), QStringList{QStringLiteral("Exportação do grid concluída.")});
+        const auto planilha = testsupport::readSheet(arquivo);
+        QVERIFY2(planilha.error.isEmpty(), qPrintable(planilha.error));
+        const auto colunas = (gradeUsada == 0 ? f->cxGridPendentes : f->cxGridFechadas)->visibleColumns();
+        QCOMPARE(planilha.cols, int(colunas.size()));
+        QCOMPARE(planilha.rows, int(esperadas.size()) + 1);
+        int colunaNumero = -1;
+        for (int c = 0; c < colunas.size(); ++c) {
+            QCOMPARE(planilha.value(0, c).toString(), colunas.at(c).caption);
+            if (colunas.at(c).fieldName == QStringLiteral("Número Pesagem"))
+                colunaNumero = c;
+        }
+        QVERIFY(colunaNumero >= 0);
+        for (int r = 0; r < esperadas.size(); ++r) {
+            QCOMPARE(planilha.kind(r + 1, colunaNumero), QStringLiteral("n"));
+            QCOMPARE(qint64(planilha.value(r + 1, colunaNumero).toDouble()), esperadas.at(r));
+        }
+    }
+
+    // The weighing report of the list as shown: the selection in the header, the rows in order,
+    // the situation line marking the tab; an empty list still prints its header and footer.
+    void relatorioDePesagens_data()
+    {
+        QTest::addColumn<int>("categoria");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("situacao");
+        QTest::newRow("pendentes") << 2 << 0 << "Situação: ( X ) Pendentes        (   ) Fechadas";
+        QTest::newRow("fechadas") << 2 << 1 << "Situação: (   ) Pendentes        ( X ) Fechadas";
+        QTest::newRow("canceladas vazia") << 2 << 2 << "Situação: (   ) Pendentes        (   ) Fechadas";
+    }
+    void relatorioDePesagens()
+    {
+        QFETCH(int, categoria);
+        QFETCH(int, aba);
+        QFETCH(QString, situacao);
+        escolhe(categoria, aba);
+        const QList<qint64> esperadas = numeros();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
+        int previews = 0;
+        QString linhaSituacao;
+        aoModal = [&](QDialog &d) {
+            if (auto *p = qobject_cast<TF_Preview *>(&d)) {
+                ++previews;
+                p->report()->writePdf(pdf);
+                linhaSituacao = p->report()->find(QStringLiteral("lbSituacao"))->caption;
+            }
+            return int(QDialog::Rejected);
+        };
+        // An empty list leaves the button disabled; the handler itself still prints.
+        if (f->B_Print->isEnabled())
+            f->B_Print->click();
+        else
+            f->B_PrintClick();
+        QCOMPARE(previews, 1);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        // The PDF's text with its runs of blanks as one (the reader guesses blanks from gaps).
+        const QString texto = testsupport::pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+        const auto simples = [](const QString &t) { return QString(t).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" ")); };
+        QVERIFY(!texto.isNull());
+        QCOMPARE(testsupport::pdfPages(pdf), 1);
+        QCOMPARE(linhaSituacao, situacao);
+        QVERIFY2(texto.contains(QStringLiteral("Balança")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Empresa: ") + f->DBLookupComboBox1->text()), qPrintable(texto));
+        QVERIFY(texto.contains(simples(QStringLiteral("Data: ") + f->AdrockDateTimeEdit1->text() + QStringLiteral("  ")
+                                       + f->AdrockDateTimeEdit2->text())));
+        QVERIFY(texto.contains(QStringLiteral("Categoria: ") + f->DBLookupComboBox2->text()));
+        QVERIFY2(texto.contains(simples(situacao)), qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("ASTROVEL - Sistemas Corporativos")));
+        QVERIFY(texto.contains(QStringLiteral("Página:")));
+        for (const char *titulo : {"Nº Pesagem", "Placa", "Bruto", "Horário", "Líquido", "Usuário", "Observação"})
+            QVERIFY2(texto.contains(QString::fromUtf8(titulo)), titulo);
+        // The rows in the list's order.
+        qsizetype anterior = texto.indexOf(QStringLiteral("Observação"));
+        for (qint64 id : esperadas) {
+            const qsizetype at = texto.indexOf(QString::number(id), anterior);
+            QVERIFY2(at > anterior, qPrintable(QString::number(id)));
+            anterior = at;
+        }
     }
 
     void colunasSeguemACategoria_data()
