@@ -423,11 +423,23 @@ private slots:
             QCOMPARE(db.scalar(QStringLiteral("select count(*) from information_schema.role_table_grants "
                                               "where grantee = '%1'").arg(marker)).toInt(), 0);
         }
-        // a login given the release e-mail's role reads the password through the function only
-        db.exec("grant tervo_email_liberacao to supervisor");
-        QSqlDatabase s = db.connectOperator("supervisor");
+        // a login given the release e-mail's role reads the password through the function only (a
+        // login of its own: roles are cluster-wide, the demo logins are shared by parallel tests)
+        const QString login = QStringLiteral("t_email_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+        const QString senha = QUuid::createUuid().toString(QUuid::Id128);
+        db.exec(QStringLiteral("CREATE ROLE %1 LOGIN NOINHERIT PASSWORD '%2' IN ROLE tervo_user, tervo_email_liberacao")
+                    .arg(login, senha));
+        const auto remove = qScopeGuard([&] {
+            db.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '%1'").arg(login));
+            db.exec(QStringLiteral("DROP ROLE %1").arg(login));
+        });
+        QSqlDatabase s = db.connect(login, senha);
+        run(s, "set role tervo_user");
         QCOMPARE(value(s, "select tervo_fis.senha_email_empresa(1)").toString(), QStringLiteral("segredo-de-email"));
         QCOMPARE(failure(s, "select senha_faturamento from tervo_fis.empresa").nativeErrorCode(), QStringLiteral("42501"));
+        // and writes nothing: the marker grants no writing
+        QCOMPARE(failure(s, "update tervo_pec.pesagem set tara = 1 where id_pesagem = 900").nativeErrorCode(),
+                 QStringLiteral("42501"));
     }
 };
 
