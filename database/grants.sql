@@ -1,6 +1,9 @@
--- Privileges. tervo_admin owns every object. tervo_user gets what the weighing module does
--- with the suite's data and nothing more; logins hold no privilege until SET ROLE tervo_user,
--- apart from checking the role password.
+-- Privileges. tervo_admin owns every object and no login holds it. tervo_user gets what the
+-- weighing module does with the suite's data and nothing more; logins hold no privilege until
+-- SET ROLE tervo_user, apart from checking the role password. Every member of tervo_user reaches
+-- the same grants, so who may write what is decided by the server's rules of
+-- functions/direitos.sql (the marker role tervo_gravacao, the user's restrictions, the weighing
+-- rules), not by these grants.
 
 DO $$
 DECLARE
@@ -25,7 +28,6 @@ GRANT EXECUTE ON FUNCTION tervo.habilitar_role(text, text) TO PUBLIC;
 -- Read by the weighing screens.
 GRANT SELECT ON
   tervo.config_tervo, tervo.auto_texto, tervo.processo_notificacao, tervo.mensagem_constraint,
-  tervo_fis.empresa,
   tervo_pec.categoria_pesagem, tervo_pec.categoria_pesagem_usuario, tervo_pec.parametros,
   tervo_pec.controle_veiculo,
   tervo_ven.parametros, tervo_ven.romaneio, tervo_ven.pedido, tervo_ven.item_pedido,
@@ -36,7 +38,13 @@ GRANT SELECT ON
   tervo_pcp.balanca, tervo_pcp.parametro_balanca, tervo_pcp.parametro_balanca_item
 TO tervo_user;
 
--- Written by the weighing screens.
+-- The company, but not its mail password (tervo_fis.senha_email_empresa hands that out).
+GRANT SELECT (codigo_empresa, razao_social, nome_fantasia, cnpj, endereco, numero, bairro, cidade, uf,
+              cep, telefone, logotipo, smtp, pop3, porta, mail_faturamento_saida,
+              possui_conexao_segura_ssl, utiliza_autenticacao_servidor)
+  ON tervo_fis.empresa TO tervo_user;
+
+-- Written by the weighing screens (for the logins holding tervo_gravacao).
 GRANT SELECT, INSERT, UPDATE, DELETE ON tervo_pec.pesagem, tervo_pec.pesagem_item TO tervo_user;
 GRANT UPDATE (diferenca_peso, data_liberacao_peso, usuario_liberacao_peso, justificativa_liberacao_peso)
   ON tervo_ven.romaneio TO tervo_user;
@@ -58,7 +66,8 @@ GRANT EXECUTE ON FUNCTION
   pkg_inconsistencia_contabil.zera_inconsistencia(),
   pkg_pesagem.status_veiculo(numeric, numeric), pkg_pesagem.peso_romaneio(numeric),
   tervo_ven.concatena_romaneio(numeric),
-  pkg_parametro_balanca_item.setar_porta_serial_balanca(numeric, varchar)
+  pkg_parametro_balanca_item.setar_porta_serial_balanca(numeric, varchar),
+  tervo_fis.senha_email_empresa(numeric)
 TO tervo_user;
 -- The suite's accounting runs in the same sessions under the same role.
 GRANT EXECUTE ON PROCEDURE

@@ -1,6 +1,9 @@
 -- The suite database as the weighing module expects it: schemas, tables, sequences, server
 -- functions and grants. Loaded by the superuser after roles.sql, with the psql variable
--- role_password; every object belongs to tervo_admin.
+-- role_password_file naming a file that holds the application role's password; every object
+-- belongs to tervo_admin.
+
+\set role_password `cat :'role_password_file'`
 
 SET log_statement = 'none';
 SET log_min_error_statement = 'panic';
@@ -28,6 +31,7 @@ SET ROLE tervo_admin;
 \ir functions/tervo_ven.sql
 \ir functions/pkg_parametro_balanca_item.sql
 \ir functions/auditoria.sql
+\ir functions/direitos.sql
 
 -- Password that enables the application role, kept only as a hash.
 INSERT INTO tervo.role_senha (role_name, senha_hash)

@@ -6,6 +6,7 @@
 #include "host/U_TERVO_Controles.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
+#include "platform/db/OwnTransaction.h"
 #include "platform/db/Query.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
@@ -197,18 +198,15 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query &MTable, bool Pergunta, int Retorn
     if (Retorno != mrYes)
         return;
     MainTable = &MTable;
-    db::Database &database = MainTable->database();
-    if (!database.inTransaction())
-        database.startTransaction();
+    // Commits only a transaction it began; inside the host's it leaves the commit to the host.
+    db::OwnTransaction transacao(MainTable->database(), QStringLiteral("balanca_exclui"));
     try {
         MainTable->deleteRecord();
         MainTable->applyUpdates();
         OnCommit(true);
-        if (database.inTransaction())
-            database.commit();
+        transacao.commit();
     } catch (...) {
-        if (database.inTransaction())
-            database.rollback();
+        transacao.rollback();
         Cancela();
         throw;
     }
@@ -234,19 +232,15 @@ void TF_DetailGrid5::Cancela()
 
 void TF_DetailGrid5::Grava()
 {
-    db::Database &database = MainTable->database();
-    if (!database.inTransaction())
-        database.startTransaction();
+    // Commits only a transaction it began; inside the host's it leaves the commit to the host.
+    db::OwnTransaction transacao(MainTable->database(), QStringLiteral("balanca_grava"));
     try {
         MainTable->post();
         MainTable->applyUpdates();
         OnCommit(false);
-        // Also a transaction another part of the screen started.
-        if (database.inTransaction())
-            database.commit();
+        transacao.commit();
     } catch (...) {
-        if (database.inTransaction())
-            database.rollback();
+        transacao.rollback();
         // The record goes back to edit with the operator's values, to be corrected and saved again.
         try {
             Altera();
@@ -485,7 +479,6 @@ void TF_DetailGrid5::CliqueTitulo(QTableView *grid, int column)
     if (!query)
         return;
     const QString field = clausula::campo(*query, model->fieldName(column)).fieldName();
-    query->setSql(clausula::comOrderBy(query->sql(), QStringLiteral("ORDER BY ") + clausula::aspas(field),
-                                       clausula::MarcadorWhere::SeSemOrderBy));
-    query->open();
+    clausula::reabreOrdenada(*query, QStringLiteral("ORDER BY ") + clausula::aspas(field),
+                             clausula::MarcadorWhere::SeSemOrderBy);
 }

@@ -287,9 +287,8 @@ void TF_EntryGrid5::CliqueTitulo(QTableView *grid, int column)
     if (!query)
         return;
     const QString field = columnField(*query, model, column);
-    query->setSql(clausula::comOrderBy(query->sql(), QStringLiteral("ORDER BY ") + clausula::aspas(field),
-                                       clausula::MarcadorWhere::SeAusenteDoTexto));
-    query->open();
+    clausula::reabreOrdenada(*query, QStringLiteral("ORDER BY ") + clausula::aspas(field),
+                             clausula::MarcadorWhere::SeAusenteDoTexto);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(widgets::BandedTableView *pGrid, int column)
@@ -304,10 +303,8 @@ void TF_EntryGrid5::CliqueTituloCxGrid(widgets::BandedTableView *pGrid, int colu
     const bool ascending = header->isSortIndicatorShown() && header->sortIndicatorSection() == column
                         && header->sortIndicatorOrder() == Qt::AscendingOrder;
     const QString direction = IIf(ascending, QStringLiteral("DESC"), QStringLiteral("ASC")).toString();
-    query->setSql(clausula::comOrderBy(query->sql(),
-                                       QStringLiteral("ORDER BY ") + clausula::aspas(field) + u' ' + direction,
-                                       clausula::MarcadorWhere::SeAusenteDoTexto));
-    query->open();
+    clausula::reabreOrdenada(*query, QStringLiteral("ORDER BY ") + clausula::aspas(field) + u' ' + direction,
+                             clausula::MarcadorWhere::SeAusenteDoTexto);
     // The view shows the order the list now has, so the next click on it turns it round.
     pGrid->horizontalHeader()->setSortIndicatorShown(true);
     pGrid->horizontalHeader()->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);

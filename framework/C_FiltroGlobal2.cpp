@@ -6,6 +6,7 @@
 #include "TabelaCriterios.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Savepoint.h"
 #include "platform/format/DateFormat.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
@@ -333,11 +334,20 @@ bool TF_FiltroGlobal2::TestaCriterio(db::Query &query)
     for (qsizetype i = 0; i < query.params().count() && i < ParametersValues.size(); ++i)
         query.params().at(i).setValue(ParametersValues.at(i));
     bool abriu = false;
-    try {
-        query.open();
-        abriu = query.active();
-    } catch (const std::exception &) {
-        abriu = false;
+    {
+        // A refused criterion fails alone: inside the host's transaction it is undone and the
+        // transaction stays usable.
+        db::Savepoint guarda(query.database(), QStringLiteral("balanca_teste_criterio"));
+        try {
+            query.open();
+            abriu = query.active();
+        } catch (const db::DbError &e) {
+            if (e.sqlState() == QLatin1String("08004"))
+                throw; // the session was refused, not the criterion: the operator must read why
+            abriu = false;
+        } catch (const std::exception &) {
+            abriu = false;
+        }
     }
     query.close();
     return abriu;

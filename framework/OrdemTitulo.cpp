@@ -1,6 +1,8 @@
 #include "OrdemTitulo.h"
 
 #include "ClausulasSql.h"
+#include "platform/db/Query.h"
+#include "platform/db/Savepoint.h"
 
 namespace clausula {
 
@@ -15,6 +17,14 @@ QStringList comOrderBy(QStringList sql, const QString &linhaOrderBy, MarcadorWhe
         sql << marcadorWhere;
     sql << marcadorOrderBy << linhaOrderBy;
     return sql;
+}
+
+void reabreOrdenada(db::Query &query, const QString &linhaOrderBy, MarcadorWhere regra)
+{
+    query.setSql(comOrderBy(query.sql(), linhaOrderBy, regra));
+    db::Savepoint guarda(query.database(), QStringLiteral("balanca_ordem_titulo"));
+    query.open();
+    guarda.release();
 }
 
 } // namespace clausula

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace db {
+class Query;
+}
+
 namespace clausula {
 
 // When the WHERE marker line is appended on re-ordering.
@@ -15,5 +19,9 @@ enum class MarcadorWhere {
 // The statement with its ORDER BY part replaced by the marker line and linhaOrderBy. An ORDER BY
 // marker on the very first line counts as none (the statement would be left empty).
 QStringList comOrderBy(QStringList sql, const QString &linhaOrderBy, MarcadorWhere regra);
+
+// Reopens the query ordered by linhaOrderBy. A refused order runs under a savepoint, so inside the
+// host's transaction it fails alone and leaves that transaction usable.
+void reabreOrdenada(db::Query &query, const QString &linhaOrderBy, MarcadorWhere regra);
 
 } // namespace clausula

@@ -1,5 +1,6 @@
 #include "U_Datamodule_Library.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/TempQuery.h"
 
@@ -60,12 +61,11 @@ QString TDataModule_Library::readRolePassword()
 void TDataModule_Library::Database1AfterConnect(db::Database &sender)
 {
     {
-        // The role's password is checked by the server before the role is enabled.
+        // The role's password is checked by the server before the role is enabled. It travels as
+        // a libpq parameter: a failing statement is logged with its text, never with parameters.
+        db::execParams(sender.connection(), QStringLiteral("SELECT tervo.habilitar_role('tervo_user', $1)"),
+                       {readRolePassword()});
         db::TempQuery q(sender.databaseName());
-        q->setSql(QStringLiteral("SELECT tervo.habilitar_role('tervo_user', :senha)"));
-        q->paramByName(QStringLiteral("senha")).setAsString(readRolePassword());
-        q->open();
-        q->close();
         q->setSql(QStringLiteral("SET ROLE tervo_user"));
         q->execSql();
     }

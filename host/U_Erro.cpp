@@ -3,6 +3,7 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Savepoint.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/ModalRunner.h"
 
@@ -146,7 +147,9 @@ void TF_Erro::mostra(const QString &message)
         db::TempQuery q;
         q->setSql(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
         q->paramByName(QStringLiteral("1")).setAsString(message);
+        db::Savepoint guarda(q->database(), QStringLiteral("balanca_erro"));
         q->open();
+        guarda.release();
         shown = q->fieldByName(QStringLiteral("mensagem")).asString();
     } catch (const std::exception &) {
         // Without the database (a lost connection, for one) the raw text is the best there is.
@@ -158,10 +161,13 @@ void TF_Erro::mostra(const QString &message)
 void TF_Erro::inconsistenciaContabil(const QString &message)
 {
     // Stores what the failed accounting found; the list of inconsistencies is shown from there.
+    // The dialog may show inside the host's transaction: each of its statements fails alone.
     auto run = [](const QString &sql) {
         db::TempQuery q;
         q->setSql(sql);
+        db::Savepoint guarda(q->database(), QStringLiteral("balanca_erro"));
         q->execSql();
+        guarda.release();
     };
     struct Reset {
         std::function<void(const QString &)> run;

@@ -17,7 +17,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QSqlDriver>
 #include <cstdio>
+#include <libpq-fe.h>
 
 namespace {
 
@@ -41,6 +43,28 @@ QString readSecret(const QString &path)
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readLine()).trimmed();
+}
+
+// A secret travels as a libpq parameter, never in a statement's text: Qt's driver writes bound
+// values into the text of its EXECUTE, which the server logs when the statement fails.
+bool execSecret(QSqlDatabase &db, const char *sql, const QString &secret, QString *error)
+{
+    const QVariant h = db.driver()->handle();
+    PGconn *c = h.isValid() ? *static_cast<PGconn *const *>(h.constData()) : nullptr;
+    if (!c) {
+        *error = QStringLiteral("conexão sem identificador do PostgreSQL");
+        return false;
+    }
+    const QByteArray value = secret.toUtf8();
+    const char *values[] = {value.constData()};
+    PGresult *r = PQexecParams(c, sql, 1, nullptr, values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK;
+    if (!ok) {
+        const char *m = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        *error = QString::fromUtf8(m ? m : PQerrorMessage(c)).trimmed();
+    }
+    PQclear(r);
+    return ok;
 }
 
 bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &values, QString *error)
@@ -130,7 +154,7 @@ int main(int argc, char **argv)
     // The session as the suite prepares it.
     QString error;
     const QString rolePassword = readSecret(qEnvironmentVariable("BALANCA_ROLE_PASSWORD_FILE", QStringLiteral("/etc/balanca/role-password")));
-    if (!exec(db, QStringLiteral("SELECT tervo.habilitar_role('tervo_user', ?)"), {rolePassword}, &error) ||
+    if (!execSecret(db, "SELECT tervo.habilitar_role('tervo_user', $1)", rolePassword, &error) ||
         !exec(db, QStringLiteral("SET ROLE tervo_user"), {}, &error) ||
         !exec(db, QStringLiteral("SELECT tervo.set_nls_parameters()"), {}, &error) ||
         !exec(db, QStringLiteral("SELECT pkg_tervo.set_empresa(?::numeric)"), {company.toDouble()}, &error))

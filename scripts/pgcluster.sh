@@ -93,6 +93,7 @@ BALANCA_PG_DEMO_PASSWORD_FILE=$dir/demo.pw
 BALANCA_PG_ROLE_PASSWORD_FILE=$dir/role.pw
 BALANCA_PG_TEMPLATE=suite_template
 BALANCA_PG_DEMO_DB=suite_demo
+BALANCA_PG_LOG=$dir/data/server.log
 ENV
 }
 
@@ -102,12 +103,16 @@ load_suite() {
   local sum; sum=$(checksum)
   if [ -f "$dir/loaded.sha" ] && [ "$(cat "$dir/loaded.sha")" = "$sum" ]; then return 0; fi
   log "loading the suite database"
+  # A new load starts a new server log: the tests scan it for the generated passwords, and what
+  # older rules let through must not fail the current ones.
+  [ ! -f "$dir/data/server.log" ] || : > "$dir/data/server.log"
   sql -d postgres -c "DROP DATABASE IF EXISTS suite_demo WITH (FORCE)" \
       -c "UPDATE pg_database SET datistemplate = false WHERE datname = 'suite_template'" \
       -c "DROP DATABASE IF EXISTS suite_template WITH (FORCE)" \
       -c "CREATE DATABASE suite_template"
-  (cd "$root/database" && sql -d suite_template -v demo_password="$(cat "$dir/demo.pw")" \
-      -v role_password="$(cat "$dir/role.pw")" -f roles.sql -f suite.sql)
+  # Passwords reach psql as files it reads itself, never as arguments (ps shows those to anyone).
+  (cd "$root/database" && sql -d suite_template -v demo_password_file="$dir/demo.pw" \
+      -v role_password_file="$dir/role.pw" -f roles.sql -f suite.sql)
   sql -d postgres -c "ALTER DATABASE suite_template WITH IS_TEMPLATE true" \
       -c "CREATE DATABASE suite_demo TEMPLATE suite_template"
   (cd "$root/database" && sql -d suite_demo -f demo/demo.sql)

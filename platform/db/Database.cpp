@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <libpq-fe.h>
+#include <vector>
 
 namespace db {
 
@@ -31,6 +32,46 @@ PGconn *pgConnection(const QSqlDatabase &d)
 }
 
 } // namespace
+
+void execParams(const QSqlDatabase &connection, const QString &sql, const QStringList &values)
+{
+    PGconn *c = pgConnection(connection);
+    if (!c)
+        throw DbError(QStringLiteral("Não há conexão aberta com o banco de dados"));
+    QList<QByteArray> bytes;
+    for (const QString &v : values)
+        bytes << v.toUtf8();
+    std::vector<const char *> pointers;
+    for (const QByteArray &b : std::as_const(bytes))
+        pointers.push_back(b.constData());
+    PGresult *r = PQexecParams(c, sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
+                               nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(r);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+        PQclear(r);
+        return;
+    }
+    const char *message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    const char *code = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const DbError error(QString::fromUtf8(message ? message : PQerrorMessage(c)).trimmed(),
+                        QString::fromLatin1(code ? code : ""));
+    PQclear(r);
+    throw error;
+}
+
+void requireStandardStrings(const QSqlDatabase &connection)
+{
+    PGconn *c = pgConnection(connection);
+    if (!c)
+        return;
+    const char *setting = PQparameterStatus(c, "standard_conforming_strings");
+    if (!setting || qstrcmp(setting, "on") != 0)
+        // SQLSTATE 08004, "rejected the establishment of the connection": no statement's fault.
+        throw DbError(QStringLiteral("Sessão recusada: o parâmetro standard_conforming_strings do banco de dados está "
+                                     "desligado, e com ele os textos dos comandos não podem ser protegidos. "
+                                     "Ligue-o (SET standard_conforming_strings = on) e tente de novo."),
+                      QStringLiteral("08004"));
+}
 
 Database::Database(const QString &databaseName, QObject *parent) : QObject(parent), m_name(databaseName)
 {
@@ -78,6 +119,7 @@ void Database::adoptHandle(const QSqlDatabase &host)
 {
     if (!host.isValid() || !host.isOpen() || !pgConnection(host))
         throw DbError(QStringLiteral("O identificador recebido não é uma conexão aberta com o banco de dados"));
+    requireStandardStrings(host);
     closeDataSets();
     if (!m_ownConnectionName.isEmpty() && m_db.isOpen())
         m_db.close();
@@ -128,6 +170,12 @@ void Database::open()
     if (!m_db.open()) {
         const QSqlError e = m_db.lastError();
         throw DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
+    }
+    try {
+        requireStandardStrings(m_db);
+    } catch (...) {
+        m_db.close();
+        throw;
     }
     if (afterConnect) {
         try {

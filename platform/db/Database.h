@@ -13,6 +13,15 @@ namespace db {
 
 class Query;
 
+// Runs one statement whose values travel as libpq parameters ($1, $2, ...), apart from its text:
+// the way for secrets, which no statement text the server might log may hold. DbError on failure.
+void execParams(const QSqlDatabase &connection, const QString &sql, const QStringList &values);
+
+// Literals are escaped for a session whose strings keep backslashes as they are; DbError, with a
+// message saying so, for a session where standard_conforming_strings is off. libpq keeps the
+// setting as the server reports it, so asking costs no round trip.
+void requireStandardStrings(const QSqlDatabase &connection);
+
 class Database : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +43,8 @@ public:
     // closes the connection again and reaches whoever opened it.
     std::function<void(Database &)> afterConnect;
 
-    // Takes the host's open connection; refuses anything that is not an open PostgreSQL connection.
+    // Takes the host's open connection; refuses anything that is not an open PostgreSQL connection,
+    // and a session with standard_conforming_strings off.
     void adoptHandle(const QSqlDatabase &host);
     // Forgets the adopted handle; the host's connection stays open.
     void releaseHandle();

@@ -100,6 +100,8 @@ void Query::prepare()
 QString Query::boundSql(const QString &text, const std::function<bool(const QString &, QVariant &)> &valueOf) const
 {
     const QSqlDatabase c = database().connection();
+    // Checked before every statement: the host may switch the setting in the shared session.
+    requireStandardStrings(c);
     return bindParams(text, valueOf, c.driver());
 }
 

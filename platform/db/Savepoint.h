@@ -1,7 +1,8 @@
 #pragma once
 // A failed statement aborts a PostgreSQL transaction. Work that may fail without spoiling the
 // caller's transaction runs under a Savepoint: release() keeps it, leaving the scope without
-// release() undoes it and leaves the transaction usable. Outside a transaction it does nothing.
+// release() undoes it (and drops the savepoint) and leaves the transaction usable. Outside a
+// transaction it does nothing.
 #include "Database.h"
 
 namespace db {
@@ -20,6 +21,7 @@ public:
             return;
         try {
             m_database.rollbackToSavepoint(m_name);
+            m_database.releaseSavepoint(m_name);
         } catch (...) {
         }
     }

@@ -109,12 +109,12 @@ QString sqlLiteral(const QVariant &value, const QSqlDriver *driver)
     default: {
         QString text = value.toString();
         text.remove(QChar(0)); // PostgreSQL text cannot hold NUL
-        if (driver) {
-            QSqlField f(QString(), QMetaType(QMetaType::QString));
-            f.setValue(text);
-            return driver->formatValue(f);
-        }
-        return u'\'' + text.replace(u'\'', QLatin1String("''")) + u'\'';
+        // Only the connection's driver knows how its session reads backslashes.
+        if (!driver)
+            throw DbError(QStringLiteral("Texto sem a conexão que o escaparia: o comando não foi montado"));
+        QSqlField f(QString(), QMetaType(QMetaType::QString));
+        f.setValue(text);
+        return driver->formatValue(f);
     }
     }
 }

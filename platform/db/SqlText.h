@@ -23,7 +23,8 @@ QList<ParamRef> findParams(const QString &sql);
 QStringList paramNames(const QString &sql);
 
 // A value as a PostgreSQL literal: NULL, numbers (negative ones in parentheses, so "10-:a" stays
-// an expression), typed date and timestamp literals, escaped strings, bytea.
+// an expression), typed date and timestamp literals, bytea, and texts escaped by the connection's
+// driver (DbError without one).
 QString sqlLiteral(const QVariant &value, const QSqlDriver *driver);
 
 // The SQL with every parameter replaced by the literal of its value; valueOf returns false for a

@@ -236,7 +236,8 @@ QString renderScientific(const Mask &mask, DecimalDigits d, const FormatSettings
     d.roundToDigits(std::clamp(mask.integerPlaces + mask.decimalPlaces, 1, 15));
     QString integerDigits;
     if (d.isZero()) {
-        integerDigits = QString(mask.forcedInteger, QLatin1Char('0'));
+        // Zero keeps one integer digit even under '#': "#.###E-0" gives "0E0", not "E0".
+        integerDigits = QString(std::max(mask.integerPlaces > 0 ? 1 : 0, mask.forcedInteger), QLatin1Char('0'));
     } else {
         for (int i = 0; i < mask.integerPlaces; ++i)
             integerDigits += QLatin1Char(d.digitAt(i));

@@ -1,6 +1,8 @@
 // The suite database per session and per user: current company, rights, the session hand-over
 // table, role password, logins and the privileges of the application role.
 #include "SuiteSql.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QtTest>
@@ -20,14 +22,32 @@ const char *const kRights = R"(
 )";
 
 const char *const kWeighingFixture = R"(
-  insert into tervo_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa Um');
+  insert into tervo_fis.empresa (codigo_empresa, razao_social, senha_faturamento)
+    values (1, 'Empresa Um', 'segredo-de-email');
   insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao) values (1, 'Entrada de Gado');
   insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao)
     values (900, 1, 1, current_date);
-  insert into tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem) values (5001, 1, 900);
+  -- cancelled, closed, and closed with an invoiced ticket
+  insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, tara, peso_bruto,
+                                 cancelado)
+    values (901, 1, 1, current_date, 15000, 0, 1), (902, 1, 1, current_date, 15000, 40000, 0),
+           (903, 1, 1, current_date, 15000, 40000, 0), (904, 1, 1, current_date, 15000, 0, 0);
+  insert into tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem) values (5001, 1, 900), (5003, 1, 903);
+  insert into tervo_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, situacao) values (7003, 1, 5003, 'F');
   insert into tervo_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) values (1, 1, 'DEMO');
   insert into tervo_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca) values (11, 1);
   insert into tervo.processo_notificacao (id_processo_notificacao, descricao) values (5, 'Tara');
+)";
+
+// Every row a login might try to change, as one text.
+const char *const kEveryRow = R"(
+  select md5(string_agg(x, '|' order by x)) from (
+    select p::text x from tervo_pec.pesagem p union all select i::text from tervo_pec.pesagem_item i
+    union all select r::text from tervo_ven.romaneio r union all select n::text from tervo.notificacao n
+    union all select e::text from tervo_fis.empresa e union all select c::text from tervo_pec.categoria_pesagem c
+    union all select u::text from tervo_pec.categoria_pesagem_usuario u
+    union all select r::text from tervo.usuario_restricao r union all select b::text from tervo_pcp.parametro_balanca_item b
+    union all select s::text from tervo.tervo_session_dados s union all select h::text from tervo.role_senha h) t
 )";
 
 QStringList sessionRows(const QSqlDatabase &db)
@@ -196,17 +216,18 @@ private slots:
         const QString given = rightPassword ? password : password + "x";
         // the module checks the password before SET ROLE, so the bare login must reach it
         QSqlDatabase s = db.connect("operador", testsupport::cluster().demoPassword);
-        QSqlQuery q(s);
-        QVERIFY(q.prepare("select tervo.habilitar_role(?, ?)"));
-        q.addBindValue(role);
-        q.addBindValue(given);
-        const bool ok = q.exec();
+        // as the module sends it: libpq parameters, never statement text the server might log
+        QString failed;
+        try {
+            db::execParams(s, "select tervo.habilitar_role($1, $2)", {role, given});
+        } catch (const db::DbError &e) {
+            failed = e.message();
+        }
         if (error.isEmpty()) {
-            QVERIFY2(ok, qPrintable(q.lastError().text()));
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
         } else {
-            QVERIFY(!ok);
-            QCOMPARE(operatorText(db.connectAdmin(), q.lastError().databaseText()), error);
-            QVERIFY(!q.lastError().text().contains(given));
+            QCOMPARE(operatorText(db.connectAdmin(), failed), error);
+            QVERIFY(!failed.contains(given));
         }
         // the hash is all the database keeps
         QVERIFY(!db.scalar("select senha_hash from tervo.role_senha where role_name = 'tervo_user'")
@@ -224,74 +245,201 @@ private slots:
         QCOMPARE(value(s, "select session_user").toString(), QStringLiteral("operador"));
     }
 
-    void privilegesOfTheApplicationRole_data()
+    // What each demo login may and may not do, whatever the client checks: the statement runs on
+    // the login's own session ("bare") or after a bare SET ROLE tervo_user, which any member can
+    // issue without the role password. Expected per login (operador, supervisor, consulta): ""
+    // runs, otherwise the SQLSTATE of the refusal; a refused statement changes no row.
+    void privilegesPerLogin_data()
     {
         QTest::addColumn<bool>("setRole");
         QTest::addColumn<QString>("sql");
-        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString ok;
+        const QString denied = QStringLiteral("42501");
+        const QString rule = QStringLiteral("23514");
+        const QStringList all{ok, ok, ok};
+        const QStringList none{denied, denied, denied};
+        const QStringList writers{ok, ok, denied};
 
         // a login on its own
-        QTest::newRow("bare: read weighings") << false << "select count(*) from tervo_pec.pesagem" << false;
-        QTest::newRow("bare: session company") << false << "select pkg_tervo.get_empresa()" << false;
-        QTest::newRow("bare: dual") << false << "select 1 from dual" << true;
+        QTest::newRow("bare: read weighings") << false << "select count(*) from tervo_pec.pesagem" << none;
+        QTest::newRow("bare: session company") << false << "select pkg_tervo.get_empresa()" << none;
+        QTest::newRow("bare: dual") << false << "select 1 from dual" << all;
+        QTest::newRow("bare: become the owner") << false << "set role tervo_admin" << none;
+        QTest::newRow("bare: change a weighing") << false << "update tervo_pec.pesagem set tara = 1" << none;
 
-        // the module's work
+        // reading, for everybody
+        QTest::newRow("read weighings") << true << "select count(*) from tervo_pec.pesagem" << all;
+        QTest::newRow("read company") << true << "select razao_social, smtp, porta from tervo_fis.empresa" << all;
+        QTest::newRow("read scale items") << true << "select porta from tervo_pcp.parametro_balanca_item" << all;
+        QTest::newRow("own session rows") << true
+            << "insert into tervo.tervo_session (name, n_value, c_value) values ('*BDE*X', 1, 'y')" << all;
+        QTest::newRow("empty inconsistency list") << true << "delete from tervo_fis.inconsistencia_contabilizacao" << all;
+
+        // the module's writes: the logins holding tervo_gravacao only
         QTest::newRow("insert weighing") << true
             << "insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao) "
                "values (nextval('tervo_pec.sq_pesagem'), 1, 1, current_date)"
-            << true;
-        QTest::newRow("update weighing") << true << "update tervo_pec.pesagem set tara = 12000 where id_pesagem = 900" << true;
+            << writers;
+        QTest::newRow("update weighing") << true << "update tervo_pec.pesagem set tara = 12000 where id_pesagem = 900"
+                                         << writers;
+        QTest::newRow("raise a gross weight") << true
+            << "update tervo_pec.pesagem set peso_bruto = peso_bruto + 1000 where id_pesagem = 902" << writers;
+        QTest::newRow("delete pending weighing") << true
+            << "delete from tervo_pec.pesagem where id_pesagem = 904" << writers;
         QTest::newRow("insert item") << true
             << "insert into tervo_pec.pesagem_item (id_pesagem_item, id_pesagem) values (nextval('tervo_pec.sq_pesagem_item'), 900)"
-            << true;
+            << writers;
         QTest::newRow("ticket divergence") << true
             << "update tervo_ven.romaneio set diferenca_peso = 850, data_liberacao_peso = null, "
                "usuario_liberacao_peso = null, justificativa_liberacao_peso = null where id_pesagem = 900"
-            << true;
+            << writers;
         QTest::newRow("queue notification") << true
             << "insert into tervo.notificacao (id_notificacao, id_processo_notificacao, data_criacao, "
                "usuario_criacao, tipo, enviado, chave, codigo_empresa) "
                "values (nextval('tervo.sq_notificacao'), 5, current_date, 'OPERADOR', 'E', 0, '900', 1)"
-            << true;
-        QTest::newRow("read scale items") << true << "select porta from tervo_pcp.parametro_balanca_item" << true;
-        QTest::newRow("empty inconsistency list") << true << "delete from tervo_fis.inconsistencia_contabilizacao" << true;
+            << writers;
+        QTest::newRow("observation of an invoiced weighing") << true
+            << "update tervo_pec.pesagem set observacao = 'x' where id_pesagem = 903" << writers;
 
-        // beyond it
-        QTest::newRow("delete company") << true << "delete from tervo_fis.empresa where codigo_empresa = 1" << false;
+        // the weighing rules hold for every writer
+        const QStringList refused{rule, rule, denied};
+        QTest::newRow("change a cancelled weighing") << true
+            << "update tervo_pec.pesagem set observacao = 'x' where id_pesagem = 901" << refused;
+        QTest::newRow("revive a cancelled weighing") << true
+            << "update tervo_pec.pesagem set cancelado = 0 where id_pesagem = 901" << refused;
+        QTest::newRow("delete a closed weighing") << true << "delete from tervo_pec.pesagem where id_pesagem = 902"
+                                                  << refused;
+        QTest::newRow("tare of an invoiced weighing") << true
+            << "update tervo_pec.pesagem set tara = 14000 where id_pesagem = 903" << refused;
+        QTest::newRow("negative net") << true
+            << "update tervo_pec.pesagem set peso_bruto = 10000 where id_pesagem = 902" << refused;
+        QTest::newRow("born cancelled") << true
+            << "insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, cancelado) "
+               "values (nextval('tervo_pec.sq_pesagem'), 1, 1, current_date, 1)"
+            << refused;
+
+        // beyond the module, for everybody
+        QTest::newRow("become the owner") << true << "set role tervo_admin" << none;
+        QTest::newRow("read mail password") << true << "select senha_faturamento from tervo_fis.empresa" << none;
+        QTest::newRow("read every company column") << true << "select * from tervo_fis.empresa" << none;
+        QTest::newRow("mail password through its function") << true << "select tervo_fis.senha_email_empresa(1)"
+                                                             << none;
+        QTest::newRow("delete company") << true << "delete from tervo_fis.empresa where codigo_empresa = 1" << none;
         QTest::newRow("insert category") << true
-            << "insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao) values (9, 'X')" << false;
+            << "insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao) values (9, 'X')" << none;
         QTest::newRow("grant own rights") << true
-            << "update tervo_pec.categoria_pesagem_usuario set permite_alterar_peso_balancao = 1" << false;
-        QTest::newRow("relink ticket") << true << "update tervo_ven.romaneio set id_pesagem = null" << false;
-        QTest::newRow("read notifications") << true << "select count(*) from tervo.notificacao" << false;
-        QTest::newRow("change scale item") << true << "update tervo_pcp.parametro_balanca_item set ip = '10.0.0.1'" << false;
-        QTest::newRow("read role hash") << true << "select senha_hash from tervo.role_senha" << false;
-        QTest::newRow("read restrictions") << true << "select * from tervo.usuario_restricao" << false;
+            << "update tervo_pec.categoria_pesagem_usuario set permite_alterar_peso_balancao = 1" << none;
+        QTest::newRow("relink ticket") << true << "update tervo_ven.romaneio set id_pesagem = null" << none;
+        QTest::newRow("read notifications") << true << "select count(*) from tervo.notificacao" << none;
+        QTest::newRow("change scale item") << true << "update tervo_pcp.parametro_balanca_item set ip = '10.0.0.1'" << none;
+        QTest::newRow("read role hash") << true << "select senha_hash from tervo.role_senha" << none;
+        QTest::newRow("read restrictions") << true << "select * from tervo.usuario_restricao" << none;
         QTest::newRow("lift own restriction") << true
-            << "insert into tervo.usuario_restricao (usuario) values ('OPERADOR')" << false;
-        QTest::newRow("read all session rows") << true << "select * from tervo.tervo_session_dados" << false;
+            << "insert into tervo.usuario_restricao (usuario) values ('OPERADOR')" << none;
+        QTest::newRow("read all session rows") << true << "select * from tervo.tervo_session_dados" << none;
         QTest::newRow("stage inconsistencies directly") << true
-            << "insert into tervo_fis.inconsistencia_contabil_pendente (descricao_erro) values ('x')" << false;
-        QTest::newRow("clean other sessions") << true << "select tervo.limpa_sessoes_encerradas()" << false;
+            << "insert into tervo_fis.inconsistencia_contabil_pendente (descricao_erro) values ('x')" << none;
+        QTest::newRow("clean other sessions") << true << "select tervo.limpa_sessoes_encerradas()" << none;
     }
 
-    void privilegesOfTheApplicationRole()
+    void privilegesPerLogin()
     {
         QFETCH(bool, setRole);
         QFETCH(QString, sql);
-        QFETCH(bool, allowed);
+        QFETCH(QStringList, expected);
 
         TestDatabase db;
         db.exec(kWeighingFixture);
-        QSqlDatabase s = setRole ? db.connectOperator("operador")
-                                 : db.connect("operador", testsupport::cluster().demoPassword);
-        const QSqlError e = failure(s, sql);
-        if (allowed) {
-            QVERIFY2(!e.isValid(), qPrintable(e.text()));
-        } else {
-            QVERIFY(e.isValid());
-            QCOMPARE(e.nativeErrorCode(), QStringLiteral("42501"));
+        const QStringList logins{"operador", "supervisor", "consulta"};
+        for (qsizetype i = 0; i < logins.size(); ++i) {
+            const QString &login = logins.at(i);
+            QSqlDatabase s = setRole ? db.connectOperator(login)
+                                     : db.connect(login, testsupport::cluster().demoPassword);
+            const QString before = db.scalar(kEveryRow).toString();
+            if (expected.at(i).isEmpty()) {
+                // run, then undone, so the next login meets the same rows
+                run(s, "begin");
+                const QSqlError e = failure(s, sql);
+                QVERIFY2(!e.isValid(), qPrintable(login + ": " + e.text()));
+                run(s, "rollback");
+            } else {
+                const QSqlError e = failure(s, sql);
+                QVERIFY2(e.isValid(), qPrintable(login + " ran it"));
+                QCOMPARE(login + ' ' + e.nativeErrorCode(), login + ' ' + expected.at(i));
+                QCOMPARE(db.scalar(kEveryRow).toString(), before);
+            }
         }
+    }
+
+    // The user's restrictions hold in the server, not only on the screens.
+    void restrictionsHoldInTheServer_data()
+    {
+        QTest::addColumn<QString>("restriction");
+        QTest::addColumn<QString>("sql");
+
+        QTest::newRow("no insert") << "no_insert"
+            << "insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao) "
+               "values (77, 1, 1, current_date)";
+        QTest::newRow("no update") << "no_update" << "update tervo_pec.pesagem set tara = 1 where id_pesagem = 904";
+        QTest::newRow("no delete") << "no_delete" << "delete from tervo_pec.pesagem where id_pesagem = 904";
+    }
+
+    void restrictionsHoldInTheServer()
+    {
+        QFETCH(QString, restriction);
+        QFETCH(QString, sql);
+
+        TestDatabase db;
+        db.exec(kWeighingFixture);
+        QSqlDatabase s = db.connectOperator("operador");
+        run(s, "begin");
+        QVERIFY2(!failure(s, sql).isValid(), "allowed without the restriction");
+        run(s, "rollback");
+        db.exec(QStringLiteral("insert into tervo.usuario_restricao (usuario, %1) values ('OPERADOR', 1)").arg(restriction));
+        const QSqlError e = failure(s, sql);
+        QCOMPARE(e.nativeErrorCode(), QStringLiteral("42501"));
+        QVERIFY2(e.databaseText().contains("OPERADOR"), qPrintable(e.databaseText()));
+    }
+
+    // The configuration check asks for a marker role that grants nothing; nobody who logs in holds
+    // the owner role, and the mail password has a reader only for the release e-mail's role.
+    void markerRoles()
+    {
+        TestDatabase db;
+        db.exec(kWeighingFixture);
+        QCOMPARE(db.scalar("select count(*) from pg_auth_members m join pg_roles r on r.oid = m.roleid "
+                           "join pg_roles u on u.oid = m.member where r.rolname = 'tervo_admin' and u.rolcanlogin")
+                     .toInt(),
+                 0);
+        QCOMPARE(db.scalar("select string_agg(u.rolname, ',' order by u.rolname) from pg_auth_members m "
+                           "join pg_roles r on r.oid = m.roleid join pg_roles u on u.oid = m.member "
+                           "where r.rolname = 'tervo_configuracao'").toString(),
+                 QStringLiteral("supervisor"));
+        for (const char *marker : {"tervo_gravacao", "tervo_configuracao", "tervo_email_liberacao"}) {
+            QVERIFY(!db.scalar(QStringLiteral("select rolcanlogin from pg_roles where rolname = '%1'").arg(marker)).toBool());
+            // no privilege on any table of the suite
+            QCOMPARE(db.scalar(QStringLiteral("select count(*) from information_schema.role_table_grants "
+                                              "where grantee = '%1'").arg(marker)).toInt(), 0);
+        }
+        // a login given the release e-mail's role reads the password through the function only (a
+        // login of its own: roles are cluster-wide, the demo logins are shared by parallel tests)
+        const QString login = QStringLiteral("t_email_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+        const QString senha = QUuid::createUuid().toString(QUuid::Id128);
+        db.exec(QStringLiteral("CREATE ROLE %1 LOGIN NOINHERIT PASSWORD '%2' IN ROLE tervo_user, tervo_email_liberacao")
+                    .arg(login, senha));
+        const auto remove = qScopeGuard([&] {
+            db.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '%1'").arg(login));
+            db.exec(QStringLiteral("DROP ROLE %1").arg(login));
+        });
+        QSqlDatabase s = db.connect(login, senha);
+        run(s, "set role tervo_user");
+        QCOMPARE(value(s, "select tervo_fis.senha_email_empresa(1)").toString(), QStringLiteral("segredo-de-email"));
+        QCOMPARE(failure(s, "select senha_faturamento from tervo_fis.empresa").nativeErrorCode(), QStringLiteral("42501"));
+        // and writes nothing: the marker grants no writing
+        QCOMPARE(failure(s, "update tervo_pec.pesagem set tara = 1 where id_pesagem = 900").nativeErrorCode(),
+                 QStringLiteral("42501"));
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using fwtest::Fixture;
@@ -224,6 +226,32 @@ private slots:
         }
         QVERIFY(lista.MainTable->active());
         QCOMPARE(lista.MainTable->fieldByName("NOME").asString(), QStringLiteral("Alfa")); // 'primeiro' first
+    }
+
+    // A column the server cannot sort fails alone: inside the host's transaction the refused
+    // order runs under a savepoint, and the host's row survives its COMMIT.
+    void tituloRecusadoNaTransacaoDoHost()
+    {
+        Fixture fx;
+        TF_CadastroLista lista;
+        QTableView grade(&lista);
+        grade.setModel(lista.modelo);
+        lista.show();
+        // a column the server cannot order: json
+        lista.MainTable->setSql(QStringList{"SELECT id AS \"Código\", nome AS \"NOME\", valor AS \"VALOR\",",
+                                            "       json_build_object('obs', obs) AS \"OBS\"",
+                                            "  FROM tervo.cadastro_teste"});
+        lista.MainTable->open();
+        QSqlQuery host(fx.session);
+        QVERIFY(host.exec("BEGIN"));
+        QVERIFY(host.exec("INSERT INTO tervo.cadastro_log VALUES (77, 'do host')"));
+        QVERIFY(!ui::guarded([&] { lista.CliqueTitulo(&grade, 3); }));
+        QCOMPARE(fx.errors.size(), 1);
+        QVERIFY2(fx.errors.first().contains("json"), qPrintable(fx.errors.first()));
+        QVERIFY2(host.exec("INSERT INTO tervo.cadastro_log VALUES (78, 'depois')"), qPrintable(host.lastError().text()));
+        QVERIFY(host.exec("COMMIT"));
+        QCOMPARE(fx.scalar("SELECT string_agg(cadastro_id::text, ',' ORDER BY cadastro_id) FROM tervo.cadastro_log").toString(),
+                 QStringLiteral("77,78"));
     }
 
     void enterNaLista()

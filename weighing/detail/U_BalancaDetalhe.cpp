@@ -5,6 +5,7 @@
 #include "host/U_TERVO.h"
 #include "host/U_TERVO_Controles.h"
 #include "platform/db/Abort.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
 #include "platform/format/NumberFormat.h"
@@ -215,7 +216,8 @@ void TF_BalancaDetalhe::FormShow()
     m_captura->setValidadeLeitura(LerConfiguracao(QStringLiteral("VALIDADE_LEITURA_BALANCA")).toInt());
     m_trilha.clear();
 
-    SpeedButton3->setVisible(UsuarioPossuiRole(QStringLiteral("TERVO_ADMIN"))
+    // A marker role without privileges answers the check: nobody needs the owner role for it.
+    SpeedButton3->setVisible(UsuarioPossuiRole(QStringLiteral("TERVO_CONFIGURACAO"))
                              || UsuarioAtual().toUpper() == QLatin1String("TERVO"));
 
     visibilidadePaineis();
@@ -255,11 +257,15 @@ void TF_BalancaDetalhe::FormShow()
 
     ajustaAltura();
 
-    const bool travada = MainTable->fieldByName(QStringLiteral("CANCELADO")).asInteger() == 1
+    const bool cancelada = MainTable->fieldByName(QStringLiteral("CANCELADO")).asInteger() == 1;
+    const bool travada = cancelada
                          || !MainTable->fieldByName(QStringLiteral("DATA_SAIDA_CONTROLE")).asString().trimmed().isEmpty();
     for (QWidget *painel : {static_cast<QWidget *>(Panel10), pnlPesagens, static_cast<QWidget *>(pnlDadosAdicionais),
                             static_cast<QWidget *>(pnlDocumentoControle), static_cast<QWidget *>(pnlItemPesagem)})
         HabilitaControles(painel, !travada);
+    // A cancelled weighing is final (the server refuses any change to it): no save to offer.
+    B_Grava->setEnabled(!cancelada);
+    Grava1->setEnabled(!cancelada);
     // Items are captured on the item screen, which is not part of the module yet.
     btnInserirPesagens->setEnabled(false);
     btnAlterarPesagens->setEnabled(false);
@@ -769,6 +775,13 @@ void TF_BalancaDetalhe::ValidaTaraVeiculo()
         percentual = venda->fieldByName(QStringLiteral("PERCENTUAL_TOLERANCIA_TARA")).asFloat();
     const double R = peso(QStringLiteral("TARA_VEICULO"));
     const double W = peso(QStringLiteral("Tara (Kg)"));
+    if (W == 0) {
+        // No tare (not taken yet, or reversed): nothing diverges, so nothing to justify or notify.
+        abreJustificativa(false);
+        exigeEdicao();
+        MainTable->fieldByName(QStringLiteral("DIFERENCA_TARA")).setAsFloat(0);
+        return;
+    }
     const double tol = R * percentual / 100;
     const double d = std::abs(W - R);
     if (W < R - tol) {
@@ -837,7 +850,8 @@ void TF_BalancaDetalhe::btnControleVeiculoClick()
     TF_PesquisaGlobal5 pesquisa(this);
     const QVariant escolhido = pesquisa.Open(
         sqlpesagem::PesquisaControleVeiculo(placa, MainTable->value(QStringLiteral("CODIGO_EMPRESA")),
-                                            MainTable->value(QStringLiteral("Número Pesagem")), nullptr),
+                                            MainTable->value(QStringLiteral("Número Pesagem")),
+                                            MainTable->database().connection().driver()),
         1, 1, 1, pgWordSearch);
     if (escolhido.isNull())
         return;

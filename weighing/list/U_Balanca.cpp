@@ -487,7 +487,15 @@ QWidget *TF_Balanca::controleUFPlaca() const
 
 void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
 {
-    DataSet.fieldByName(campoNumero).setValue(ProximoSequencial(QStringLiteral("TERVO_PEC.SQ_PESAGEM")));
+    QVariant numero;
+    try {
+        numero = ProximoSequencial(QStringLiteral("TERVO_PEC.SQ_PESAGEM"));
+    } catch (...) {
+        // Without a number there is no new weighing: the blank row goes, so nothing can open it.
+        DataSet.cancel();
+        throw;
+    }
+    DataSet.fieldByName(campoNumero).setValue(numero);
     DataSet.fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM"))
         .setValue(Q_Categoria->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).value());
     DataSet.fieldByName(QStringLiteral("CONFERE_FATURAMENTO"))

@@ -89,7 +89,9 @@ QStringList UPD_MainTableModify()
     for (const auto &[coluna, tipo] : pesosCapturados())
         s << QStringLiteral("   AND %1 IS NOT DISTINCT FROM CAST(%2 AS %3)")
                  .arg(coluna, parametro(QStringLiteral("OLD_") + campoDe(coluna)), tipo);
-    s << QStringLiteral("   AND COALESCE(CANCELADO, 0) = 0");
+    // Cancelled as read: a weighing cancelled by someone else meanwhile is a conflict.
+    s << QStringLiteral("   AND COALESCE(CANCELADO, 0) = COALESCE(CAST(%1 AS smallint), 0)")
+             .arg(parametro(QStringLiteral("OLD_CANCELADO")));
     return s;
 }
 

@@ -8,11 +8,14 @@
 #include "framework/ClausulasSql.h"
 #include "framework/LinhaCriterio.h"
 #include "framework/TabelaCriterios.h"
+#include "platform/db/Abort.h"
 #include "platform/db/UpdateSql.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QToolButton>
 
 using searchtest::ids;
@@ -276,6 +279,25 @@ private slots:
         QVERIFY(fx->tabelaIntacta());
     }
 
+    // The refused trial runs inside the host's transaction under a savepoint: the host's work
+    // survives its COMMIT, and the host can go on after the refusal.
+    void recusadoNaTransacaoDoHost()
+    {
+        QSqlQuery host(fx->session);
+        QVERIFY(host.exec("CREATE TABLE registro_host (id int)"));
+        QVERIFY(host.exec("BEGIN"));
+        QVERIFY(host.exec("INSERT INTO registro_host VALUES (1)"));
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Peso (Kg)", "DENTRO", "'abc'")});
+        QVERIFY(!lista->filtra());
+        QCOMPARE(fx->messages.size(), 1);
+        QCOMPARE(fx->messages.at(0).text, QStringLiteral("Erro no Critério de Seleção!"));
+        QVERIFY2(host.exec("INSERT INTO registro_host VALUES (2)"), qPrintable(host.lastError().text()));
+        QVERIFY(host.exec("COMMIT"));
+        QCOMPARE(fx->tdb->scalar("SELECT string_agg(id::text, ',' ORDER BY id) FROM registro_host").toString(),
+                 QStringLiteral("1,2"));
+        QVERIFY(host.exec("DROP TABLE registro_host"));
+    }
+
     // Texts made of SQL in text fields are only ever values: they find nothing.
     void textoSqlNaoEncontraNada_data()
     {
@@ -284,6 +306,7 @@ private slots:
         QTest::newRow("aspas e OR") << "IGUAL" << "x' OR '1'='1";
         QTest::newRow("comando") << "CONTENDO" << "'; DROP TABLE veiculo_pesquisa; --";
         QTest::newRow("barra invertida") << "IGUAL" << "\\' OR 1=1 --";
+        QTest::newRow("barra invertida e comando") << "IGUAL" << "\\'; DELETE FROM veiculo_pesquisa; --";
         QTest::newRow("comentário de bloco") << "INICIADO" << "ABC' /*";
         QTest::newRow("DENTRO com aspas dobradas") << "DENTRO" << "'x'' OR ''1''=''1'";
         QTest::newRow("ENTRE") << "ENTRE" << "A' AND 'Z";
@@ -301,6 +324,37 @@ private slots:
         // One criterion line and nothing after it but the ordering.
         QCOMPARE(lista->MainTable.sql().size(), 8 + 1 + 2);
         QVERIFY(fx->tabelaIntacta());
+    }
+
+    // With backslashes read as escapes the driver's escaping no longer holds: the session is
+    // refused before any statement carries the text, and nothing else changes.
+    void semStandardConformingStrings_data()
+    {
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("barra invertida e comando") << "IGUAL" << "\\'; DELETE FROM veiculo_pesquisa; --";
+        QTest::newRow("barra invertida e OR") << "CONTENDO" << "\\' OR 1=1 --";
+        QTest::newRow("DENTRO") << "DENTRO" << "'\\', ') OR 1=1 --'";
+    }
+
+    void semStandardConformingStrings()
+    {
+        QFETCH(QString, operador);
+        QFETCH(QString, texto);
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", operador, texto, texto)});
+        const Estado antes = estado();
+        QSqlQuery(fx->session).exec(QStringLiteral("SET standard_conforming_strings = off"));
+        const auto religa = qScopeGuard([this] { QSqlQuery(fx->session).exec(QStringLiteral("SET standard_conforming_strings = on")); });
+        // refused before the dialog or inside it: either way nothing is applied
+        QVERIFY(!ui::guarded([&] {
+            if (!lista->filtra())
+                throw db::Abort();
+        }));
+        QVERIFY(!fx->errors.isEmpty());
+        for (const QString &e : std::as_const(fx->errors))
+            QVERIFY2(e.contains(QLatin1String("standard_conforming_strings")), qPrintable(e));
+        QVERIFY(fx->tabelaIntacta());
+        QCOMPARE(lista->MainTable.sql(), antes.sql);
     }
 
     void dataInvalida_data()

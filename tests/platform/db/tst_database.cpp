@@ -84,6 +84,54 @@ private slots:
         QVERIFY(!d.adopted());
     }
 
+    // With backslashes read as escapes the driver's escaping no longer holds: a session with
+    // standard_conforming_strings off is refused on adoption and, when the host switches it off
+    // later, at the next statement, before any text reaches the server.
+    void sessionWithoutStandardStringsIsRefused()
+    {
+        testsupport::TestDatabase tdb;
+        QSqlDatabase host = tdb.connectAdmin();
+        hostScalar(host, "CREATE TABLE alvo (id int)");
+        hostScalar(host, "INSERT INTO alvo VALUES (1)");
+        hostScalar(host, "SET standard_conforming_strings = off");
+        Database d;
+        try {
+            d.adoptHandle(host);
+            QFAIL("adopted");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains("standard_conforming_strings"), qPrintable(e.message()));
+        }
+        QVERIFY(!d.adopted());
+
+        hostScalar(host, "SET standard_conforming_strings = on");
+        d.adoptHandle(host);
+        TempQuery q;
+        q->setSql("SELECT count(*) FROM alvo WHERE :texto IS NOT NULL");
+        q->paramByName("texto").setAsString("\\'; DELETE FROM alvo; --");
+        q->open();
+        QCOMPARE(q->field(0).asInteger(), 1);
+        q->close();
+        hostScalar(host, "SET standard_conforming_strings = off");
+        QVERIFY_THROWS_EXCEPTION(DbError, q->open());
+        hostScalar(host, "SET standard_conforming_strings = on");
+        QCOMPARE(hostScalar(host, "SELECT count(*) FROM alvo").toInt(), 1);
+    }
+
+    // A secret travels as a libpq parameter: the statement works, and its failure names no value.
+    void parametersTravelApartFromTheText()
+    {
+        testsupport::TestDatabase tdb;
+        QSqlDatabase host = tdb.connectAdmin();
+        execParams(host, "SELECT set_config('x.segredo', $1, false)", {QStringLiteral("a'b\\c")});
+        QCOMPARE(hostScalar(host, "SELECT current_setting('x.segredo')").toString(), QStringLiteral("a'b\\c"));
+        try {
+            execParams(host, "SELECT 1 / $1::int", {QStringLiteral("0")});
+            QFAIL("ran");
+        } catch (const DbError &e) {
+            QCOMPARE(e.sqlState(), QStringLiteral("22012"));
+        }
+    }
+
     void ownConnectionRunsTheAfterConnectHook()
     {
         testsupport::TestDatabase tdb;

@@ -352,6 +352,8 @@ void TestFormat::scientificAndSpecial_data()
     QTest::newRow("E+ small") << "0.00E+00" << 0.000123 << "1,23E-04" << "1.23E-04";
     QTest::newRow("E- positive") << "0.00E-00" << 12345.0 << "1,23E04" << "1.23E04";
     QTest::newRow("e+ zero") << "0.00e+0" << 0.0 << "0,00e+0" << "0.00e+0";
+    QTest::newRow("zero under #") << "#.###E-0" << 0.0 << "0E0" << "0E0";
+    QTest::newRow("zero, forced digits") << "0.000E+00" << 0.0 << "0,000E+00" << "0.000E+00";
     QTest::newRow("optional decimals") << "0.###E+0" << 1500.0 << "1,5E+3" << "1.5E+3";
     QTest::newRow("three integer places") << "##0.0E+0" << 12345.0 << "123,5E+2" << "123.5E+2";
     QTest::newRow("negative") << "0.0E+00" << -1500.0 << "-1,5E+03" << "-1.5E+03";
