@@ -53,6 +53,7 @@ Cluster loadCluster()
         c.rolePassword = readFirstLine(env.value("BALANCA_PG_ROLE_PASSWORD_FILE"));
     c.templateDb = env.value("BALANCA_PG_TEMPLATE");
     c.demoDb = env.value("BALANCA_PG_DEMO_DB");
+    c.serverLog = env.value("BALANCA_PG_LOG");
     return c;
 }
 

@@ -17,6 +17,7 @@ struct Cluster {
     QString rolePassword; // password that enables the application role
     QString templateDb;
     QString demoDb;
+    QString serverLog; // the server's log file
 };
 
 // Starts the cluster through scripts/pgcluster.sh when needed (once per process).

@@ -47,6 +47,7 @@ public:
     virtual void Q_CategoriaAfterScroll(db::Query &DataSet);
     virtual void PageControl1Change();
     virtual void btnCancelaClick();
+    virtual void btnLiberarDivergenciaClick();
     virtual void MainTableAfterScroll(db::Query &DataSet);
     void MainTableAfterOpen(db::Query &DataSet) override;
     virtual void MainTableAfterInsert(db::Query &DataSet);
@@ -76,6 +77,8 @@ private:
     void liberaDetalhes();
     void carregaParametrizacao(int codigoEmpresa, const QVariant &empresaBalanca);
     void aplicaVisibilidadeColunas();
+    void habilitaLiberacao(db::Query &DataSet);
+    void liberaDivergencia(qint64 idPesagem);
     void defineLocalEmbarque();
     QColor corLinha(int row, bool canceladas) const;
 
