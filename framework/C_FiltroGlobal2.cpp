@@ -341,6 +341,10 @@ bool TF_FiltroGlobal2::TestaCriterio(db::Query &query)
         try {
             query.open();
             abriu = query.active();
+        } catch (const db::DbError &e) {
+            if (e.sqlState() == QLatin1String("08004"))
+                throw; // the session was refused, not the criterion: the operator must read why
+            abriu = false;
         } catch (const std::exception &) {
             abriu = false;
         }

@@ -183,7 +183,9 @@ void TF_PesquisaGlobal::OrdenaPorColuna(const QString &field)
     restauraParametros();
     try {
         Query.open();
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        if (e.sqlState() == QLatin1String("08004"))
+            throw; // the session was refused, not the order
         ui::showMessage(tr("Erro no filtro!"), ui::MessageType::Error, ui::Buttons::Ok);
         Query.close();
         Query.setSql(anterior);

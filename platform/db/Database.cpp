@@ -66,9 +66,11 @@ void requireStandardStrings(const QSqlDatabase &connection)
         return;
     const char *setting = PQparameterStatus(c, "standard_conforming_strings");
     if (!setting || qstrcmp(setting, "on") != 0)
+        // SQLSTATE 08004, "rejected the establishment of the connection": no statement's fault.
         throw DbError(QStringLiteral("Sessão recusada: o parâmetro standard_conforming_strings do banco de dados está "
                                      "desligado, e com ele os textos dos comandos não podem ser protegidos. "
-                                     "Ligue-o (SET standard_conforming_strings = on) e tente de novo."));
+                                     "Ligue-o (SET standard_conforming_strings = on) e tente de novo."),
+                      QStringLiteral("08004"));
 }
 
 Database::Database(const QString &databaseName, QObject *parent) : QObject(parent), m_name(databaseName)

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using fwtest::Fixture;
@@ -362,6 +364,57 @@ private slots:
         QVERIFY(q.locate("Código", 3));
         QCOMPARE(q.fieldByName("NOME").asString(), QStringLiteral("Gama"));
         QCOMPARE(fx.scalar("SELECT count(*) FROM tervo.cadastro_teste").toInt(), 3);
+    }
+
+    // Inside a transaction the host opened, saving and deleting join it: the module commits
+    // nothing of the host's, and a refused statement fails alone, leaving the host's transaction
+    // usable (its own row survives the host's COMMIT).
+    void transacaoDoHost_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("grava") << "grava" << false;
+        QTest::newRow("grava recusada") << "grava" << true;
+        QTest::newRow("exclui") << "exclui" << false;
+        QTest::newRow("exclui recusada") << "exclui" << true;
+    }
+
+    void transacaoDoHost()
+    {
+        QFETCH(QString, acao);
+        QFETCH(bool, recusada);
+        Fixture fx;
+        TF_CadastroLista lista;
+        TF_CadastroDetalhe *det = lista.F_Detalhe;
+        lista.show();
+        QSqlQuery host(fx.session);
+        QVERIFY(host.exec("BEGIN"));
+        QVERIFY(host.exec("INSERT INTO tervo.cadastro_log VALUES (77, 'do host')"));
+        const QString antes = fx.scalar("SELECT string_agg(id || ':' || valor, ',' ORDER BY id) FROM tervo.cadastro_teste").toString();
+        if (acao == QLatin1String("grava")) {
+            QVERIFY(lista.MainTable->locate("Código", 2));
+            fx.onModal = [&](QDialog &) {
+                digita(det->DBEdit2, recusada ? "-5" : "99");
+                det->B_Grava->click();
+            };
+            lista.B_Altera->click();
+        } else {
+            QVERIFY(lista.MainTable->locate("Código", recusada ? 1 : 2)); // 1 has items: refused
+            ui::guarded([&] { det->ExcluiRegistro(*lista.MainTable, false, TF_DetailGrid5::mrYes); });
+        }
+        QCOMPARE(fx.errors.size(), recusada ? 1 : 0);
+        QVERIFY(fx.inTransaction()); // still the host's, uncommitted
+        // nothing is committed yet: another session sees the rows as they were
+        QCOMPARE(fx.scalar("SELECT string_agg(id || ':' || valor, ',' ORDER BY id) FROM tervo.cadastro_teste").toString(), antes);
+        QVERIFY2(host.exec("SELECT count(*) FROM tervo.cadastro_log"), qPrintable(host.lastError().text()));
+        QVERIFY(host.exec("COMMIT"));
+        QCOMPARE(fx.scalar("SELECT count(*) FROM tervo.cadastro_log WHERE cadastro_id = 77").toInt(), 1);
+        const QString depois = fx.scalar("SELECT string_agg(id || ':' || valor, ',' ORDER BY id) FROM tervo.cadastro_teste").toString();
+        if (recusada)
+            QCOMPARE(depois, antes);
+        else
+            QCOMPARE(depois, acao == QLatin1String("grava") ? QStringLiteral("1:10.50,2:99.00,3:0.00")
+                                                           : QStringLiteral("1:10.50,3:0.00"));
     }
 
     void bloqueioSomenteLeituraERestauracao()

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 #include <memory>
@@ -110,6 +111,39 @@ private slots:
         DataModule_Library->Database1.setParams({});
         F_Erro->Translate(nullptr, QStringLiteral("texto técnico"));
         QCOMPARE(shown, QStringList{"texto técnico"});
+    }
+
+    // The dialog may show inside a transaction the host opened: its own statements failing (here
+    // refused by a revoked right) must not abort the host's work, which its COMMIT then keeps.
+    void ownStatementsFailAloneInTheHostTransaction_data()
+    {
+        QTest::addColumn<QString>("revoked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wording") << "pkg_erro.mensagem_erro(text)" << "um erro qualquer";
+        QTest::newRow("accounting") << "pkg_inconsistencia_contabil.grava_inconsistencia()"
+                                    << "CTB_ONLINE: 1 inconsistência(s) na contabilização do documento 1 (NFS).";
+    }
+
+    void ownStatementsFailAloneInTheHostTransaction()
+    {
+        QFETCH(QString, revoked);
+        QFETCH(QString, message);
+        tdb->exec(QStringLiteral("REVOKE EXECUTE ON FUNCTION %1 FROM tervo_user").arg(revoked));
+        QSqlQuery q(host);
+        QVERIFY(q.exec("BEGIN"));
+        QVERIFY(q.exec("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES ('HOST_A', 1, 'x')"));
+        try {
+            F_Erro->Translate(nullptr, message);
+        } catch (const std::exception &) {
+        }
+        QCOMPARE(shown.size(), revoked.startsWith("pkg_erro") ? 1 : 0);
+        QVERIFY(DataModule_Library->Database1.inTransaction());
+        QVERIFY2(q.exec("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES ('HOST_B', 2, 'y')"),
+                 qPrintable(q.lastError().text()));
+        QVERIFY(q.exec("COMMIT"));
+        QCOMPARE(tdb->scalar("SELECT string_agg(name, ',' ORDER BY name) FROM tervo.tervo_session_dados "
+                             "WHERE name LIKE 'HOST%'").toString(),
+                 QStringLiteral("HOST_A,HOST_B"));
     }
 
     void accountingInconsistencyIsStoredShownAndReset()

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -372,6 +373,172 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
+    // A tare without a date counts as taken before the gross: the gross is reversed first.
+    void estornoTaraSemDataDepoisDoBruto()
+    {
+        permissao(1, 0, 0, 1);
+        b.insere({.id = 11, .categoria = 1, .bruto = "42000", .tara = "14000"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = NULL, data_peso_bruto = localtimestamp - interval '1 hour'"
+                    " WHERE id_pesagem = 11");
+        naTela = [&] {
+            det->SpeedButton2->setEnabled(true);
+            det->SpeedButton2->click();
+            QCOMPARE(textos(), QStringList{"Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto"});
+            QCOMPARE(campo("Tara (Kg)"), 14000.0);
+        };
+        abre(11, 1, "F");
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Weight-file mode with the right to type weights: a date typed beside the button is the
+    // weight's date.
+    void modoArquivoComDataDigitada()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("peso.txt");
+        configuracao(arquivo, 0);
+        permissao(1, 1, 0, 0);
+        b.insere({.id = 12, .categoria = 1});
+        const QDateTime digitada(QDate(2024, 3, 5), QTime(6, 30));
+        naTela = [&] {
+            det->adrock_tara->setValue(digitada);
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("15320\r\n");
+            f.close();
+            det->SpeedButton2->click();
+            QCOMPARE(campo("Tara (Kg)"), 15320.0);
+            QCOMPARE(lista->value("Data Tara").toDateTime(), digitada);
+        };
+        abre(12, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // "&Configurar" for holders of the configuration marker role only (supervisor in the demo).
+    void configurarSomenteComOPapel_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("visivel");
+        QTest::newRow("operador") << "operador" << false;
+        QTest::newRow("supervisor") << "supervisor" << true;
+    }
+    void configurarSomenteComOPapel()
+    {
+        QFETCH(QString, login);
+        QFETCH(bool, visivel);
+        QSqlDatabase sessao = b.tdb->connectOperator(login);
+        b.database->releaseHandle();
+        b.database->adoptHandle(sessao);
+        venda->open();
+        b.insere({.id = 13, .categoria = 1});
+        bool visto = false;
+        naTela = [&] {
+            visto = true;
+            QCOMPARE(det->SpeedButton3->isVisibleTo(det), visivel);
+        };
+        abre(13, 1);
+        QVERIFY(visto);
+    }
+
+    // On activation the capture buttons show what they will do: reverse a weight that is there
+    // (or any weight, with the reversal right), read one that is not (with the right to type).
+    void botoesDeCapturaAoAtivar_data()
+    {
+        QTest::addColumn<int>("alterar");
+        QTest::addColumn<int>("estornar");
+        QTest::addColumn<int>("glifoBruto");
+        QTest::addColumn<int>("glifoTara");
+        // tare 14000, no gross
+        QTest::newRow("digita, sem estorno") << 1 << 0 << 0 << 2;
+        QTest::newRow("estorna") << 0 << 1 << 2 << 2;
+    }
+    void botoesDeCapturaAoAtivar()
+    {
+        QFETCH(int, alterar);
+        QFETCH(int, estornar);
+        QFETCH(int, glifoBruto);
+        QFETCH(int, glifoTara);
+        permissao(1, alterar, 0, estornar);
+        b.insere({.id = 14, .categoria = 1, .tara = "14000"});
+        naTela = [&] {
+            det->FormActivate();
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), glifoBruto);
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton2), glifoTara);
+            QCOMPARE(det->SpeedButton2->toolTip(), QStringLiteral("Estornar Tara"));
+            QCOMPARE(det->SpeedButton1->toolTip(), glifoBruto == 0 ? QStringLiteral("Ler o peso bruto")
+                                                                   : QStringLiteral("Estornar Peso Bruto"));
+        };
+        abre(14, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // The screen's "&Novo": the weighing on screen is saved, a new one starts with both capture
+    // buttons enabled.
+    void novoNaTelaGravaEComecaOutra()
+    {
+        b.insere({.id = 15, .categoria = 1, .bruto = "42000", .tara = "14000"});
+        int registrosAntes = 0;
+        naTela = [&] {
+            det->SpeedButton1->setEnabled(false);
+            det->SpeedButton2->setEnabled(false);
+            lista->fieldByName("OBSERVACAO").setValue("salva pelo novo");
+            registrosAntes = lista->recordCount();
+            QVERIFY(ui::guarded([&] { det->B_NovoClick(); }));
+            QCOMPARE(lista->state(), db::DataSetState::Insert);
+            QCOMPARE(lista->recordCount(), registrosAntes + 1);
+            QVERIFY(det->SpeedButton1->isEnabled());
+            QVERIFY(det->SpeedButton2->isEnabled());
+            lista->cancel();
+        };
+        abre(15, 1, "F");
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QCOMPARE(b.tdb->scalar("SELECT observacao FROM tervo_pec.pesagem WHERE id_pesagem = 15").toString(),
+                 QStringLiteral("salva pelo novo"));
+    }
+
+    // Vehicle identification on a new weighing: each plate brings its own carrier, brand and
+    // driver; an unknown plate clears them.
+    void identificacaoNaPesagemNova()
+    {
+        b.insere({.id = 30, .categoria = 1, .placa = "QWE 1234", .tara = "12500"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET transportadora = 'TRANSP ANTIGA', marca_caminhao = 'VOLVO',"
+                    " motorista = 'JOSE' WHERE id_pesagem = 30");
+        b.insere({.id = 32, .categoria = 1, .placa = "RTY 5678", .tara = "13000"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET transportadora = 'OUTRA', marca_caminhao = 'SCANIA',"
+                    " motorista = 'PEDRO' WHERE id_pesagem = 32");
+        auto dados = [&] {
+            return QStringList{lista->value("TRANSPORTADORA").toString(), lista->value("MARCA_CAMINHAO").toString(),
+                               lista->value("MOTORISTA").toString()};
+        };
+        bool visto = false;
+        naTela = [&] {
+            visto = true;
+            QCOMPARE(lista->state(), db::DataSetState::Insert);
+            lista->fieldByName("Placa").setValue("QWE 1234");
+            det->DBEdit1Exit();
+            QCOMPARE(dados(), (QStringList{"TRANSP ANTIGA", "VOLVO", "JOSE"}));
+            QCOMPARE(campo("TARA_VEICULO"), 12500.0);
+            lista->fieldByName("Placa").setValue("RTY 5678");
+            det->DBEdit1Exit();
+            QCOMPARE(dados(), (QStringList{"OUTRA", "SCANIA", "PEDRO"}));
+            QCOMPARE(campo("TARA_VEICULO"), 13000.0);
+            lista->fieldByName("Placa").setValue("ZZZ 9999");
+            det->DBEdit1Exit();
+            QCOMPARE(dados(), (QStringList{"", "", ""}));
+            QVERIFY(lista->value("TRANSPORTADORA").isNull());
+            QCOMPARE(campo("TARA_VEICULO"), 0.0);
+            lista->cancel();
+        };
+        lista->close();
+        const QVariantMap p = b.lista("P", 1);
+        for (auto it = p.begin(); it != p.end(); ++it)
+            lista->paramByName(it.key()).setValue(it.value());
+        lista->open();
+        det->NovoRegistro(*lista);
+        QVERIFY(visto);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
     // Gross first and no tare yet: the tare button captures; the gross reversal recomputes the load.
     void brutoAntesDaTara()
     {
@@ -486,6 +653,14 @@ private slots:
             QCOMPARE(lista->value("USUARIO_CONFERENCIA_TARA").toString(), QStringLiteral("OPERADOR"));
             QVERIFY(!lista->value("DATA_CONFERENCIA_TARA").isNull());
             QCOMPARE(det->Numero(), 0.0);
+            // once the gross is taken the tare can no longer be conferred
+            mensagens.clear();
+            lista->fieldByName("Peso Bruto (Kg)").setAsFloat(42000);
+            lista->fieldByName("PESO_TARA_CONFERENCIA").setAsFloat(0);
+            estavel(14030);
+            det->Spd_Tara->click();
+            QCOMPARE(textos(), QStringList{"Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! "});
+            QCOMPARE(campo("PESO_TARA_CONFERENCIA"), 0.0);
         };
         parametros = generico();
         abre(14, 1);
@@ -526,26 +701,36 @@ private slots:
     }
 
     // Load divergence: company limits 300 above and 300 below, inclusive; fleet limits replace them.
+    // Asymmetric limits (300 above, 100 below) tell the upper limit from the lower one.
     void divergenciaCarga_data()
     {
         QTest::addColumn<double>("bruto");
         QTest::addColumn<bool>("frota");
+        QTest::addColumn<double>("inferior");
         QTest::addColumn<bool>("fora");
         QTest::addColumn<QString>("diferenca");
         // Tare 10000, expedited 30000.
-        QTest::newRow("no limite superior") << 40300.0 << false << false << "300,0";
-        QTest::newRow("acima") << 40301.0 << false << true << "301,0";
-        QTest::newRow("no limite inferior") << 39700.0 << false << false << "-300,0";
-        QTest::newRow("abaixo") << 39699.0 << false << true << "-301,0";
-        QTest::newRow("frota 500") << 40500.0 << true << false << "500,0";
-        QTest::newRow("frota acima") << 40501.0 << true << true << "501,0";
+        QTest::newRow("no limite superior") << 40300.0 << false << 300.0 << false << "300,0";
+        QTest::newRow("acima") << 40301.0 << false << 300.0 << true << "301,0";
+        QTest::newRow("no limite inferior") << 39700.0 << false << 300.0 << false << "-300,0";
+        QTest::newRow("abaixo") << 39699.0 << false << 300.0 << true << "-301,0";
+        QTest::newRow("assimetrico: acima dentro do superior") << 40250.0 << false << 100.0 << false << "250,0";
+        QTest::newRow("assimetrico: abaixo fora do inferior") << 39850.0 << false << 100.0 << true << "-150,0";
+        QTest::newRow("assimetrico: no limite inferior") << 39900.0 << false << 100.0 << false << "-100,0";
+        QTest::newRow("frota 500") << 40500.0 << true << 300.0 << false << "500,0";
+        QTest::newRow("frota acima") << 40501.0 << true << 300.0 << true << "501,0";
     }
     void divergenciaCarga()
     {
         QFETCH(double, bruto);
         QFETCH(bool, frota);
+        QFETCH(double, inferior);
         QFETCH(bool, fora);
         QFETCH(QString, diferenca);
+        b.tdb->exec(QStringLiteral("UPDATE tervo_ven.parametros SET peso_minimo_balancao = %1 WHERE codigo_empresa = 1")
+                        .arg(inferior));
+        venda->close();
+        venda->open();
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         b.insere({.id = 15, .categoria = 1, .tara = "10000"});
         romaneio(5001, 15, 30000);
@@ -622,6 +807,59 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
+    // A reversed tare is no tare: nothing diverges, so the justification closes again and the
+    // divergence is 0 (no notification follows the save).
+    void taraEstornadaNaoDiverge()
+    {
+        configuracao(QString(), 1);
+        permissao(2, 0, 0, 1);
+        b.veiculo(10, "ABC 1234", "A", "15000");
+        b.insere({.id = 17, .categoria = 2});
+        parametros = generico();
+        naTela = [&] {
+            estavel(16000);
+            det->SpeedButton2->click();
+            QCOMPARE(textos(), QStringList{"A tara pesada está maior do que a permitida(15750), deve-se justificar!"});
+            QVERIFY(!det->edtJustificativa->isReadOnly());
+            QCOMPARE(campo("DIFERENCA_TARA"), 1000.0);
+            det->SpeedButton2->click(); // reversal
+            QCOMPARE(campo("Tara (Kg)"), 0.0);
+            QCOMPARE(textos().size(), 1);
+            QVERIFY(det->edtJustificativa->isReadOnly());
+            QCOMPARE(campo("DIFERENCA_TARA"), 0.0);
+        };
+        abre(17, 2);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // A typed tare is checked when the editor is left with another value, not on every exit.
+    void taraDigitadaVerificadaSoQuandoMuda()
+    {
+        configuracao(QString(), 1);
+        permissao(2, 1, 0, 0);
+        b.veiculo(10, "ABC 1234", "A", "15000");
+        b.insere({.id = 17, .categoria = 2});
+        naTela = [&] {
+            det->DBEdit3->setFocus();
+            QTRY_VERIFY(det->DBEdit3->hasFocus());
+            QTest::keyClicks(det->DBEdit3, "16000");
+            det->DBEdit2->setFocus();
+            QTRY_VERIFY(!det->DBEdit3->hasFocus());
+            QCOMPARE(textos(), QStringList{"A tara pesada está maior do que a permitida(15750), deve-se justificar!"});
+            QCOMPARE(campo("Tara (Kg)"), 16000.0);
+            // in and out again without a change: no second check
+            mensagens.clear();
+            det->DBEdit3->setEnabled(true);
+            det->DBEdit3->setFocus();
+            QTRY_VERIFY(det->DBEdit3->hasFocus());
+            det->DBEdit2->setFocus();
+            QTRY_VERIFY(!det->DBEdit3->hasFocus());
+            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        };
+        abre(17, 2);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
     // Panels by the ticket layout, the grain and control-document switches and the invoicing check.
     void visibilidadePaineis_data()
     {
@@ -682,18 +920,40 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
-    // A cancelled weighing opens with its panels locked; the toolbar stays.
-    void canceladaAbreTravada()
+    // A cancelled weighing, or one whose vehicle has left the plant, opens with its panels locked;
+    // the toolbar stays. A cancelled one is final: no save is offered.
+    void painelTravado_data()
     {
-        b.insere({.id = 19, .categoria = 1, .cancelado = 1});
+        QTest::addColumn<int>("cancelado");
+        QTest::addColumn<bool>("saiu");
+        QTest::addColumn<bool>("travada");
+        QTest::newRow("cancelada") << 1 << false << true;
+        QTest::newRow("veículo saiu da planta") << 0 << true << true;
+        QTest::newRow("livre") << 0 << false << false;
+    }
+    void painelTravado()
+    {
+        QFETCH(int, cancelado);
+        QFETCH(bool, saiu);
+        QFETCH(bool, travada);
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa,"
+                                   " placa_veiculo, motorista, data_entrada, data_saida) VALUES (9, 1, 'ABC1234', 'JOSE',"
+                                   " localtimestamp - interval '3 hours', %1)")
+                        .arg(saiu ? QStringLiteral("localtimestamp - interval '1 hour'") : QStringLiteral("NULL")));
+        b.insere({.id = 19, .categoria = 1, .cancelado = cancelado, .controle = "9"});
+        bool visto = false;
         naTela = [&] {
-            QVERIFY(det->DBEdit1->isReadOnly());
-            QVERIFY(!det->SpeedButton1->isEnabled());
-            QVERIFY(!det->cmbUF->isEnabled());
-            QVERIFY(det->edtTransportadora->isReadOnly());
+            visto = true;
+            QCOMPARE(det->DBEdit1->isReadOnly(), travada);
+            QCOMPARE(det->SpeedButton1->isEnabled(), !travada);
+            QCOMPARE(det->cmbUF->isEnabled(), !travada);
+            QCOMPARE(det->edtTransportadora->isReadOnly(), travada);
             QVERIFY(det->B_Sair->isEnabled());
+            QCOMPARE(det->B_Grava->isEnabled(), cancelado == 0);
+            QCOMPARE(det->Grava1->isEnabled(), cancelado == 0);
         };
-        abre(19, 1, "C");
+        abre(19, 1, cancelado ? "C" : "P");
+        QVERIFY(visto);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 

@@ -119,6 +119,53 @@ private slots:
         QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
     }
 
+    // The tare justification chain on the real screens: a tare out of tolerance asks for a
+    // justification, the save is refused without one, saved with it, and one notification for
+    // logistics is queued with the weighing.
+    void justificativaDeTaraDaCapturaANotificacao()
+    {
+        tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET utiliza_validacao_carga_exped = 1"));
+        TF_Balanca lista;
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        lista.DBLookupComboBox1->setKeyValue(1);
+        lista.DBLookupComboBox2->setKeyValue(2); // "Expedição de Carne": invoicing check, tare check
+        lista.B_Localiza->click();
+
+        qint64 numero = 0;
+        bool recusadaAberta = false;
+        naTela = [&](TF_BalancaDetalhe &det) {
+            db::Query *r = det.MainTable;
+            numero = r->fieldByName("Número Pesagem").asInteger();
+            r->fieldByName("UF Placa").setValue("MS");
+            r->fieldByName("Placa").setValue("BRA 2E19");
+            det.DBEdit1Exit();
+            QCOMPARE(r->fieldByName("TARA_VEICULO").asFloat(), 9800.0); // tolerance 3 %: up to 10094
+            det.captura()->Numero = 10500;
+            det.SpeedButton2->click();
+            QCOMPARE(mensagens, QStringList{"A tara pesada está maior do que a permitida(10094), deve-se justificar!"});
+            QVERIFY(!det.edtJustificativa->isReadOnly());
+            det.B_Grava->click();
+            QCOMPARE(mensagens.size(), 2);
+            QCOMPARE(mensagens.last(), QStringLiteral("É necessário justificar a diferença de peso da tara, por favor verifique!"));
+            recusadaAberta = det.isVisible() && r->editing();
+            det.edtJustificativa->setPlainText(QStringLiteral("Baú refrigerado trocado"));
+            det.B_Grava->click();
+        };
+        lista.B_Novo->click();
+        QVERIFY2(numero > 0, qPrintable(mensagens.join('\n') + erros.join('\n')));
+        QVERIFY(recusadaAberta);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara::int || '|' || justificativa_tara FROM tervo_pec.pesagem"
+                                            " WHERE id_pesagem = %1").arg(numero)).toString(),
+                 QStringLiteral("10500|Baú refrigerado trocado"));
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo.notificacao WHERE chave = '%1'").arg(numero)).toInt(), 1);
+        QVERIFY2(tdb->scalar(QStringLiteral("SELECT mensagem FROM tervo.notificacao WHERE chave = '%1'").arg(numero))
+                     .toString().contains(QStringLiteral("Baú refrigerado trocado")),
+                 "the justification is in the notification");
+    }
+
     // The demo workstation reading the simulated indicator over TCP, as the run command sets it
     // up: the tare is taken on the empty truck's plateau, the gross on the loaded one.
     void caminhaoComIndicadorSimulado()

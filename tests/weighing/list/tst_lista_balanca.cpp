@@ -2,6 +2,7 @@
 // the rules every save of a weighing passes.
 #include "host/Exports.h"
 #include "host/U_Datamodule_Library.h"
+#include "host/U_Erro.h"
 #include "host/U_TERVO.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
@@ -339,6 +340,35 @@ private slots:
         QCOMPARE(numeros(), (QList<qint64>{1001}));
     }
 
+    // Without a weighing number there is no new weighing: no blank row stays in insert, and
+    // "Altera" opens the weighing the operator is on.
+    void numeroQueFalhaNaoDeixaLinhaEmBranco()
+    {
+        tdb->exec("REVOKE USAGE, SELECT ON SEQUENCE tervo_pec.sq_pesagem FROM tervo_user");
+        escolhe(1, 0);
+        QStringList abertos;
+        db::DataSetState estado = db::DataSetState::Inactive;
+        qint64 numero = 0;
+        aoModal = [&](QDialog &d) {
+            abertos << d.objectName();
+            estado = f->MainTable->state();
+            numero = f->MainTable->fieldByName("Número Pesagem").asInteger();
+            return int(QDialog::Rejected);
+        };
+        f->B_Novo->click();
+        QVERIFY2(!abertos.contains(QStringLiteral("F_BalancaDetalhe")), qPrintable(abertos.join(',')));
+        QCOMPARE(F_Erro->sMensagemTecnica, QStringLiteral("Sequence TERVO_PEC.SQ_PESAGEM não existe!"));
+        QCOMPARE(f->MainTable->state(), db::DataSetState::Browse);
+        QCOMPARE(numeros(), (QList<qint64>{1001}));
+
+        abertos.clear();
+        QVERIFY(vaiPara(1001));
+        f->B_Altera->click();
+        QCOMPARE(abertos, QStringList{"F_BalancaDetalhe"});
+        QCOMPARE(estado, db::DataSetState::Edit);
+        QCOMPARE(numero, 1001);
+    }
+
     // A non-modal list may be closed and shown again: its detail screen comes back with it.
     void fecharLiberaODetalheEReabrir()
     {
@@ -483,6 +513,21 @@ private slots:
         QTest::newRow("placa sem numeros") << 1 << 0 << qint64(0) << "ABC" << 10000.0 << 0.0 << "uf"
                                            << "Atenção! A placa não foi informada corretamente! Por favor verifique" << aviso;
         QTest::newRow("placa sem uf visivel") << 1 << 0 << qint64(0) << "ABC" << 10000.0 << 0.0 << "" << "" << 0;
+        // Two rules broken at once: the earlier rule speaks, so their order is pinned.
+        QTest::newRow("justificativa antes do liquido") << 1 << 0 << qint64(0) << "DDD 4444" << 8000.0 << 9000.0
+                                                        << "justifica"
+                                                        << "É necessário justificar a diferença de peso da tara, por favor verifique!"
+                                                        << erro;
+        QTest::newRow("classificacao antes do liquido") << 4 << 0 << qint64(0) << "EEE 5555" << 8000.0 << 9000.0
+                                                        << "semUmidade"
+                                                        << "É necessário informar TODOS os campos de classificação de grãos!"
+                                                        << erro;
+        QTest::newRow("liquido antes da placa") << 1 << 0 << qint64(0) << "ABC" << 8000.0 << 9000.0 << "uf"
+                                                << "Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!"
+                                                << aviso;
+        QTest::newRow("faturado antes do liquido") << 2 << 1 << qint64(1003) << "JKL 3456" << 10000.0 << 15000.0 << ""
+                                                   << "Atenção! A Pesagem não pode ser alterada, romaneio 1003 já foi faturado."
+                                                   << info;
     }
     void regrasDeGravacao()
     {

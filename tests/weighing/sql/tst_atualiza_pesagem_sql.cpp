@@ -117,8 +117,17 @@ private slots:
         QCOMPARE(coluna("observacao", 500).toString(), QStringLiteral("Carga conferida"));
         QCOMPARE(coluna("id_categoria_pesagem", 500).toInt(), 1);
 
-        // the deleted weighing goes; nothing else
+        // the deleted weighing goes; nothing else (a closed weighing is never deleted: the
+        // server wants its gross reversed first)
         b.insere({.id = 501, .tara = "9000"});
+        q->deleteRecord();
+        QVERIFY_THROWS_EXCEPTION(db::DbError, grava(*q));
+        q->cancelUpdates();
+        q->edit();
+        q->fieldByName("Peso Bruto (Kg)").setValue(0);
+        q->fieldByName("Data Peso Bruto").setValue(QVariant());
+        q->post();
+        grava(*q);
         q->deleteRecord();
         grava(*q);
         QCOMPARE(b.tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 500").toInt(), 0);
@@ -193,6 +202,27 @@ private slots:
         // the operator's input stays in the cache for a new attempt
         QCOMPARE(q->value("Peso Bruto (Kg)").toDouble(), 45000.0);
         QVERIFY(q->updatesPending());
+    }
+
+    // A weighing read as cancelled is not a lost update: the guard compares the flag as read, and
+    // the server itself refuses any change to a cancelled weighing, saying so.
+    void canceladaComoLidaRecusadaPeloServidor()
+    {
+        b.insere({.id = 1, .tara = "15000", .cancelado = 1});
+        auto q = abreLista("C");
+        QCOMPARE(q->recordCount(), 1);
+        q->edit();
+        q->fieldByName("OBSERVACAO").setValue("depois de cancelada");
+        q->post();
+        try {
+            grava(*q);
+            QFAIL("saved");
+        } catch (const db::UpdateConflict &) {
+            QFAIL("reported as another user's change");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.message().contains("cancelada"), qPrintable(e.message()));
+        }
+        QVERIFY(coluna("observacao").isNull());
     }
 
     void excluiItens()
