@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QSqlError>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlQuery>
