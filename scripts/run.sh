@@ -23,6 +23,17 @@ if [ -x "$build/tools/indicator-sim/indicator-sim" ]; then
   echo "run.sh:   start again: $build/tools/indicator-sim/indicator-sim --tcp 4001 --profile truck" >&2
 fi
 
+# The demo company mails its divergence releases through localhost:2525 (no login, no TLS): a
+# local mail server keeps them in a Maildir to read.
+maildir=${BALANCA_DEMO_MAILDIR:-${TMPDIR:-/tmp}/balanca-demo-mail}
+if [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import aiosmtpd' 2>/dev/null; then
+  mkdir -p "$maildir"
+  /usr/bin/python3 -m aiosmtpd -n -l 127.0.0.1:2525 -c aiosmtpd.handlers.Mailbox "$maildir" >/dev/null 2>&1 &
+  pids+=($!)
+  echo "run.sh: release e-mails of the demo land in $maildir/new" >&2
+fi
+echo "run.sh: the demo logins' password is in $BALANCA_PG_DEMO_PASSWORD_FILE" >&2
+
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
   echo "run.sh: no display; using a virtual one (xvfb-run)" >&2
   wrap=(xvfb-run -a)

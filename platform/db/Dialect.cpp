@@ -27,6 +27,22 @@ const QString directRoleGrant = QStringLiteral(
     " WHERE u.rolname = session_user\n"
     "   AND lower(r.rolname) = lower(:ROLE)");
 
+const QString allUsers = QStringLiteral(
+    "(SELECT upper(r.rolname)::varchar AS username, r.oid::bigint AS user_id\n"
+    "   FROM pg_catalog.pg_roles r\n"
+    "  WHERE r.rolcanlogin)");
+
+QString toChar(const QString &expr, const QString &format)
+{
+    // PostgreSQL's to_char reads these patterns as the suite's database did: 9 a digit place,
+    // blank-padded, D the session's decimal character.
+    static const QStringList known{QStringLiteral("999999D999"), QStringLiteral("999999"),
+                                   QStringLiteral("dd/mm/yyyy hh24:mi:ss")};
+    if (!known.contains(format))
+        throw DbError(QStringLiteral("Formato inválido: %1").arg(format));
+    return QStringLiteral("to_char(%1, '%2')").arg(expr, format);
+}
+
 QString call(const QString &function, const QString &arguments)
 {
     return QStringLiteral("SELECT %1(%2)").arg(function, arguments);

@@ -22,6 +22,15 @@ inline const QString sessionUser = QStringLiteral("upper(session_user)");
 // directly (roles reached through other roles do not count).
 extern const QString directRoleGrant;
 
+// The server's user catalogue as the relation ALL_USERS (USERNAME in upper case, like the user
+// columns; USER_ID the role's identifier), for "... FROM <allUsers> all_users ...".
+extern const QString allUsers;
+
+// A number or date as text in one of the suite's formats ("999999D999", "999999",
+// "dd/mm/yyyy hh24:mi:ss"): the expression that formats expr with it. Formats are written into the
+// statement, so only these known ones are accepted (DbError otherwise).
+QString toChar(const QString &expr, const QString &format);
+
 // A server procedure call: procedures are functions run with SELECT.
 QString call(const QString &function, const QString &arguments = {});
 

@@ -153,7 +153,7 @@ void TCF_Balanca::retranslateUi()
     btnLiberarDivergencia->setText(tr("Liberar Divergência"));
     SpeedButton11->setToolTip(tr("Imprimir Ticket da Pesagem"));
     b_excel->setToolTip(tr("Exportar"));
-    btnLiberarDivergencia->setToolTip(tr("Liberar Divergência") + QStringLiteral(" (") + tr("disponível em breve") + QLatin1Char(')'));
+    btnLiberarDivergencia->setToolTip(tr("Liberar Divergência"));
     montaGrade(cxGridPendentes, modeloPendentes, Pendentes);
     montaGrade(cxGridFechadas, modeloFechadas, Fechadas);
     montaGrade(cxGridCanceladas, modeloCanceladas, Canceladas);

@@ -116,9 +116,8 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
     modeloFechadas->setRowTextColor([this](int row) { return corLinha(row, false); });
     modeloCanceladas->setRowTextColor([this](int row) { return corLinha(row, true); });
 
-    // Features that come with later work: present, but not yet usable.
-    for (QWidget *w : std::initializer_list<QWidget *>{btnLiberarDivergencia})
-        w->setEnabled(false);
+    btnLiberarDivergencia->setEnabled(false);
+    liga(btnLiberarDivergencia, &TF_Balanca::btnLiberarDivergenciaClick);
 
     retranslateUi();
     FormCreate();
@@ -358,10 +357,16 @@ void TF_Balanca::MainTableAfterOpen(db::Query &DataSet)
 
 void TF_Balanca::MainTableAfterScroll(db::Query &DataSet)
 {
-    // The divergence release comes with later work; until then it stays disabled.
-    (void)DataSet;
     habilitaTicket();
-    btnLiberarDivergencia->setEnabled(false);
+    habilitaLiberacao(DataSet);
+}
+
+void TF_Balanca::habilitaLiberacao(db::Query &DataSet)
+{
+    const bool divergente = DataSet.active() && !DataSet.isEmpty()
+                            && DataSet.fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1
+                            && DataSet.fieldByName(QStringLiteral("EXISTE_DIVERGENCIA")).asInteger() == 1;
+    btnLiberarDivergencia->setEnabled(divergente);
 }
 
 void TF_Balanca::habilitaTicket()
@@ -634,8 +639,7 @@ void TF_Balanca::MainTableAfterPost(db::Query &DataSet)
     const db::Field &bruto = DataSet.fieldByName(campoBruto);
     if (!mesmoValor(bruto.oldValue(), bruto.value()))
         ZeraLiberacaoRomaneio(DataSet.fieldByName(campoNumero).asInteger());
-    // The divergence release comes with later work; its button stays disabled until then.
-    btnLiberarDivergencia->setEnabled(false);
+    habilitaLiberacao(DataSet);
     const double diferencaTara = DataSet.fieldByName(QStringLiteral("DIFERENCA_TARA")).asFloat();
     if (diferencaTara != 0 && editavel(controleJustificativaTara()))
         gerarNotify(DataSet.fieldByName(QStringLiteral("TARA_VEICULO")).asFloat(), DataSet.fieldByName(campoTara).asFloat(),

@@ -66,6 +66,7 @@ public:
     void Cabecalho();
     // Asks where the dot-matrix ticket goes; false when the operator cancels.
     virtual bool RDprint1Setup();
+    virtual void btnLiberarDivergenciaClick();
     virtual void MainTableAfterScroll(db::Query &DataSet);
     void MainTableAfterOpen(db::Query &DataSet) override;
     virtual void MainTableAfterInsert(db::Query &DataSet);
@@ -99,6 +100,8 @@ private:
     void liberaDetalhes();
     void carregaParametrizacao(int codigoEmpresa, const QVariant &empresaBalanca);
     void aplicaVisibilidadeColunas();
+    void habilitaLiberacao(db::Query &DataSet);
+    void liberaDivergencia(qint64 idPesagem);
     void defineLocalEmbarque();
     QColor corLinha(int row, bool canceladas) const;
 

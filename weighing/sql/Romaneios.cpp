@@ -128,4 +128,46 @@ QStringList Q_InserirNotificacao()
     };
 }
 
+QStringList LiberaRomaneio()
+{
+    return {
+        QStringLiteral("UPDATE /*PRG#8978*/ TERVO_VEN.ROMANEIO"),
+        QStringLiteral("   SET DATA_LIBERACAO_PESO = %1,").arg(db::dialect::serverNow),
+        QStringLiteral("       USUARIO_LIBERACAO_PESO = :USUARIO,"),
+        QStringLiteral("       JUSTIFICATIVA_LIBERACAO_PESO = :JUSTIFICATIVA"),
+        QStringLiteral(" WHERE ID_PESAGEM = :ID_PESAGEM"),
+    };
+}
+
+QStringList ContaEmailEmpresa()
+{
+    return {
+        QStringLiteral("SELECT E.SMTP, E.POP3, E.MAIL_FATURAMENTO_SAIDA, E.PORTA,"),
+        QStringLiteral("       E.POSSUI_CONEXAO_SEGURA_SSL, E.UTILIZA_AUTENTICACAO_SERVIDOR"),
+        QStringLiteral("  FROM TERVO_FIS.EMPRESA E"),
+        QStringLiteral(" WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+}
+
+QStringList SenhaEmailEmpresa()
+{
+    return {QStringLiteral("SELECT TERVO_FIS.SENHA_EMAIL_EMPRESA(:CODIGO_EMPRESA) SENHA FROM DUAL")};
+}
+
+QStringList DestinatariosLiberacao()
+{
+    return {
+        QStringLiteral("SELECT EE.EMAIL"),
+        QStringLiteral("  FROM TERVO_VEN.ENTIDADE_EMAIL EE, TERVO_RH.FUNCIONARIO S"),
+        QStringLiteral(" WHERE EE.ID_ENTIDADE = S.ID_ENTIDADE"),
+        QStringLiteral("   AND EE.TIPO_MAIL = 'PE'"),
+        QStringLiteral("   AND EXISTS (SELECT 1"),
+        QStringLiteral("                 FROM TERVO_RH.FUNCIONARIO_SUBORDINADO FS, TERVO_RH.FUNCIONARIO F"),
+        QStringLiteral("                WHERE FS.CODIGO_FUNCIONARIO = S.CODIGO_FUNCIONARIO"),
+        QStringLiteral("                  AND FS.CODIGO_SUBORDINADO = F.CODIGO_FUNCIONARIO"),
+        QStringLiteral("                  AND F.USERNAME = TRIM(:USUARIO))"),
+        QStringLiteral(" ORDER BY EE.ID_ENTIDADE_EMAIL"),
+    };
+}
+
 } // namespace sqlpesagem

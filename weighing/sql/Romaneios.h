@@ -33,4 +33,19 @@ QStringList qryRemetente();
 // DESTINATARIO, ASSUNTO, MENSAGEM, CHAVE, CODIGO_EMPRESA. The caller commits.
 QStringList Q_InserirNotificacao();
 
+// Release of a load divergence on every ticket of the weighing: server time, the authorising
+// user and the justification. Parameters: USUARIO, JUSTIFICATIVA, ID_PESAGEM.
+QStringList LiberaRomaneio();
+
+// The company's mail account for the release e-mail (without its password). Parameter:
+// CODIGO_EMPRESA.
+QStringList ContaEmailEmpresa();
+
+// The company's mail password, handed out by the server only to logins allowed to send the
+// release e-mail. Parameter: CODIGO_EMPRESA.
+QStringList SenhaEmailEmpresa();
+
+// 'PE' addresses of the superiors of the employee whose login is :USUARIO (blanks trimmed).
+QStringList DestinatariosLiberacao();
+
 } // namespace sqlpesagem

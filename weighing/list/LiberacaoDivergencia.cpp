@@ -1,0 +1,86 @@
+// Release of a load divergence from the weighing list: an authorised employee logs in, the
+// figures of the weighing go to the justification dialog, which records the release on the load
+// tickets and e-mails it; the list is then read again on the same weighing.
+#include "U_Balanca.h"
+
+#include "platform/db/Query.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalRunner.h"
+#include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/items/U_LoginOrdemCompra.h"
+#include "weighing/items/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "weighing/sql/Romaneios.h"
+
+#include <QToolButton>
+
+void TF_Balanca::btnLiberarDivergenciaClick()
+{
+    const bool habilitado = btnLiberarDivergencia->isEnabled() && MainTable->active() && !MainTable->isEmpty();
+    const qint64 id = habilitado ? MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger() : 0;
+    if (habilitado)
+        liberaDivergencia(id);
+    // The divergence state and the row colours are read again; the operator stays on the weighing.
+    B_LocalizaClick();
+    if (id)
+        MainTable->locate(QStringLiteral("Número Pesagem"), id);
+}
+
+void TF_Balanca::liberaDivergencia(qint64 idPesagem)
+{
+    TF_LoginOrdemCompra login(this);
+    ui::runModal(login);
+    if (!login.conectou)
+        return;
+    // The login the server accepted (not the text as typed) is the one looked up and recorded.
+    const QString usuario = login.current_user;
+
+    Q_Funcionario->close();
+    Q_Funcionario->paramByName(QStringLiteral("USERNAME")).setAsString(usuario);
+    Q_Funcionario->open();
+    if (Q_Funcionario->isEmpty() || Q_Funcionario->fieldByName(QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")).asInteger() != 1) {
+        ui::showMessage(tr("Usuário sem permissão para Liberar Divergência de Peso!"), ui::MessageType::Warning,
+                        ui::Buttons::Ok);
+        return;
+    }
+
+    for (db::Query *q : {Q_Romaneio, Q_PesoRomaneio, Q_PesoTipoFrota}) {
+        q->close();
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+        q->open();
+    }
+
+    TF_PesagemJustificativaDivergenciaCarregamento dialogo(this);
+    TDadosJustificativa &d = dialogo.dadosJustificativa;
+    d.codigoEmpresa = MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    d.tipo = u'P';
+    d.placa = MainTable->fieldByName(QStringLiteral("Placa")).asString() + QStringLiteral(" / ")
+              + MainTable->fieldByName(QStringLiteral("UF Placa")).asString();
+    d.romaneio = Q_Romaneio->fieldByName(QStringLiteral("ROMANEIO")).asString();
+    d.idPesagem = double(idPesagem);
+    const double liquido = MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).asFloat();
+    d.pesagem1 = liquido;
+    d.pesagem2 = Q_PesoRomaneio->isEmpty() ? 0 : Q_PesoRomaneio->fieldByName(QStringLiteral("PESO_TOTAL_EXPEDIDO")).asFloat();
+    if (Q_ParametrosVenda->active() && !Q_ParametrosVenda->isEmpty()
+        && Q_ParametrosVenda->fieldByName(QStringLiteral("PERMITE_PESAGEM_MULT_ROMANEIO")).asInteger() != 0) {
+        // The expected load as the detail screen reckons it for this weighing.
+        db::Query *expedido = Q_PesoRomaneio;
+        if (F_BalancaDetalhe && !F_BalancaDetalhe->Q_PesoRomaneio->sql().isEmpty())
+            expedido = F_BalancaDetalhe->Q_PesoRomaneio;
+        expedido->close();
+        expedido->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+        expedido->open();
+        d.diferenca = liquido - (expedido->isEmpty() ? 0 : expedido->fieldByName(QStringLiteral("PESO_TOTAL_EXPEDIDO")).asFloat());
+    } else {
+        d.diferenca = Q_Romaneio->fieldByName(QStringLiteral("DIFERENCA_PESO")).asFloat();
+    }
+    if (!Q_PesoTipoFrota->isEmpty()) {
+        d.limiteMaior = Q_PesoTipoFrota->fieldByName(QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO")).asFloat();
+        d.limiteMenor = Q_PesoTipoFrota->fieldByName(QStringLiteral("PESO_MINIMO_FROTA_BALANCAO")).asFloat();
+    } else if (Q_ParametrosVenda->active() && !Q_ParametrosVenda->isEmpty()) {
+        d.limiteMaior = Q_ParametrosVenda->fieldByName(QStringLiteral("PESO_MAXIMO_BALANCAO")).asFloat();
+        d.limiteMenor = Q_ParametrosVenda->fieldByName(QStringLiteral("PESO_MINIMO_BALANCAO")).asFloat();
+    }
+    d.usuario = usuario;
+    d.strMensagem = u'"' + tr("Diferença de peso maior que o limite permitido") + u'"';
+    ui::runModal(dialogo);
+}
