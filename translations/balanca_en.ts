@@ -25,22 +25,22 @@
         <translation>Link lost</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="551"/>
+        <location filename="../scale/CapturaPeso.cpp" line="554"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>File %1 not found! Check that the file name is correct in the System Settings! </translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="596"/>
+        <location filename="../scale/CapturaPeso.cpp" line="599"/>
         <source>Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar.</source>
         <translation>Link to the scale lost! The weight cannot be captured until readings return.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="598"/>
+        <location filename="../scale/CapturaPeso.cpp" line="601"/>
         <source>Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente.</source>
         <translation>No recent reading from the scale! Check the indicator and the link and capture again.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="600"/>
+        <location filename="../scale/CapturaPeso.cpp" line="603"/>
         <source>O peso está em movimento! Aguarde a estabilização da balança e capture novamente.</source>
         <translation>The weight is in motion! Wait for the scale to settle and capture again.</translation>
     </message>
@@ -72,6 +72,99 @@
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>
+    <message>
+        <location filename="../platform/export/ExcelTable.cpp" line="52"/>
+        <source>Não foi possível gravar o arquivo %1: a pasta não existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/export/ExcelTable.cpp" line="54"/>
+        <source>Não foi possível gravar o arquivo %1: é uma pasta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/export/ExcelTable.cpp" line="59"/>
+        <location filename="../platform/export/ExcelTable.cpp" line="65"/>
+        <location filename="../platform/export/ExcelTable.cpp" line="76"/>
+        <location filename="../platform/export/XlsxWriter.cpp" line="93"/>
+        <location filename="../platform/export/XlsxWriter.cpp" line="102"/>
+        <location filename="../platform/report/RawPrinter.cpp" line="51"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/export/XlsxWriter.cpp" line="34"/>
+        <location filename="../platform/export/XlsxWriter.cpp" line="39"/>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/export/XlsxWriter.cpp" line="41"/>
+        <source>A lista é grande demais para o arquivo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/export/XlsWriter.cpp" line="248"/>
+        <source>A lista tem mais linhas ou colunas do que o formato XLS aceita (65.536 linhas, 256 colunas). Exporte em XLSX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/report/RawPrinter.cpp" line="31"/>
+        <source>Impressora %1 não respondeu: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/report/RawPrinter.cpp" line="36"/>
+        <location filename="../platform/report/RawPrinter.cpp" line="41"/>
+        <source>Falha ao enviar à impressora %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/report/RawPrinter.cpp" line="59"/>
+        <location filename="../platform/report/RawPrinter.cpp" line="65"/>
+        <source>Impressora %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/report/RawPrinter.cpp" line="75"/>
+        <source>Nenhuma impressora escolhida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/report/RawPrinter.cpp" line="79"/>
+        <source>Endereço de impressora inválido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../host/U_TERVO_Excel.cpp" line="16"/>
+        <source>Exportar dados do grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
+        <source>Excel XLSX (*.xlsx *.XLSX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
+        <source>Excel XLS (*.xls *.XLS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../host/U_TERVO_Excel.cpp" line="30"/>
+        <source>Arquivo já existe. Deseja substituí-lo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../host/U_TERVO_Excel.cpp" line="49"/>
+        <source>Extensão de arquivo não suportada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../host/U_TERVO_Excel.cpp" line="56"/>
+        <source>Exportação do grid concluída.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCF_Balanca</name>
@@ -82,9 +175,9 @@
     </message>
     <message>
         <location filename="../weighing/list/C_Balanca.ui" line="53"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="117"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="120"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="114"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="119"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
@@ -104,13 +197,13 @@
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
@@ -120,21 +213,14 @@
         <translation>Print &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Print Weighing Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
         <source>Exportar</source>
         <translation>Export</translation>
-    </message>
-    <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="157"/>
-        <source>disponível em breve</source>
-        <translation>available soon</translation>
     </message>
     <message>
         <location filename="../weighing/list/C_Balanca.ui" line="108"/>
@@ -152,97 +238,97 @@
         <translation>Cancelled</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="97"/>
         <source>Nº Pesagem</source>
         <translation>Weighing No.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="85"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
         <source>Peso Bruto (Kg)</source>
         <translation>Gross (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
         <source>Horário Peso</source>
         <translation>Gross Time</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="102"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
         <source>Tara (Kg)</source>
         <translation>Tare (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="91"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="103"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="102"/>
         <source>Horário</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="82"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="81"/>
         <source>Líquido (Kg)</source>
         <translation>Net (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="96"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="106"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="95"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="105"/>
         <source>Saída Pendente</source>
         <translation>Pending Exit</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="92"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="107"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="91"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="106"/>
         <source>Status Veículo</source>
         <translation>Vehicle Status</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="109"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="108"/>
         <source>Peso Carregado</source>
         <translation>Loaded Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="110"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="109"/>
         <source>Diferença Carga</source>
         <translation>Load Difference</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="118"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="121"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="117"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="120"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
         <source>Ultima Alteração</source>
         <translation>Last Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
         <source>Última Alteração</source>
         <translation>Last Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
         <source>Alteração</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="130"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="129"/>
         <source>Cancelamento</source>
         <translation>Cancellation</translation>
     </message>
@@ -496,104 +582,205 @@
     </message>
 </context>
 <context>
+    <name>TCF_BalancaRelatorio</name>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="49"/>
+        <source>Balança</source>
+        <translation type="unfinished">Weighbridge</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="53"/>
+        <source>Empresa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="54"/>
+        <source>Data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="55"/>
+        <source>Categoria:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="56"/>
+        <source>Situação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="64"/>
+        <source>Peso</source>
+        <translation type="unfinished">Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
+        <source>Nº Pesagem</source>
+        <translation type="unfinished">Weighing No.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
+        <source>Placa</source>
+        <translation type="unfinished">Plate</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
+        <source>Data</source>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
+        <source>Bruto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
+        <source>Horário</source>
+        <translation type="unfinished">Time</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
+        <source>Tara</source>
+        <translation type="unfinished">Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
+        <source>Líquido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
+        <source>Usuário</source>
+        <translation type="unfinished">User</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
+        <source>Observação</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Login</name>
+    <message>
+        <location filename="../weighing/items/C_Login.cpp" line="70"/>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_Login.cpp" line="71"/>
+        <source>Usuário</source>
+        <translation type="unfinished">User</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_Login.cpp" line="72"/>
+        <source>Senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_Login.cpp" line="73"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_Login.cpp" line="74"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="135"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="140"/>
         <source>Balança</source>
         <translation>Weighbridge</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="136"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="141"/>
         <source>Relatório de pesagens</source>
         <translation>Weighing report</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="136"/>
-        <source>disponível em breve</source>
-        <translation>available soon</translation>
-    </message>
-    <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="369"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>The Category must be selected!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="435"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>Confirm cancelling Weighing </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="414"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="447"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>The Weighing could not be cancelled because it is already linked to Load Ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="418"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="451"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>The Weighing could not be cancelled because it is already linked to Product Reception </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="422"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="455"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>The Weighing could not be cancelled because it is already linked to Outgoing Invoice </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="423"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="456"/>
         <source>, de </source>
         <translation>, of </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="493"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="534"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>Operation not allowed! There is already an open weighing for this truck!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="503"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="544"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>No Load Ticket linked to this truck was found! Check that the truck&apos;s plate was typed on the Load Ticket!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="508"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="549"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>There are orders not yet dispatched! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="540"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="581"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>The tare weight difference must be justified, please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="551"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="592"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>ALL grain classification fields must be filled in!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="556"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="597"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>Attention! The Weighing cannot be changed, load ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="556"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="597"/>
         <source> já foi faturado.</source>
         <translation> has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="568"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="609"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>Operation not allowed! The net weight cannot be less than zero! Check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="574"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="615"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>Attention! The plate was not entered correctly! Please check</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="582"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="623"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>Attention! The Vehicle Entry at the weighbridge is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="591"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="632"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
@@ -607,147 +794,233 @@
         <source>Erro no Envio de Email!</source>
         <translation>Error sending e-mail!</translation>
     </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaTicket.cpp" line="106"/>
+        <source>Ticket de Pesagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="41"/>
+        <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="84"/>
+        <source>Diferença de peso maior que o limite permitido</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="78"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="79"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="114"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="115"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Release divergences of the weighing items</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="115"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="116"/>
         <source>Disponível em uma próxima versão</source>
         <translation>Available in a coming version</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="436"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="442"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="436"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="442"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="444"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="450"/>
         <source>Estornar Peso Bruto</source>
         <translation>Reverse Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="444"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="450"/>
         <source>Estornar Tara</source>
         <translation>Reverse Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="476"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="482"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="483"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="489"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="538"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>Attention! Before reversing the Tare the Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="577"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="583"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>The Gross Weight cannot be checked, as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="587"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="593"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>The Tare cannot be checked as the Gross Weight has already been captured! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="592"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="598"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>The Tare cannot be checked as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="775"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="788"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is lower than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="778"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="791"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is higher than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="823"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="836"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>The vehicle is Inactive in the system. Please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="833"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="846"/>
         <source>Informe a placa!</source>
         <translation>Enter the plate!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="864"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="878"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
 </context>
 <context>
+    <name>TF_BalancaDetalheItemJustificativa</name>
+    <message>
+        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="31"/>
+        <source>Justificativa Divergência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="32"/>
+        <source>Justificativa</source>
+        <translation type="unfinished">Justification</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="33"/>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="34"/>
+        <source>Confirma e Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="60"/>
+        <source>É necessário informar uma justificativa maior que quinze caracteres!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_BalancaRelatorio</name>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
+        <source>Situação: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
+        <source>( X ) Pendentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
+        <source>(   ) Pendentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
+        <source>        ( X ) Fechadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
+        <source>        (   ) Fechadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="122"/>
+        <source>Empresa: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="123"/>
+        <source>Data: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="124"/>
+        <source>Categoria: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="95"/>
-        <location filename="../framework/C_DetailGrid5.cpp" line="101"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="96"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="102"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="96"/>
-        <location filename="../framework/C_DetailGrid5.cpp" line="103"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="97"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="104"/>
         <source>&amp;Grava</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="97"/>
-        <location filename="../framework/C_DetailGrid5.cpp" line="105"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="98"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="106"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="98"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="99"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="99"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="100"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="100"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="101"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="102"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="103"/>
         <source>Gravar e inserir um registro</source>
         <translation>Save and insert a record</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="104"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="105"/>
         <source>Gravar e fechar a tela</source>
         <translation>Save and close the screen</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="106"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="107"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
@@ -840,22 +1113,22 @@
 <context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../host/U_Erro.cpp" line="85"/>
+        <location filename="../host/U_Erro.cpp" line="88"/>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../host/U_Erro.cpp" line="86"/>
+        <location filename="../host/U_Erro.cpp" line="89"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../host/U_Erro.cpp" line="87"/>
+        <location filename="../host/U_Erro.cpp" line="90"/>
         <source>Copiar informações técnicas</source>
         <translation>Copy technical information</translation>
     </message>
     <message>
-        <location filename="../host/U_Erro.cpp" line="88"/>
+        <location filename="../host/U_Erro.cpp" line="91"/>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
@@ -863,62 +1136,62 @@
 <context>
     <name>TF_FiltroGlobal2</name>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="205"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="206"/>
         <source>Filtro</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="206"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="207"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="207"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="208"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="208"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="209"/>
         <source>Critério de Seleção</source>
         <translation>Selection criteria</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="209"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="210"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="210"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="211"/>
         <source>Operador</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="211"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="212"/>
         <source>Valor</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="212"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="213"/>
         <source>Inserir critério</source>
         <translation>Insert criterion</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="213"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="214"/>
         <source>Excluir critério</source>
         <translation>Delete criterion</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="273"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="274"/>
         <source>Data Inválida!</source>
         <translation>Invalid date!</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="273"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="274"/>
         <source>Formato válido : DD/MM/AAAA</source>
         <translation>Valid format: DD/MM/YYYY</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="400"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="410"/>
         <source>Erro no Critério de Seleção!</source>
         <translation>Error in the selection criteria!</translation>
     </message>
@@ -929,6 +1202,107 @@
         <location filename="../framework/C_Global_Form5.cpp" line="118"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoginOrdemCompra</name>
+    <message>
+        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="78"/>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="79"/>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="80"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="155"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemJustificativaDivergenciaCarregamento</name>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="138"/>
+        <source>Justificativa Diferença de Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="139"/>
+        <source>Pesagem Caminhão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="140"/>
+        <source>Peso Carregamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="141"/>
+        <source>Diferença</source>
+        <translation type="unfinished">Difference</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="142"/>
+        <source>Limite Maior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="143"/>
+        <source>Limite Menor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="144"/>
+        <source>Justifique a diferença para continuar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="145"/>
+        <source>Justificativa</source>
+        <translation type="unfinished">Justification</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="146"/>
+        <source>&amp;Gravar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="147"/>
+        <source>Gravar Justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="198"/>
+        <source>A justificativa deverá conter pelo menos 10 (Dez) caracteres!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="215"/>
+        <source>Operação Cancelada! Erro ao gravar justificativa. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="224"/>
+        <source>A liberação foi gravada, mas o e-mail de aviso não foi enviado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="271"/>
+        <source>Liberação Romaneio </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="271"/>
+        <source> com divergência de peso</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -959,7 +1333,7 @@
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../framework/C_PesquisaGlobal.cpp" line="187"/>
+        <location filename="../framework/C_PesquisaGlobal.cpp" line="189"/>
         <source>Erro no filtro!</source>
         <translation>Filter error!</translation>
     </message>
@@ -975,7 +1349,7 @@
 <context>
     <name>TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5.cpp" line="52"/>
+        <location filename="../framework/C_PesquisaGlobal5.cpp" line="48"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
@@ -983,40 +1357,40 @@
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="173"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="169"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="174"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="170"/>
         <source>Ativos</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="175"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="171"/>
         <source>Inativos</source>
         <translation>Inactive</translation>
     </message>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="176"/>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="177"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="172"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="173"/>
         <source>Selecionar Todos</source>
         <translation>Select all</translation>
     </message>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="178"/>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="179"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="174"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="175"/>
         <source>Desmarcar Todos</source>
         <translation>Clear all</translation>
     </message>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="180"/>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="181"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="176"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="177"/>
         <source>Inverter Seleção</source>
         <translation>Invert selection</translation>
     </message>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="339"/>
+        <location filename="../framework/C_PesquisaGlobal5Report.cpp" line="335"/>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
@@ -1094,6 +1468,213 @@
     </message>
 </context>
 <context>
+    <name>TF_Preview</name>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="133"/>
+        <source>Visualização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="134"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="135"/>
+        <source>Fechar a janela</source>
+        <translation type="unfinished">Close the window</translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="136"/>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="137"/>
+        <source>Imprimir o relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="138"/>
+        <source>Primeira página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="139"/>
+        <source>Página anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="140"/>
+        <source>Próxima página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="141"/>
+        <source>Última página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="142"/>
+        <source>Ir para a página ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="143"/>
+        <source>Paginação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="144"/>
+        <location filename="../framework/U_Preview.cpp" line="153"/>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="147"/>
+        <source>Largura da Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="147"/>
+        <source>Página Inteira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="147"/>
+        <source>Tamanho Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="151"/>
+        <source>Imprime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="152"/>
+        <source>Ir para página ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="154"/>
+        <source>Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Preview.cpp" line="329"/>
+        <source>Página %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="73"/>
+        <source>Inconsistências Contábeis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="74"/>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="75"/>
+        <source>Imprimir o relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="129"/>
+        <source>Empresa</source>
+        <translation type="unfinished">Company</translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="129"/>
+        <source>Data</source>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="130"/>
+        <source>Chave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="130"/>
+        <source>Espécie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="77"/>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="131"/>
+        <source>Documento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="77"/>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="131"/>
+        <source>Descrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="95"/>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="111"/>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="116"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="118"/>
+        <source>Empresa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="120"/>
+        <source>Período:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="156"/>
+        <source>Emissão:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="159"/>
+        <source>Pag.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../framework/U_Relatorio_Default5.cpp" line="12"/>
+        <source>Visualização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Relatorio_Default5.cpp" line="20"/>
+        <source>Título do Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Relatorio_Default5.cpp" line="29"/>
+        <source>Emissão:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../framework/U_Relatorio_Default5.cpp" line="32"/>
+        <source>Página:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <location filename="../framework/C_Form5.cpp" line="34"/>
@@ -1105,6 +1686,32 @@
         <location filename="../framework/C_Form5.cpp" line="35"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPesagem</name>
+    <message>
+        <location filename="../weighing/list/TicketPesagem.cpp" line="59"/>
+        <source>Ticket de Pesagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>report::RawPrinterDialog</name>
+    <message>
+        <location filename="../platform/report/RawPrinterDialog.cpp" line="17"/>
+        <source>Impressora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/report/RawPrinterDialog.cpp" line="19"/>
+        <source>Imprimir em:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../platform/report/RawPrinterDialog.cpp" line="26"/>
+        <source>Fila de impressão, socket://endereço:9100 ou caminho de um arquivo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
