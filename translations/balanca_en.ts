@@ -75,12 +75,12 @@
     <message>
         <location filename="../platform/export/ExcelTable.cpp" line="52"/>
         <source>Não foi possível gravar o arquivo %1: a pasta não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write file %1: the folder does not exist.</translation>
     </message>
     <message>
         <location filename="../platform/export/ExcelTable.cpp" line="54"/>
         <source>Não foi possível gravar o arquivo %1: é uma pasta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write file %1: it is a folder.</translation>
     </message>
     <message>
         <location filename="../platform/export/ExcelTable.cpp" line="59"/>
@@ -90,80 +90,80 @@
         <location filename="../platform/export/XlsxWriter.cpp" line="102"/>
         <location filename="../platform/report/RawPrinter.cpp" line="51"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write file %1: %2</translation>
     </message>
     <message>
         <location filename="../platform/export/XlsxWriter.cpp" line="34"/>
         <location filename="../platform/export/XlsxWriter.cpp" line="39"/>
         <source>Não foi possível gravar o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write file %1.</translation>
     </message>
     <message>
         <location filename="../platform/export/XlsxWriter.cpp" line="41"/>
         <source>A lista é grande demais para o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list is too large for file %1.</translation>
     </message>
     <message>
         <location filename="../platform/export/XlsWriter.cpp" line="248"/>
         <source>A lista tem mais linhas ou colunas do que o formato XLS aceita (65.536 linhas, 256 colunas). Exporte em XLSX.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list has more rows or columns than the XLS format allows (65,536 rows, 256 columns). Export as XLSX.</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="31"/>
         <source>Impressora %1 não respondeu: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer %1 did not respond: %2</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="36"/>
         <location filename="../platform/report/RawPrinter.cpp" line="41"/>
         <source>Falha ao enviar à impressora %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to send to printer %1: %2</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="59"/>
         <location filename="../platform/report/RawPrinter.cpp" line="65"/>
         <source>Impressora %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer %1: %2</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="75"/>
         <source>Nenhuma impressora escolhida.</source>
-        <translation type="unfinished"></translation>
+        <translation>No printer chosen.</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="79"/>
         <source>Endereço de impressora inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid printer address: %1</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="16"/>
         <source>Exportar dados do grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Export grid data</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
         <source>Excel XLSX (*.xlsx *.XLSX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel XLSX (*.xlsx *.XLSX)</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
         <source>Excel XLS (*.xls *.XLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel XLS (*.xls *.XLS)</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="30"/>
         <source>Arquivo já existe. Deseja substituí-lo?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file already exists. Replace it?</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="49"/>
         <source>Extensão de arquivo não suportada!</source>
-        <translation type="unfinished"></translation>
+        <translation>File extension not supported!</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="56"/>
         <source>Exportação do grid concluída.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid export finished.</translation>
     </message>
 </context>
 <context>
@@ -586,77 +586,77 @@
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="49"/>
         <source>Balança</source>
-        <translation type="unfinished">Weighbridge</translation>
+        <translation>Weighbridge</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="53"/>
         <source>Empresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Company:</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="54"/>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="55"/>
         <source>Categoria:</source>
-        <translation type="unfinished"></translation>
+        <translation>Category:</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="56"/>
         <source>Situação:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="64"/>
         <source>Peso</source>
-        <translation type="unfinished">Weight</translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
         <source>Nº Pesagem</source>
-        <translation type="unfinished">Weighing No.</translation>
+        <translation>Weighing No.</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
         <source>Placa</source>
-        <translation type="unfinished">Plate</translation>
+        <translation>Plate</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
         <source>Bruto</source>
-        <translation type="unfinished"></translation>
+        <translation>Gross</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Horário</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Tara</source>
-        <translation type="unfinished">Tare</translation>
+        <translation>Tare</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
         <source>Usuário</source>
-        <translation type="unfinished">User</translation>
+        <translation>User</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -664,27 +664,27 @@
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="70"/>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the user name and password</translation>
     </message>
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="71"/>
         <source>Usuário</source>
-        <translation type="unfinished">User</translation>
+        <translation>User</translation>
     </message>
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="72"/>
         <source>Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="73"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="74"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -797,17 +797,17 @@
     <message>
         <location filename="../weighing/list/U_BalancaTicket.cpp" line="106"/>
         <source>Ticket de Pesagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighing Ticket</translation>
     </message>
     <message>
         <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="41"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
-        <translation type="unfinished"></translation>
+        <translation>User not allowed to Release Weight Divergence!</translation>
     </message>
     <message>
         <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="84"/>
         <source>Diferença de peso maior que o limite permitido</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight difference above the allowed limit</translation>
     </message>
 </context>
 <context>
@@ -908,27 +908,27 @@
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="31"/>
         <source>Justificativa Divergência</source>
-        <translation type="unfinished"></translation>
+        <translation>Divergence Justification</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="32"/>
         <source>Justificativa</source>
-        <translation type="unfinished">Justification</translation>
+        <translation>Justification</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="33"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="34"/>
         <source>Confirma e Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm and close</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="60"/>
         <source>É necessário informar uma justificativa maior que quinze caracteres!</source>
-        <translation type="unfinished"></translation>
+        <translation>The justification must be longer than fifteen characters!</translation>
     </message>
 </context>
 <context>
@@ -936,42 +936,42 @@
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
         <source>Situação: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
         <source>( X ) Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>( X ) Pending</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
         <source>(   ) Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>(   ) Pending</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
         <source>        ( X ) Fechadas</source>
-        <translation type="unfinished"></translation>
+        <translation>        ( X ) Closed</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
         <source>        (   ) Fechadas</source>
-        <translation type="unfinished"></translation>
+        <translation>        (   ) Closed</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="122"/>
         <source>Empresa: </source>
-        <translation type="unfinished"></translation>
+        <translation>Company: </translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="123"/>
         <source>Data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Date: </translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="124"/>
         <source>Categoria: </source>
-        <translation type="unfinished"></translation>
+        <translation>Category: </translation>
     </message>
 </context>
 <context>
@@ -1209,22 +1209,22 @@
     <message>
         <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="78"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="79"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="80"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="155"/>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished"></translation>
+        <translation>User name and password do not match!</translation>
     </message>
 </context>
 <context>
@@ -1232,77 +1232,77 @@
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="138"/>
         <source>Justificativa Diferença de Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight Difference Justification</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="139"/>
         <source>Pesagem Caminhão</source>
-        <translation type="unfinished"></translation>
+        <translation>Truck Weighing</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="140"/>
         <source>Peso Carregamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading Weight</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="141"/>
         <source>Diferença</source>
-        <translation type="unfinished">Difference</translation>
+        <translation>Difference</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="142"/>
         <source>Limite Maior</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper Limit</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="143"/>
         <source>Limite Menor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower Limit</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="144"/>
         <source>Justifique a diferença para continuar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Justify the difference to continue!</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="145"/>
         <source>Justificativa</source>
-        <translation type="unfinished">Justification</translation>
+        <translation>Justification</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="146"/>
         <source>&amp;Gravar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="147"/>
         <source>Gravar Justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Justification</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="198"/>
         <source>A justificativa deverá conter pelo menos 10 (Dez) caracteres!</source>
-        <translation type="unfinished"></translation>
+        <translation>The justification must have at least 10 (ten) characters!</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="215"/>
         <source>Operação Cancelada! Erro ao gravar justificativa. </source>
-        <translation type="unfinished"></translation>
+        <translation>Operation cancelled! Error saving the justification. </translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="224"/>
         <source>A liberação foi gravada, mas o e-mail de aviso não foi enviado:</source>
-        <translation type="unfinished"></translation>
+        <translation>The release was saved, but the notice e-mail was not sent:</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="271"/>
         <source>Liberação Romaneio </source>
-        <translation type="unfinished"></translation>
+        <translation>Release of Load Ticket </translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="271"/>
         <source> com divergência de peso</source>
-        <translation type="unfinished"></translation>
+        <translation> with weight divergence</translation>
     </message>
 </context>
 <context>
@@ -1472,98 +1472,98 @@
     <message>
         <location filename="../framework/U_Preview.cpp" line="133"/>
         <source>Visualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="134"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="135"/>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Close the window</translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="136"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="137"/>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the report</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="138"/>
         <source>Primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>First page</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="139"/>
         <source>Página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="140"/>
         <source>Próxima página</source>
-        <translation type="unfinished"></translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="141"/>
         <source>Última página</source>
-        <translation type="unfinished"></translation>
+        <translation>Last page</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="142"/>
         <source>Ir para a página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to page ...</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="143"/>
         <source>Paginação</source>
-        <translation type="unfinished"></translation>
+        <translation>Paging</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="144"/>
         <location filename="../framework/U_Preview.cpp" line="153"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="147"/>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Width</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="147"/>
         <source>Página Inteira</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole Page</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="147"/>
         <source>Tamanho Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal Size</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="151"/>
         <source>Imprime</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="152"/>
         <source>Ir para página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to page ...</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="154"/>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="329"/>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1571,84 +1571,84 @@
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="73"/>
         <source>Inconsistências Contábeis</source>
-        <translation type="unfinished"></translation>
+        <translation>Accounting Inconsistencies</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="74"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="75"/>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the report</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="129"/>
         <source>Empresa</source>
-        <translation type="unfinished">Company</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="129"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="130"/>
         <source>Chave</source>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="130"/>
         <source>Espécie</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="77"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="131"/>
         <source>Documento</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="77"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="131"/>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="95"/>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="111"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="116"/>
         <source>Relação Inconsistências Contabilização</source>
-        <translation type="unfinished"></translation>
+        <translation>Accounting Inconsistencies List</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="118"/>
         <source>Empresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Company:</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="120"/>
         <source>Período:</source>
-        <translation type="unfinished"></translation>
+        <translation>Period:</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="156"/>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Issued:</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="159"/>
         <source>Pag.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page:</translation>
     </message>
 </context>
 <context>
@@ -1656,22 +1656,22 @@
     <message>
         <location filename="../framework/U_Relatorio_Default5.cpp" line="12"/>
         <source>Visualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <location filename="../framework/U_Relatorio_Default5.cpp" line="20"/>
         <source>Título do Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Report Title</translation>
     </message>
     <message>
         <location filename="../framework/U_Relatorio_Default5.cpp" line="29"/>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Issued:</translation>
     </message>
     <message>
         <location filename="../framework/U_Relatorio_Default5.cpp" line="32"/>
         <source>Página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page:</translation>
     </message>
 </context>
 <context>
@@ -1693,7 +1693,7 @@
     <message>
         <location filename="../weighing/list/TicketPesagem.cpp" line="59"/>
         <source>Ticket de Pesagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighing Ticket</translation>
     </message>
 </context>
 <context>
@@ -1701,17 +1701,17 @@
     <message>
         <location filename="../platform/report/RawPrinterDialog.cpp" line="17"/>
         <source>Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinterDialog.cpp" line="19"/>
         <source>Imprimir em:</source>
-        <translation type="unfinished"></translation>
+        <translation>Print to:</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinterDialog.cpp" line="26"/>
         <source>Fila de impressão, socket://endereço:9100 ou caminho de um arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Print queue, socket://address:9100 or a file path</translation>
     </message>
 </context>
 <context>

@@ -75,12 +75,12 @@
     <message>
         <location filename="../platform/export/ExcelTable.cpp" line="52"/>
         <source>Não foi possível gravar o arquivo %1: a pasta não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible guardar el archivo %1: la carpeta no existe.</translation>
     </message>
     <message>
         <location filename="../platform/export/ExcelTable.cpp" line="54"/>
         <source>Não foi possível gravar o arquivo %1: é uma pasta.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible guardar el archivo %1: es una carpeta.</translation>
     </message>
     <message>
         <location filename="../platform/export/ExcelTable.cpp" line="59"/>
@@ -90,80 +90,80 @@
         <location filename="../platform/export/XlsxWriter.cpp" line="102"/>
         <location filename="../platform/report/RawPrinter.cpp" line="51"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible guardar el archivo %1: %2</translation>
     </message>
     <message>
         <location filename="../platform/export/XlsxWriter.cpp" line="34"/>
         <location filename="../platform/export/XlsxWriter.cpp" line="39"/>
         <source>Não foi possível gravar o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible guardar el archivo %1.</translation>
     </message>
     <message>
         <location filename="../platform/export/XlsxWriter.cpp" line="41"/>
         <source>A lista é grande demais para o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista es demasiado grande para el archivo %1.</translation>
     </message>
     <message>
         <location filename="../platform/export/XlsWriter.cpp" line="248"/>
         <source>A lista tem mais linhas ou colunas do que o formato XLS aceita (65.536 linhas, 256 colunas). Exporte em XLSX.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista tiene más filas o columnas de las que acepta el formato XLS (65.536 filas, 256 columnas). Exporte en XLSX.</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="31"/>
         <source>Impressora %1 não respondeu: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no respondió: %2</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="36"/>
         <location filename="../platform/report/RawPrinter.cpp" line="41"/>
         <source>Falha ao enviar à impressora %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar a la impresora %1: %2</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="59"/>
         <location filename="../platform/report/RawPrinter.cpp" line="65"/>
         <source>Impressora %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora %1: %2</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="75"/>
         <source>Nenhuma impressora escolhida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna impresora seleccionada.</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinter.cpp" line="79"/>
         <source>Endereço de impressora inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de impresora inválida: %1</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="16"/>
         <source>Exportar dados do grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos de la grilla</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
         <source>Excel XLSX (*.xlsx *.XLSX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel XLSX (*.xlsx *.XLSX)</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
         <source>Excel XLS (*.xls *.XLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel XLS (*.xls *.XLS)</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="30"/>
         <source>Arquivo já existe. Deseja substituí-lo?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="49"/>
         <source>Extensão de arquivo não suportada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Extensión de archivo no soportada!</translation>
     </message>
     <message>
         <location filename="../host/U_TERVO_Excel.cpp" line="56"/>
         <source>Exportação do grid concluída.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de la grilla finalizada.</translation>
     </message>
 </context>
 <context>
@@ -586,77 +586,77 @@
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="49"/>
         <source>Balança</source>
-        <translation type="unfinished">Báscula</translation>
+        <translation>Báscula</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="53"/>
         <source>Empresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa:</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="54"/>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="55"/>
         <source>Categoria:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría:</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="56"/>
         <source>Situação:</source>
-        <translation type="unfinished"></translation>
+        <translation>Situación:</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="64"/>
         <source>Peso</source>
-        <translation type="unfinished">Peso</translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
         <source>Nº Pesagem</source>
-        <translation type="unfinished">Nº Pesaje</translation>
+        <translation>Nº Pesaje</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
         <source>Placa</source>
-        <translation type="unfinished">Placa</translation>
+        <translation>Placa</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
         <source>Bruto</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruto</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Horário</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Tara</source>
-        <translation type="unfinished">Tara</translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Neto</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
         <source>Usuário</source>
-        <translation type="unfinished">Usuario</translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación</translation>
     </message>
 </context>
 <context>
@@ -664,27 +664,27 @@
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="70"/>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrese el nombre y la Contraseña del Usuario</translation>
     </message>
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="71"/>
         <source>Usuário</source>
-        <translation type="unfinished">Usuario</translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="72"/>
         <source>Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="73"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../weighing/items/C_Login.cpp" line="74"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -797,17 +797,17 @@
     <message>
         <location filename="../weighing/list/U_BalancaTicket.cpp" line="106"/>
         <source>Ticket de Pesagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket de Pesaje</translation>
     </message>
     <message>
         <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="41"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
     </message>
     <message>
         <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="84"/>
         <source>Diferença de peso maior que o limite permitido</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de peso mayor que el límite permitido</translation>
     </message>
 </context>
 <context>
@@ -908,27 +908,27 @@
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="31"/>
         <source>Justificativa Divergência</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificación Divergencia</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="32"/>
         <source>Justificativa</source>
-        <translation type="unfinished">Justificación</translation>
+        <translation>Justificación</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="33"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="34"/>
         <source>Confirma e Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma y cierra</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="60"/>
         <source>É necessário informar uma justificativa maior que quinze caracteres!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario informar una justificación de más de quince caracteres!</translation>
     </message>
 </context>
 <context>
@@ -936,42 +936,42 @@
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
         <source>Situação: </source>
-        <translation type="unfinished"></translation>
+        <translation>Situación: </translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
         <source>( X ) Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>( X ) Pendientes</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
         <source>(   ) Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>(   ) Pendientes</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
         <source>        ( X ) Fechadas</source>
-        <translation type="unfinished"></translation>
+        <translation>        ( X ) Cerradas</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
         <source>        (   ) Fechadas</source>
-        <translation type="unfinished"></translation>
+        <translation>        (   ) Cerradas</translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="122"/>
         <source>Empresa: </source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa: </translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="123"/>
         <source>Data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: </translation>
     </message>
     <message>
         <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="124"/>
         <source>Categoria: </source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría: </translation>
     </message>
 </context>
 <context>
@@ -1209,22 +1209,22 @@
     <message>
         <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="78"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="79"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="80"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="155"/>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La contraseña y el usuario no coinciden!</translation>
     </message>
 </context>
 <context>
@@ -1232,77 +1232,77 @@
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="138"/>
         <source>Justificativa Diferença de Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificación Diferencia de Peso</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="139"/>
         <source>Pesagem Caminhão</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesaje Camión</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="140"/>
         <source>Peso Carregamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso Carga</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="141"/>
         <source>Diferença</source>
-        <translation type="unfinished">Diferencia</translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="142"/>
         <source>Limite Maior</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite Superior</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="143"/>
         <source>Limite Menor</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite Inferior</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="144"/>
         <source>Justifique a diferença para continuar!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Justifique la diferencia para continuar!</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="145"/>
         <source>Justificativa</source>
-        <translation type="unfinished">Justificación</translation>
+        <translation>Justificación</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="146"/>
         <source>&amp;Gravar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="147"/>
         <source>Gravar Justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar Justificación</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="198"/>
         <source>A justificativa deverá conter pelo menos 10 (Dez) caracteres!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La justificación deberá contener al menos 10 (Diez) caracteres!</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="215"/>
         <source>Operação Cancelada! Erro ao gravar justificativa. </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación Cancelada! Error al grabar la justificación. </translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="224"/>
         <source>A liberação foi gravada, mas o e-mail de aviso não foi enviado:</source>
-        <translation type="unfinished"></translation>
+        <translation>La liberación fue grabada, pero el correo de aviso no fue enviado:</translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="271"/>
         <source>Liberação Romaneio </source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación del Remito </translation>
     </message>
     <message>
         <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="271"/>
         <source> com divergência de peso</source>
-        <translation type="unfinished"></translation>
+        <translation> con divergencia de peso</translation>
     </message>
 </context>
 <context>
@@ -1472,98 +1472,98 @@
     <message>
         <location filename="../framework/U_Preview.cpp" line="133"/>
         <source>Visualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="134"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="135"/>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Cerrar la ventana</translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="136"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="137"/>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el informe</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="138"/>
         <source>Primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="139"/>
         <source>Página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="140"/>
         <source>Próxima página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="141"/>
         <source>Última página</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="142"/>
         <source>Ir para a página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página ...</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="143"/>
         <source>Paginação</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginación</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="144"/>
         <location filename="../framework/U_Preview.cpp" line="153"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="147"/>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de Página</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="147"/>
         <source>Página Inteira</source>
-        <translation type="unfinished"></translation>
+        <translation>Página Entera</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="147"/>
         <source>Tamanho Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño Normal</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="151"/>
         <source>Imprime</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="152"/>
         <source>Ir para página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a página ...</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="154"/>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location filename="../framework/U_Preview.cpp" line="329"/>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1571,84 +1571,84 @@
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="73"/>
         <source>Inconsistências Contábeis</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconsistencias Contables</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="74"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="75"/>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el informe</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="129"/>
         <source>Empresa</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="129"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="130"/>
         <source>Chave</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="76"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="130"/>
         <source>Espécie</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="77"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="131"/>
         <source>Documento</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="77"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="131"/>
         <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="95"/>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="111"/>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="116"/>
         <source>Relação Inconsistências Contabilização</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de Inconsistencias de Contabilización</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="118"/>
         <source>Empresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa:</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="120"/>
         <source>Período:</source>
-        <translation type="unfinished"></translation>
+        <translation>Período:</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="156"/>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisión:</translation>
     </message>
     <message>
         <location filename="../framework/U_ProcessarContabilizacaoInconsistencia.cpp" line="159"/>
         <source>Pag.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pág.:</translation>
     </message>
 </context>
 <context>
@@ -1656,22 +1656,22 @@
     <message>
         <location filename="../framework/U_Relatorio_Default5.cpp" line="12"/>
         <source>Visualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location filename="../framework/U_Relatorio_Default5.cpp" line="20"/>
         <source>Título do Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del Informe</translation>
     </message>
     <message>
         <location filename="../framework/U_Relatorio_Default5.cpp" line="29"/>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisión:</translation>
     </message>
     <message>
         <location filename="../framework/U_Relatorio_Default5.cpp" line="32"/>
         <source>Página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Página:</translation>
     </message>
 </context>
 <context>
@@ -1693,7 +1693,7 @@
     <message>
         <location filename="../weighing/list/TicketPesagem.cpp" line="59"/>
         <source>Ticket de Pesagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket de Pesaje</translation>
     </message>
 </context>
 <context>
@@ -1701,17 +1701,17 @@
     <message>
         <location filename="../platform/report/RawPrinterDialog.cpp" line="17"/>
         <source>Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinterDialog.cpp" line="19"/>
         <source>Imprimir em:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en:</translation>
     </message>
     <message>
         <location filename="../platform/report/RawPrinterDialog.cpp" line="26"/>
         <source>Fila de impressão, socket://endereço:9100 ou caminho de um arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de impresión, socket://dirección:9100 o ruta de un archivo</translation>
     </message>
 </context>
 <context>
