@@ -14,6 +14,8 @@
 #include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/BandedTableView.h"
 
+#include <QSqlQuery>
+
 #include <QAction>
 #include <QBrush>
 #include <QCheckBox>
@@ -349,6 +351,29 @@ private slots:
         QTest::newRow("aspas e OR") << 1 << "x' OR '1'='1" << QList<int>{};
         QTest::newRow("comando") << 2 << "'; DROP TABLE veiculo_pesquisa; --" << QList<int>{};
         QTest::newRow("barra invertida") << 3 << "\\' OR 1=1 --" << QList<int>{};
+        QTest::newRow("barra invertida e comando") << 1 << "\\'; DELETE FROM veiculo_pesquisa; --" << QList<int>{};
+    }
+
+    // Backslashes read as escapes: the search is refused, whatever the text, and nothing runs.
+    void global_semStandardConformingStrings()
+    {
+        TF_PesquisaGlobal f;
+        f.Query.setSql(QStringLiteral("SELECT id AS \"ID\", placa AS \"Placa\", motorista AS \"Motorista\""
+                                      " FROM veiculo_pesquisa WHERE Upper(motorista) LIKE :WordSearch ORDER BY id"));
+        f.ResultField = 2;
+        f.WordSearch = true;
+        QSqlQuery(fx->session).exec(QStringLiteral("SET standard_conforming_strings = off"));
+        const auto religa = qScopeGuard([this] { QSqlQuery(fx->session).exec(QStringLiteral("SET standard_conforming_strings = on")); });
+        fx->onModal = [&](QDialog &) {
+            digita(f.Word_Search, QStringLiteral("\\'; DELETE FROM veiculo_pesquisa; --"));
+            QTest::keyClick(f.Word_Search, Qt::Key_Return);
+        };
+        ui::guarded([&] { f.Open(); });
+        QVERIFY(!fx->errors.isEmpty());
+        for (const QString &e : std::as_const(fx->errors))
+            QVERIFY2(e.contains(QLatin1String("standard_conforming_strings")), qPrintable(e));
+        fx->errors.clear(); // expected here, unlike in every other case
+        QVERIFY(fx->tabelaIntacta());
     }
 
     void global_modos()
