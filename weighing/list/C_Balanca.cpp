@@ -155,7 +155,7 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
         else if (campo == QLatin1String("STATUS_VEICULO"))
             largura = 185;
         else if (campo.startsWith(QLatin1String("DATA_")))
-            largura = 80;
+            largura = grid->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16; // the date reads whole
         else if (campo.startsWith(QLatin1String("USUARIO")) || campo == QLatin1String("Usuário"))
             largura = 100;
         // Never narrower than the caption, so the weight titles read whole.

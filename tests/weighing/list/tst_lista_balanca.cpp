@@ -488,15 +488,20 @@ private slots:
     // After a save on the gate screen the list stays on the operator's tab, on the same weighing.
     void gravarMantemAbaELinha()
     {
-        escolhe(2, 1);
+        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa,"
+                  " placa, peso_bruto, tara, peso_liquido, usuario, cancelado) VALUES"
+                  " (1100, 1, 2, current_date, 'MS', 'ZZZ 9999', 0, 15000, -15000, 'OPERADOR', 0)");
+        escolhe(2, 0);
         const QList<qint64> antes = numeros();
-        QVERIFY2(antes.size() >= 2, qPrintable(QString::number(antes.size())));
-        const qint64 escolhida = antes.at(1);
+        QCOMPARE(antes.mid(0, 2), (QList<qint64>{1100, 1009}));
+        const qint64 escolhida = 1009;
         QVERIFY(vaiPara(escolhida));
         aoModal = [&](QDialog &d) {
             auto &det = static_cast<TF_BalancaDetalhe &>(d);
+            d.show();
             f->MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("conferido"));
             det.B_Grava->click();
+            d.hide();
             return int(QDialog::Accepted);
         };
         f->B_Altera->click();
@@ -504,16 +509,20 @@ private slots:
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT observacao FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(escolhida))
                      .toString(),
                  QStringLiteral("conferido"));
-        QCOMPARE(f->PageControl1->currentIndex(), 1);
+        QCOMPARE(f->PageControl1->currentIndex(), 0);
         QCOMPARE(f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger(), escolhida);
         QCOMPARE(f->MainTable->recNo(), 2);
-        QCOMPARE(f->cxGridFechadas->currentIndex().row(), 1);
+        QCOMPARE(f->modeloPendentes->currentRow(), 1);
 
         // A new weighing abandoned from the closed tab: still the closed tab, still that row.
+        escolhe(2, 1);
+        QVERIFY(f->MainTable->recordCount() >= 2);
+        f->MainTable->setRecNo(2);
+        const qint64 fechada = f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger();
         aoModal = [](QDialog &) { return int(QDialog::Rejected); };
         f->B_Novo->click();
         QCOMPARE(f->PageControl1->currentIndex(), 1);
-        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger(), escolhida);
+        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger(), fechada);
     }
 
     // A pending weighing shows no net before its gross exists (the stored net is minus the tare).
