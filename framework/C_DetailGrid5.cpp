@@ -231,9 +231,14 @@ bool TF_DetailGrid5::novoIntocado() const
     const auto campos = MainTable->fields();
     if (campos.size() != m_valoresNovo.size())
         return false;
-    for (int i = 0; i < campos.size(); ++i)
-        if (campos.at(i)->value() != m_valoresNovo.at(i))
+    // A control that only lost the focus writes an empty text where the insert left no value.
+    const auto vazio = [](const QVariant &v) { return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()); };
+    for (int i = 0; i < campos.size(); ++i) {
+        const QVariant agora = campos.at(i)->value();
+        const QVariant &antes = m_valoresNovo.at(i);
+        if (agora != antes && !(vazio(agora) && vazio(antes)))
             return false;
+    }
     return true;
 }
 
@@ -456,8 +461,9 @@ void TF_DetailGrid5::FormClose(bool &allow)
         ExecutaOnExit();
     if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
         return;
-    // Esc on a new record nobody filled in: nothing to save, nothing to ask.
-    if (!MainTable->updatesPending() && novoIntocado())
+    // Esc on a new record nobody filled in: nothing to save, nothing to ask (the blank row is
+    // dropped when the screen closes).
+    if (novoIntocado())
         return;
     switch (ui::showMessage(siLang_F_DetailGrid5.text(QStringLiteral("IDS_1")), ui::MessageType::Confirmation,
                             ui::Buttons::YesNoCancel)) {

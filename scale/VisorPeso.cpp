@@ -168,6 +168,12 @@ void VisorPeso::ajustaFonte()
     QFont u = lblUnidade->font();
     u.setPixelSize(std::max(12, pixels / 3));
     lblUnidade->setFont(u);
+    // The state words grow too, so they read from where the digits do.
+    for (QLabel *l : {lblSituacao, lblEstadoLink}) {
+        QFont e = l->font();
+        e.setPixelSize(std::max(13, pixels / 6));
+        l->setFont(e);
+    }
 }
 
 void VisorPeso::resizeEvent(QResizeEvent *event)

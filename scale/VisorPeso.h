@@ -26,6 +26,9 @@ public:
     // Symbol and word shown for a reading state.
     static QString textoSituacao(CapturaPeso::SituacaoPeso situacao);
 
+    // Tall enough for digits read across the room; the screen's layout may give more.
+    QSize sizeHint() const override { return {QFrame::sizeHint().width(), 110}; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

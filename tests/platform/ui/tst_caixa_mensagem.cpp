@@ -19,7 +19,7 @@ struct Caixa {
     QString padrao;
 };
 
-// Shows the box for real and reads it while it is open; the operator's answer is Esc.
+// Shows the box for real and reads it while it is open; the operator answers with Enter.
 Caixa mostra(const std::function<ui::Answer()> &pergunta)
 {
     Caixa vista;
@@ -33,9 +33,9 @@ Caixa mostra(const std::function<ui::Answer()> &pergunta)
         vista.botoes.sort();
         if (QPushButton *d = box->defaultButton())
             vista.padrao = d->text();
-        if (QAbstractButton *esc = box->escapeButton())
-            esc->click();
-        else
+        // The operator presses Enter: the default button answers.
+        QTest::keyClick(box, Qt::Key_Return);
+        if (box->isVisible())
             box->reject();
     });
     pergunta();
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(c.titulo, titulo);
     }
 
-    // A question that erases or cancels something defaults to "Não"; Esc answers no as well.
+    // A question that erases or cancels something defaults to "Não": Enter answers no.
     void perguntaComPadraoSeguro()
     {
         i18n::LanguageDispatcher idiomas;

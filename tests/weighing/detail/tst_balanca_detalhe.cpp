@@ -469,11 +469,14 @@ private slots:
         permissao(1, 0, 0, 1);
         b.insere({.id = 11, .categoria = 1, .tara = "14000"});
         b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp - interval '2 hours' WHERE id_pesagem = 11");
+        parametros = generico();
         naTela = [&] {
             QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), 0);
             QCOMPARE(det->SpeedButton1->text(), QStringLiteral("Peso &Bruto"));
             estavel(42000);
+            QVERIFY(det->SpeedButton1->isEnabled());
             det->SpeedButton1->click();
+            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
             QCOMPARE(campo("Peso Bruto (Kg)"), 42000.0);
             QVERIFY(perguntas.isEmpty());
             // Taken: the same button now erases, and looks it.

@@ -400,8 +400,8 @@ private slots:
         QCOMPARE(f->pesagem_local_Embarque, 1);
         f->DBLookupComboBox2->setKeyValue(2);
         QCOMPARE(f->pesagem_local_Embarque, 0);
-        // Choosing does not refresh the list.
-        QCOMPARE(f->MainTable->recordCount(), 0);
+        // Choosing re-reads the list: the rows shown are the chosen category's.
+        QCOMPARE(numeros(), (QList<qint64>{1009, 1002}));
     }
 
     // Tabs, captions and the category's column rules follow a language switch.
