@@ -401,7 +401,21 @@ bool TF_BalancaDetalhe::eventFilter(QObject *watched, QEvent *event)
     // A click behind what was typed in the plate puts the cursor on the first free position,
     // not after the mask where every key would be dropped.
     if (watched == DBEdit1 && event->type() == QEvent::MouseButtonRelease && !DBEdit1->hasSelectedText()) {
-        const int livre = int(DBEdit1->text().trimmed().size());
+        // The mask's positions: which take a character (a literal such as the blank takes none).
+        const QString mascara = DBEdit1->inputMask().section(u';', 0, 0);
+        QList<bool> entrada;
+        for (qsizetype i = 0; i < mascara.size(); ++i) {
+            const QChar c = mascara.at(i);
+            if (c == u'\\') {
+                entrada << false;
+                ++i;
+            } else if (c != u'<' && c != u'>' && c != u'!') {
+                entrada << QStringLiteral("AaNnXx9D0dHhBb#").contains(c);
+            }
+        }
+        int livre = int(DBEdit1->text().trimmed().size());
+        while (livre < entrada.size() && !entrada.at(livre))
+            ++livre;
         if (DBEdit1->cursorPosition() > livre)
             DBEdit1->setCursorPosition(livre);
     }

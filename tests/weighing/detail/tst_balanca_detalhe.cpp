@@ -541,6 +541,27 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
+    // A click behind the typed part of the plate puts the cursor on the first free position, so
+    // the keys that follow are not dropped after the mask.
+    void cliqueNaPlacaVaiParaOPrimeiroLivre()
+    {
+        b.insere({.id = 18, .categoria = 1, .placa = QString()});
+        naTela = [&] {
+            QCOMPARE(det->DBEdit1->editMask(), QStringLiteral("lll 9a99"));
+            const QPoint fim(det->DBEdit1->width() - 4, det->DBEdit1->height() / 2);
+            QTest::mouseClick(det->DBEdit1, Qt::LeftButton, {}, fim);
+            QCOMPARE(det->DBEdit1->cursorPosition(), 0);
+            QTest::keyClicks(det->DBEdit1, "abc");
+            QCOMPARE(det->DBEdit1->text().left(3), QStringLiteral("ABC"));
+            QTest::mouseClick(det->DBEdit1, Qt::LeftButton, {}, fim);
+            QCOMPARE(det->DBEdit1->cursorPosition(), 4); // past the mask's blank
+            QTest::keyClicks(det->DBEdit1, "1");
+            QCOMPARE(det->DBEdit1->text().left(5), QStringLiteral("ABC 1"));
+        };
+        abre(18, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
     // A cancelled weighing says so above the display, with who and when; nothing can be saved.
     void pesagemCanceladaDizQueEsta()
     {
