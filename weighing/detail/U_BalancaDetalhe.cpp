@@ -133,6 +133,10 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
     liga(btnControleVeiculo, [this] { btnControleVeiculoClick(); });
     // Releasing item divergences needs the authorising login, which is not there yet.
     btnLiberarDivergencia->setEnabled(false);
+    // Shown for some categories only: its place stays, so the toolbar never shifts.
+    QSizePolicy reservado = btnLiberarDivergencia->sizePolicy();
+    reservado.setRetainSizeWhenHidden(true);
+    btnLiberarDivergencia->setSizePolicy(reservado);
     btnLiberarDivergencia->setToolTip(tr("Liberar divergências dos itens da pesagem") + u'\n'
                                       + tr("Disponível em uma próxima versão"));
 
