@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -265,12 +266,16 @@ Figuras corre(const QString &banco, int n, int segundos, int placas)
                 throw std::runtime_error("a gate did not start: " + p->readAllStandardError().toStdString());
         p->readLine();
     }
-    for (auto &p : portas)
+    for (auto &p : portas) {
         p->write("go\n");
+        p->waitForBytesWritten(10000);
+    }
     Figuras f;
     for (auto &p : portas) {
         p->closeWriteChannel();
-        if (!p->waitForFinished(segundos * 1000 + 300000) || p->exitCode() != 0)
+        if (p->state() != QProcess::NotRunning)
+            p->waitForFinished(segundos * 1000 + 300000);
+        if (p->state() != QProcess::NotRunning || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
             throw std::runtime_error("a gate failed");
         QTextStream saida(p->readAllStandardOutput());
         QString l;

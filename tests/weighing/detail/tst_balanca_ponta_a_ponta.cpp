@@ -456,10 +456,15 @@ private slots:
         const QString placa = QStringLiteral("RCE 1001");
         std::promise<QString> reservou;
         OutraPorta porta(tdb->name(), [&](QSqlDatabase &d) {
-            return gravaComoPorta(d, placa, [&](QSqlDatabase &dd) {
+            bool avisou = false;
+            const QString r = gravaComoPorta(d, placa, [&](QSqlDatabase &dd) {
+                avisou = true;
                 reservou.set_value(QStringLiteral("reservada"));
                 return esperaPortaNaFila(dd);
             });
+            if (!avisou)
+                reservou.set_value(r);
+            return r;
         });
         QCOMPARE(reservou.get_future().get(), QStringLiteral("reservada"));
         bool recusadaAberta = false;
