@@ -602,16 +602,25 @@ void Query::applyRow(UpdateKind kind, Row &row, const QList<QVariant> &newValues
     q.setForwardOnly(true);
     if (!q.exec(bound))
         throw statementError(q);
-    if (firstKeywordWrites(text) && q.numRowsAffected() != 1)
+    // A statement with RETURNING answers with the rows it wrote; its values are kept aside until
+    // the commit, since a rolled-back save must leave the values as read.
+    row.returned.clear();
+    int affected = q.numRowsAffected();
+    if (q.isSelect()) {
+        affected = 0;
+        while (q.next()) {
+            if (affected++ > 0)
+                continue;
+            const QSqlRecord rec = q.record();
+            for (int i = 0; i < rec.count(); ++i)
+                if (const Field *f = findField(rec.fieldName(i)))
+                    row.returned.append({f->index(), f->convert(q.value(i))});
+        }
+    }
+    if (firstKeywordWrites(text) && affected != 1) {
+        row.returned.clear();
         throw UpdateConflict(QStringLiteral("O registro foi alterado ou excluído por outro usuário desde que foi lido. "
                                             "Atualize a consulta e repita a operação."));
-    // Kept aside until the commit: a rolled-back save must leave the values as read.
-    row.returned.clear();
-    if (q.isSelect() && q.next()) {
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            if (const Field *f = findField(rec.fieldName(i)))
-                row.returned.append({f->index(), f->convert(q.value(i))});
     }
 }
 
