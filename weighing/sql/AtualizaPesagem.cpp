@@ -94,8 +94,8 @@ QStringList UPD_MainTableModify()
              .arg(parametro(QStringLiteral("OLD_CANCELADO")));
     // Any column another workstation wrote since the read (the driver's name as much as a weight)
     // changed the row's version; the new version comes back for the next save of the same row.
-    s << QStringLiteral("   AND xmin::text::bigint = CAST(:OLD_VERSAO_REGISTRO AS bigint)")
-      << QStringLiteral("RETURNING xmin::text::bigint VERSAO_REGISTRO");
+    s << QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = CAST(:OLD_VERSAO_REGISTRO AS bigint)")
+      << QStringLiteral("RETURNING CAST(CAST(xmin AS text) AS bigint) VERSAO_REGISTRO");
     return s;
 }
 
@@ -109,7 +109,7 @@ QStringList UPD_MainTableInsert()
     s << QStringLiteral("VALUES (:\"Número Pesagem\", :ID_CATEGORIA_PESAGEM, :CODIGO_EMPRESA,");
     for (qsizetype i = 0; i < c.size(); ++i)
         s << QStringLiteral("       %1%2").arg(parametro(c[i].campo), i + 1 < c.size() ? u"," : u")");
-    s << QStringLiteral("RETURNING xmin::text::bigint VERSAO_REGISTRO");
+    s << QStringLiteral("RETURNING CAST(CAST(xmin AS text) AS bigint) VERSAO_REGISTRO");
     return s;
 }
 
