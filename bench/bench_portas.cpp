@@ -306,8 +306,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("--porta"))
+    if (args.value(1) == QLatin1String("--porta")) {
+        // The offscreen platform's note on every shown window would bury the figures.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            if (!m.contains(QLatin1String("propagateSizeHints")))
+                std::fprintf(stderr, "%s\n", qPrintable(m));
+        });
         return porta(args.value(2), args.value(3).toInt(), args.value(4).toInt(), args.value(5).toInt());
+    }
 
     const int segundos = args.size() > 1 ? args[1].toInt() : 20;
     QList<int> ns{1, 5, 10, 20, 40};
