@@ -459,6 +459,9 @@ void Query::post()
         if (!m_updateObject)
             throw DbError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
         applyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, row, m_buffer);
+        for (const auto &[index, value] : std::as_const(row.returned))
+            m_buffer[index] = value;
+        row.returned.clear();
         row.original = m_buffer;
         row.current = m_buffer;
         row.status = UpdateStatus::Unmodified;
@@ -577,7 +580,7 @@ UpdateStatus Query::updateStatus() const
     return m_rows[m_cursor]->status;
 }
 
-void Query::applyRow(UpdateKind kind, const Row &row, const QList<QVariant> &newValues)
+void Query::applyRow(UpdateKind kind, Row &row, const QList<QVariant> &newValues)
 {
     if (!m_updateObject || m_updateObject->sql(kind).isEmpty())
         throw DbError(QStringLiteral("Comando de atualização não definido"));
@@ -599,9 +602,26 @@ void Query::applyRow(UpdateKind kind, const Row &row, const QList<QVariant> &new
     q.setForwardOnly(true);
     if (!q.exec(bound))
         throw statementError(q);
-    if (firstKeywordWrites(text) && q.numRowsAffected() != 1)
+    // A statement with RETURNING answers with the rows it wrote; its values are kept aside until
+    // the commit, since a rolled-back save must leave the values as read.
+    row.returned.clear();
+    int affected = q.numRowsAffected();
+    if (q.isSelect()) {
+        affected = 0;
+        while (q.next()) {
+            if (affected++ > 0)
+                continue;
+            const QSqlRecord rec = q.record();
+            for (int i = 0; i < rec.count(); ++i)
+                if (const Field *f = findField(rec.fieldName(i)))
+                    row.returned.append({f->index(), f->convert(q.value(i))});
+        }
+    }
+    if (firstKeywordWrites(text) && affected != 1) {
+        row.returned.clear();
         throw UpdateConflict(QStringLiteral("O registro foi alterado ou excluído por outro usuário desde que foi lido. "
                                             "Atualize a consulta e repita a operação."));
+    }
 }
 
 void Query::applyUpdates()
@@ -626,6 +646,9 @@ void Query::applyUpdates()
 void Query::commitUpdates()
 {
     for (auto &r : m_rows) {
+        for (const auto &[index, value] : std::as_const(r->returned))
+            r->current[index] = value;
+        r->returned.clear();
         r->original = r->current;
         r->status = UpdateStatus::Unmodified;
         r->blobModified.fill(false);
@@ -645,6 +668,7 @@ void Query::cancelUpdates()
             continue;
         }
         (*it)->current = (*it)->original;
+        (*it)->returned.clear();
         (*it)->status = UpdateStatus::Unmodified;
         (*it)->blobModified.fill(false);
         ++it;
@@ -652,6 +676,7 @@ void Query::cancelUpdates()
     std::sort(m_deleted.begin(), m_deleted.end(), [](const auto &a, const auto &b) { return a->deletedAt < b->deletedAt; });
     for (auto &r : m_deleted) {
         r->status = UpdateStatus::Unmodified;
+        r->returned.clear();
         const int at = std::clamp(r->deletedAt, 0, recordCount());
         m_rows.insert(m_rows.begin() + at, std::move(r));
     }

@@ -119,7 +119,9 @@ public:
     bool updatesPending() const;
     UpdateStatus updateStatus() const; // of the current record
     void applyUpdates();   // runs the statements; the cache stays until commitUpdates
-    void commitUpdates();  // the applied changes become the values as read
+    // The applied changes become the values as read, together with what the statements'
+    // RETURNING clauses gave for fields of the same name (a row version, say).
+    void commitUpdates();
     void cancelUpdates();  // every cached change undone
 
     // Row access for views (row from 0; the edit buffer for the record being edited)
@@ -153,6 +155,9 @@ private:
         quint64 changeSeq = 0;
         QBitArray blobModified;
         int deletedAt = -1;
+        // Values a write statement's RETURNING gave, field index and value: they become the
+        // row's values once the transaction that wrote them is committed (commitUpdates).
+        QList<std::pair<int, QVariant>> returned;
     };
 
     QString boundSql(const QString &text, const std::function<bool(const QString &, QVariant &)> &valueOf) const;
@@ -164,7 +169,7 @@ private:
     const QList<QVariant> &currentValues() const;
     void setFieldValue(int index, const QVariant &v);
     void insertAt(int row);
-    void applyRow(UpdateKind kind, const Row &row, const QList<QVariant> &newValues);
+    void applyRow(UpdateKind kind, Row &row, const QList<QVariant> &newValues);
     void moveTo(int row);
 
     QString m_databaseName = QStringLiteral("Data_Base");

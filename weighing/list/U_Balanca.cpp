@@ -22,6 +22,7 @@
 #include "weighing/detail/U_BalancaDetalhe.h"
 
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -324,6 +325,9 @@ void TF_Balanca::Q_CategoriaAfterScroll(db::Query &)
 
 void TF_Balanca::PageControl1Change()
 {
+    // The tab the gate screen brings to the front as it closes is read once, when its action ends.
+    if (m_detalheAberto)
+        return;
     B_LocalizaClick();
     Ativa_Desativa_Botoes();
     btnCancela->setEnabled(PageControl1->currentIndex() == Fechadas);
@@ -415,8 +419,10 @@ void TF_Balanca::B_NovoClick()
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
     // Loading-place weighings use the gate screen until their own screen exists.
     const Posicao antes = posicao();
-    if (F_BalancaDetalhe)
+    if (F_BalancaDetalhe) {
+        const QScopedValueRollback aberto(m_detalheAberto, true);
         F_BalancaDetalhe->NovoRegistro(*MainTable);
+    }
     // The new weighing when it was saved and belongs to the tab; otherwise the row as it was.
     Posicao depois = posicao();
     depois.aba = antes.aba;
@@ -430,8 +436,10 @@ void TF_Balanca::B_AlteraClick()
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
     const Posicao antes = posicao();
-    if (F_BalancaDetalhe)
+    if (F_BalancaDetalhe) {
+        const QScopedValueRollback aberto(m_detalheAberto, true);
         F_BalancaDetalhe->AlteraRegistro(*MainTable);
+    }
     voltaPara(antes);
 }
 
@@ -569,6 +577,12 @@ bool TF_Balanca::RomaneioFaturado(qint64 idPesagem)
 
 void TF_Balanca::VerificaPesagemAberta(const QString &placa, qint64 idPesagem)
 {
+    // A check and a write of one truck by two gates at once would both pass: the second gate
+    // waits here until the first one's save ends, and then sees its weighing.
+    db::TempQuery reserva;
+    reserva->setSql(sqlpesagem::ReservaPlaca());
+    reserva->paramByName(QStringLiteral("PLACA")).setAsString(placa);
+    reserva->open();
     db::TempQuery q;
     q->setSql(sqlpesagem::VerificaPesagemAberta());
     q->paramByName(QStringLiteral("PLACA")).setAsString(placa);

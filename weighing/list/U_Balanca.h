@@ -89,6 +89,8 @@ protected:
     virtual QWidget *controleUFPlaca() const;
 
 private:
+    // While a gate screen is open over the list, a tab change waits for the screen to close.
+    bool m_detalheAberto = false;
     void retranslateUi();
     void abreTicket();
     void imprimeTicketMatricial();

@@ -92,6 +92,10 @@ QStringList UPD_MainTableModify()
     // Cancelled as read: a weighing cancelled by someone else meanwhile is a conflict.
     s << QStringLiteral("   AND COALESCE(CANCELADO, 0) = COALESCE(CAST(%1 AS smallint), 0)")
              .arg(parametro(QStringLiteral("OLD_CANCELADO")));
+    // Any column another workstation wrote since the read (the driver's name as much as a weight)
+    // changed the row's version; the new version comes back for the next save of the same row.
+    s << QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = CAST(:OLD_VERSAO_REGISTRO AS bigint)")
+      << QStringLiteral("RETURNING CAST(CAST(xmin AS text) AS bigint) VERSAO_REGISTRO");
     return s;
 }
 
@@ -105,6 +109,7 @@ QStringList UPD_MainTableInsert()
     s << QStringLiteral("VALUES (:\"Número Pesagem\", :ID_CATEGORIA_PESAGEM, :CODIGO_EMPRESA,");
     for (qsizetype i = 0; i < c.size(); ++i)
         s << QStringLiteral("       %1%2").arg(parametro(c[i].campo), i + 1 < c.size() ? u"," : u")");
+    s << QStringLiteral("RETURNING CAST(CAST(xmin AS text) AS bigint) VERSAO_REGISTRO");
     return s;
 }
 
@@ -121,6 +126,13 @@ void ConfiguraUPD_MainTable(db::UpdateSql &upd)
     upd.modifySql = UPD_MainTableModify();
     upd.insertSql = UPD_MainTableInsert();
     upd.deleteSql = UPD_MainTableDelete();
+}
+
+QStringList ReservaPlaca()
+{
+    // Held until the save's transaction ends: two gates saving one truck check and write in turn.
+    // The first key keeps these locks apart from any other use of advisory locks.
+    return {QStringLiteral("SELECT 1 FROM pg_advisory_xact_lock(%1, hashtext(:PLACA))").arg(chaveReservaPlaca)};
 }
 
 QStringList VerificaPesagemAberta()

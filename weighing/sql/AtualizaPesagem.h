@@ -21,6 +21,9 @@ QStringList UPD_MainTableDelete();
 void ConfiguraUPD_MainTable(db::UpdateSql &upd);
 
 // Another open weighing of the same plate from the last 15 days. Parameters: PLACA, ID_PESAGEM.
+// Serialises the saves of one plate for the rest of the transaction (the open-weighing check).
+inline constexpr int chaveReservaPlaca = 0x50455341;
+QStringList ReservaPlaca();
 QStringList VerificaPesagemAberta();
 
 // Orders of the weighing's tickets and of their child tickets, the not dispatched first.

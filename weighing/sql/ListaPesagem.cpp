@@ -68,6 +68,8 @@ QStringList ramo(bool frota)
       << QStringLiteral("       P.LOCAL_PESAGEM_FINAL, P.DATA_PESO_BRUTO_PARCIAL \"Data Peso Bruto Parcial\",")
       << QStringLiteral("       TO_CHAR(P.DATA_PESO_BRUTO_PARCIAL, 'HH24:mi') \"Horário Peso Parcial\",")
       << QStringLiteral("       P.DATA_ENCERRAMENTO_MANUAL, P.USUARIO_ENCERRAMENTO_MANUAL,")
+      // The row's version as read: a save finds its row only while nobody else wrote it since.
+      << QStringLiteral("       CAST(CAST(P.xmin AS text) AS bigint) VERSAO_REGISTRO,")
       << (frota ? QStringLiteral("       COALESCE(E.TARA_KG - P.TARA, 0) DIFERENCA_TARA,")
                 : QStringLiteral("       0 DIFERENCA_TARA,"))
       // The loaded weight is asked again here only for the rows of the closed tab.

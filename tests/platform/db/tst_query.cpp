@@ -252,6 +252,53 @@ private slots:
         QCOMPARE(q.fieldByName("Peso Bruto (Kg)").asFloat(), 15200.0); // the operator's value stays
     }
 
+    // A row version read with the row guards the update and comes back through RETURNING: the
+    // next save of the same row passes, a rolled-back save leaves the version as read (so the
+    // retry passes too), and another session's write in between is refused.
+    void returnedVersionRefreshesTheRowAfterCommit()
+    {
+        upd.modifySql = QStringList{"UPDATE peso SET placa = :PLACA WHERE id = :\"OLD_Número\"",
+                                    "   AND xmin::text::bigint = CAST(:OLD_VERSAO AS bigint)",
+                                    "RETURNING xmin::text::bigint versao"};
+        Query q;
+        q.setSql(QStringList{"SELECT id AS \"Número\", placa AS \"PLACA\", xmin::text::bigint AS VERSAO FROM peso ORDER BY id"});
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        q.open();
+        const qint64 lida = q.fieldByName("VERSAO").asInteger();
+        auto salva = [&](const QString &placa, bool confirma) {
+            q.edit();
+            q.fieldByName("PLACA").setValue(placa);
+            q.post();
+            database->startTransaction();
+            try {
+                q.applyUpdates();
+            } catch (...) {
+                database->rollback();
+                throw;
+            }
+            if (!confirma) {
+                database->rollback();
+                q.cancelUpdates();
+                return;
+            }
+            database->commit();
+            q.commitUpdates();
+        };
+        salva("RBK-0001", false);
+        QCOMPARE(q.fieldByName("VERSAO").asInteger(), lida);
+        QCOMPARE(q.fieldByName("PLACA").asString(), QStringLiteral("ABC-1234"));
+        salva("ONE-0001", true);
+        const qint64 nova = q.fieldByName("VERSAO").asInteger();
+        QVERIFY(nova != lida);
+        QCOMPARE(nova, tdb->scalar("SELECT xmin::text::bigint FROM peso WHERE id = 1").toLongLong());
+        salva("TWO-0002", true);
+        QCOMPARE(tdb->scalar("SELECT placa FROM peso WHERE id = 1").toString(), QStringLiteral("TWO-0002"));
+        tdb->exec("UPDATE peso SET bruto = 1 WHERE id = 1");
+        QVERIFY_THROWS_EXCEPTION(UpdateConflict, salva("LOST-003", true));
+        QCOMPARE(tdb->scalar("SELECT placa FROM peso WHERE id = 1").toString(), QStringLiteral("TWO-0002"));
+    }
+
     void eventOrder()
     {
         Query q;

@@ -14,12 +14,16 @@
 #include "tests/support/TestDatabase.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/list/U_Balanca.h"
+#include "weighing/sql/AtualizaPesagem.h"
+#include "platform/db/Query.h"
 
 #include <QDialog>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QThread>
 #include <QtTest>
+#include <future>
 #include <memory>
 
 namespace {
@@ -32,6 +36,98 @@ void leEstavel(TF_BalancaDetalhe &det, int peso)
     det.captura()->setParametroPeriferico(&demo);
     det.captura()->ConfiguraBalanca();
     det.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D%1\r").arg(peso, 6, 10, QLatin1Char('0')));
+}
+
+// Another gate: its own login and connection, in a thread of its own, so this gate's screen can
+// wait on it.
+class OutraPorta {
+public:
+    OutraPorta(const QString &banco, std::function<QString(QSqlDatabase &)> corpo)
+    {
+        const testsupport::Cluster c = testsupport::cluster();
+        static int serie = 0;
+        const QString nome = QStringLiteral("outra-porta-%1").arg(++serie);
+        m_resultado = std::async(std::launch::async, [c, banco, nome, corpo] {
+            QString r;
+            {
+                QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+                d.setHostName(c.host);
+                d.setPort(c.port);
+                d.setDatabaseName(banco);
+                d.setUserName(QStringLiteral("operador"));
+                d.setPassword(c.demoPassword);
+                if (!d.open() || !QSqlQuery(d).exec(QStringLiteral("SET ROLE tervo_user")))
+                    r = QStringLiteral("sem conexão: ") + d.lastError().text();
+                else
+                    r = corpo(d);
+                d.close();
+            }
+            QSqlDatabase::removeDatabase(nome);
+            return r;
+        });
+    }
+    ~OutraPorta()
+    {
+        if (m_resultado.valid())
+            m_resultado.wait();
+    }
+    QString resultado() { return m_resultado.get(); }
+
+private:
+    std::future<QString> m_resultado;
+};
+
+// The save of a new weighing of the truck as the module runs it on the other gate: the plate's
+// reservation, the open-weighing check, the insert; antesDoCommit runs with the row written.
+// "gravada" (plus what antesDoCommit said) or "recusada".
+QString gravaComoPorta(QSqlDatabase &d, const QString &placa, const std::function<QString(QSqlDatabase &)> &antesDoCommit)
+{
+    QSqlQuery q(d);
+    auto falha = [&q](const char *onde) {
+        const QString e = QString::fromUtf8(onde) + QStringLiteral(": ") + q.lastError().text();
+        q.exec(QStringLiteral("ROLLBACK"));
+        return e;
+    };
+    if (!q.exec(QStringLiteral("BEGIN")))
+        return falha("begin");
+    q.prepare(sqlpesagem::ReservaPlaca().join(u'\n'));
+    q.bindValue(QStringLiteral(":PLACA"), placa);
+    if (!q.exec())
+        return falha("reserva");
+    q.prepare(sqlpesagem::VerificaPesagemAberta().join(u'\n'));
+    q.bindValue(QStringLiteral(":PLACA"), placa);
+    q.bindValue(QStringLiteral(":ID_PESAGEM"), -1);
+    if (!q.exec())
+        return falha("verifica");
+    if (q.next()) {
+        q.exec(QStringLiteral("ROLLBACK"));
+        return QStringLiteral("recusada");
+    }
+    q.prepare(QStringLiteral("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao,"
+                             " uf_placa, placa, peso_bruto, tara, data_tara, peso_liquido, usuario, cancelado)"
+                             " VALUES (nextval('tervo_pec.sq_pesagem'), 1, 2, current_date, 'MS', :PLACA, 0, 9850,"
+                             " localtimestamp(0), 0, 'OPERADOR', 0)"));
+    q.bindValue(QStringLiteral(":PLACA"), placa);
+    if (!q.exec())
+        return falha("insert");
+    const QString depois = antesDoCommit(d);
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return falha("commit");
+    return depois.isEmpty() ? QStringLiteral("gravada") : QStringLiteral("gravada, ") + depois;
+}
+
+// Waits, holding the reservation, until another session queues for a plate reservation.
+QString esperaPortaNaFila(QSqlDatabase &d)
+{
+    QSqlQuery q(d);
+    for (int i = 0; i < 3000; ++i) {
+        if (q.exec(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted"
+                                  " AND classid = %1").arg(sqlpesagem::chaveReservaPlaca))
+            && q.next() && q.value(0).toInt() > 0)
+            return QStringLiteral("outra porta esperou");
+        QThread::msleep(10);
+    }
+    return QStringLiteral("ninguém esperou");
 }
 
 } // namespace
@@ -52,6 +148,32 @@ class TestBalancaPontaAPonta : public QObject {
         lista.DBLookupComboBox1->setKeyValue(1);
         lista.DBLookupComboBox2->setKeyValue(1);
         lista.B_Localiza->click();
+    }
+
+    // The list of company 1, category 2 ("Expedição de Carne", one open weighing per truck).
+    void abreCategoria2(TF_Balanca &lista)
+    {
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        lista.DBLookupComboBox1->setKeyValue(1);
+        lista.DBLookupComboBox2->setKeyValue(2);
+        lista.B_Localiza->click();
+    }
+
+    // A new weighing's plate and tare, typed and captured on the gate screen.
+    static void registraTara(TF_BalancaDetalhe &det, const QString &placa)
+    {
+        det.MainTable->fieldByName("UF Placa").setValue("MS");
+        det.MainTable->fieldByName("Placa").setValue(placa);
+        det.DBEdit1Exit();
+        leEstavel(det, 9850);
+        det.SpeedButton2->click();
+    }
+
+    int abertas(const QString &placa)
+    {
+        return tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem WHERE placa = '%1' AND cancelado = 0"
+                                          " AND (coalesce(peso_bruto, 0) = 0 OR coalesce(tara, 0) = 0)").arg(placa)).toInt();
     }
 
     // The trail of one weighing as "field value source frame login", oldest first.
@@ -260,38 +382,190 @@ private slots:
         QCOMPARE(ultimaEstacao, QStringLiteral("DEMO"));
     }
 
-    // Another workstation captured the tare of the same weighing meanwhile: this screen's save
-    // is refused with a message, the stored weights stay, and the operator's input stays on screen.
+    // Another workstation saved the same weighing meanwhile, a weight or only the driver's name:
+    // this screen's save is refused with a message, the stored values stay, and the operator's
+    // input stays on screen.
+    void gravacaoConcorrenteRecusada_data()
+    {
+        QTest::addColumn<QString>("outra");  // what the other workstation stored
+        QTest::addColumn<QString>("coluna"); // a column it wrote, read back afterwards
+        QTest::addColumn<QString>("valor");  // the value it wrote there
+        QTest::addColumn<bool>("tara");      // this screen captures the tare (else edits the driver)
+        QTest::newRow("tare against tare") << "tara = 12100, data_tara = localtimestamp(0)" << "tara::int" << "12100" << true;
+        QTest::newRow("driver against driver") << "motorista = 'Motorista da outra porta'" << "motorista"
+                                               << "Motorista da outra porta" << false;
+        QTest::newRow("remarks against driver") << "observacao = 'Lacre conferido'" << "observacao" << "Lacre conferido"
+                                                << false;
+        QTest::newRow("driver against tare") << "motorista = 'Motorista da outra porta'" << "motorista"
+                                             << "Motorista da outra porta" << true;
+    }
     void gravacaoConcorrenteRecusada()
     {
+        QFETCH(QString, outra);
+        QFETCH(QString, coluna);
+        QFETCH(QString, valor);
+        QFETCH(bool, tara);
         TF_Balanca lista;
         abreCategoria1(lista);
         if (QTest::currentTestFailed())
             return;
         const qint64 numero = 1001; // the cattle truck weighed full on arrival, its tare still missing
         QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
-        QSqlDatabase outra = tdb->connectOperator(QStringLiteral("supervisor"));
+        QSqlDatabase outraSessao = tdb->connectOperator(QStringLiteral("supervisor"));
         bool continuaAberta = false;
         naTela = [&](TF_BalancaDetalhe &det) {
-            QSqlQuery u(outra);
-            QVERIFY(u.exec(QStringLiteral("UPDATE tervo_pec.pesagem SET tara = 12100, data_tara = localtimestamp(0)"
-                                          " WHERE id_pesagem = %1").arg(numero)));
-            leEstavel(det, 12000);
-            det.SpeedButton2->click();
+            QSqlQuery u(outraSessao);
+            QVERIFY(u.exec(QStringLiteral("UPDATE tervo_pec.pesagem SET %1 WHERE id_pesagem = %2").arg(outra).arg(numero)));
+            if (tara) {
+                leEstavel(det, 12000);
+                det.SpeedButton2->click();
+            } else {
+                det.MainTable->fieldByName("MOTORISTA").setValue("Motorista desta porta");
+            }
             det.B_Grava->click();
             continuaAberta = det.isVisible();
-            QCOMPARE(det.MainTable->fieldByName("Tara (Kg)").asFloat(), 12000.0);
             QVERIFY(det.MainTable->editing());
+            if (tara)
+                QCOMPARE(det.MainTable->fieldByName("Tara (Kg)").asFloat(), 12000.0);
+            else
+                QCOMPARE(det.MainTable->fieldByName("MOTORISTA").asString(), QStringLiteral("Motorista desta porta"));
             det.MainTable->cancelUpdates();
         };
         lista.B_Altera->click();
         QCOMPARE(erros.size(), 1);
         QVERIFY2(erros.first().contains("alterado ou excluído por outro usuário"), qPrintable(erros.first()));
         QVERIFY(continuaAberta);
-        QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(numero)).toDouble(),
-                 12100.0);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT %1 FROM tervo_pec.pesagem WHERE id_pesagem = %2").arg(coluna).arg(numero))
+                     .toString(),
+                 valor);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT coalesce(tara, 0)::int FROM tervo_pec.pesagem WHERE id_pesagem = %1")
+                                 .arg(numero)).toInt(),
+                 coluna.startsWith("tara") ? 12100 : 0);
         // The refused save left no trail.
         QCOMPARE(trilha(numero), QStringList());
+    }
+
+    // Another gate registers the same truck and holds its save open until this gate's save is
+    // waiting on it: this gate then sees the other's weighing and is refused with the rule's
+    // message, with its input kept; the truck has one open weighing.
+    void duasPortasRegistramOMesmoCaminhao()
+    {
+        TF_Balanca lista;
+        abreCategoria2(lista);
+        if (QTest::currentTestFailed())
+            return;
+        const QString placa = QStringLiteral("RCE 1001");
+        std::promise<QString> reservou;
+        OutraPorta porta(tdb->name(), [&](QSqlDatabase &d) {
+            bool avisou = false;
+            const QString r = gravaComoPorta(d, placa, [&](QSqlDatabase &dd) {
+                avisou = true;
+                reservou.set_value(QStringLiteral("reservada"));
+                return esperaPortaNaFila(dd);
+            });
+            if (!avisou)
+                reservou.set_value(r);
+            return r;
+        });
+        QCOMPARE(reservou.get_future().get(), QStringLiteral("reservada"));
+        bool recusadaAberta = false;
+        naTela = [&](TF_BalancaDetalhe &det) {
+            registraTara(det, placa);
+            det.B_Grava->click();
+            recusadaAberta = det.isVisible() && det.MainTable->editing()
+                             && det.MainTable->fieldByName("Placa").asString() == placa
+                             && det.MainTable->fieldByName("Tara (Kg)").asFloat() == 9850.0;
+        };
+        lista.B_Novo->click();
+        QCOMPARE(porta.resultado(), QStringLiteral("gravada, outra porta esperou"));
+        QCOMPARE(mensagens, QStringList{"Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"});
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY(recusadaAberta);
+        QCOMPARE(abertas(placa), 1);
+    }
+
+    // Both gates save one truck at the same moment, round after round: whichever wins, the other
+    // is refused with the rule's message and the truck never has two open weighings.
+    void corridaDeDuasPortas()
+    {
+        TF_Balanca lista;
+        abreCategoria2(lista);
+        if (QTest::currentTestFailed())
+            return;
+        for (int rodada = 0; rodada < 8; ++rodada) {
+            const QString placa = QStringLiteral("RCE %1").arg(2000 + rodada);
+            std::promise<void> largada;
+            std::shared_future<void> sinal = largada.get_future().share();
+            OutraPorta porta(tdb->name(), [&, sinal](QSqlDatabase &d) {
+                sinal.wait();
+                return gravaComoPorta(d, placa, [](QSqlDatabase &) { return QString(); });
+            });
+            bool estaGravou = false;
+            bool largou = false;
+            mensagens.clear();
+            naTela = [&](TF_BalancaDetalhe &det) {
+                registraTara(det, placa);
+                largou = true;
+                largada.set_value();
+                det.B_Grava->click();
+                estaGravou = !det.isVisible();
+                if (det.MainTable->editing())
+                    det.MainTable->cancelUpdates();
+            };
+            lista.B_Novo->click();
+            if (!largou)
+                largada.set_value();
+            const QString outra = porta.resultado();
+            QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+            QCOMPARE(abertas(placa), 1);
+            if (estaGravou) {
+                QCOMPARE(outra, QStringLiteral("recusada"));
+                QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
+            } else {
+                QVERIFY(outra.startsWith(QStringLiteral("gravada")));
+                QCOMPARE(mensagens, QStringList{"Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"});
+            }
+        }
+    }
+
+    // One operator action, one read of the list: the tare saved from "Novo", the gross saved
+    // from "Altera" (which brings "Fechadas" to the front), the operator going back to "Pendentes".
+    void umaLeituraDaListaPorAcao()
+    {
+        TF_Balanca lista;
+        abreCategoria1(lista);
+        if (QTest::currentTestFailed())
+            return;
+        int leituras = 0;
+        lista.MainTable->beforeOpen = [&leituras](db::Query &) { ++leituras; };
+        qint64 numero = 0;
+        naTela = [&](TF_BalancaDetalhe &det) {
+            numero = det.MainTable->fieldByName("Número Pesagem").asInteger();
+            registraTara(det, QStringLiteral("RCE 3001"));
+            det.B_Grava->click();
+        };
+        lista.B_Novo->click();
+        QCOMPARE(leituras, 1);
+        QCOMPARE(lista.PageControl1->currentIndex(), 0);
+        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+
+        leituras = 0;
+        naTela = [&](TF_BalancaDetalhe &det) {
+            leEstavel(det, 23850);
+            det.SpeedButton1->click();
+            det.B_Grava->click();
+        };
+        lista.B_Altera->click();
+        QCOMPARE(leituras, 1);
+        // The list stays on the pending tab, read once: the closed weighing has left it.
+        QCOMPARE(lista.PageControl1->currentIndex(), 0);
+        QVERIFY(!lista.MainTable->locate("Número Pesagem", numero));
+
+        leituras = 0;
+        lista.PageControl1->setCurrentIndex(1);
+        QCOMPARE(leituras, 1);
+        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
     }
 
     // No demo login changes or removes a trail row, whatever role it takes on.

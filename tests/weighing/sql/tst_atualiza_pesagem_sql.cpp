@@ -156,24 +156,25 @@ private slots:
 
     void atualizacaoPerdidaRecusada_data()
     {
-        // what another workstation stored after this one read the weighing
+        // what another workstation stored after this one read the weighing: any column counts,
+        // not only the weights
         QTest::addColumn<QString>("outra");
-        QTest::addColumn<bool>("recusada");
-        QTest::newRow("tare") << "tara = 15100" << true;
-        QTest::newRow("tare date") << "data_tara = '2024-03-05 07:16:00'" << true;
-        QTest::newRow("tare reversed") << "tara = 0, data_tara = NULL" << true;
-        QTest::newRow("gross") << "peso_bruto = 44000, data_peso_bruto = '2024-03-05 11:00:00'" << true;
-        QTest::newRow("gross date only") << "data_peso_bruto = '2024-03-05 11:00:00'" << true;
-        QTest::newRow("partial gross") << "peso_bruto_parcial = 23100" << true;
-        QTest::newRow("partial gross date") << "data_peso_bruto_parcial = '2024-03-05 10:12:00'" << true;
-        QTest::newRow("cancelled") << "cancelado = 1" << true;
-        QTest::newRow("remarks only") << "observacao = 'outra estação'" << false;
+        QTest::newRow("tare") << "tara = 15100";
+        QTest::newRow("tare date") << "data_tara = '2024-03-05 07:16:00'";
+        QTest::newRow("tare reversed") << "tara = 0, data_tara = NULL";
+        QTest::newRow("gross") << "peso_bruto = 44000, data_peso_bruto = '2024-03-05 11:00:00'";
+        QTest::newRow("gross date only") << "data_peso_bruto = '2024-03-05 11:00:00'";
+        QTest::newRow("partial gross") << "peso_bruto_parcial = 23100";
+        QTest::newRow("partial gross date") << "data_peso_bruto_parcial = '2024-03-05 10:12:00'";
+        QTest::newRow("cancelled") << "cancelado = 1";
+        QTest::newRow("remarks only") << "observacao = 'outra estação'";
+        QTest::newRow("driver only") << "motorista = 'Outro Motorista'";
+        QTest::newRow("same value written again") << "placa = placa";
     }
 
     void atualizacaoPerdidaRecusada()
     {
         QFETCH(QString, outra);
-        QFETCH(bool, recusada);
         b.insere({.id = 1, .tara = "15000"});
         b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = '2024-03-05 07:15:00' WHERE id_pesagem = 1");
         auto q = abreLista("P");
@@ -184,20 +185,18 @@ private slots:
         QSqlDatabase outraSessao = tdb.connectOperator(QStringLiteral("supervisor"));
         QSqlQuery u(outraSessao);
         QVERIFY2(u.exec("UPDATE tervo_pec.pesagem SET " + outra + " WHERE id_pesagem = 1"), qPrintable(u.lastError().text()));
-        const QVariantList antes{coluna("tara"), coluna("data_tara"), coluna("peso_bruto"), coluna("observacao")};
+        const QVariantList antes{coluna("tara"), coluna("data_tara"), coluna("peso_bruto"), coluna("observacao"),
+                                 coluna("motorista")};
 
         q->edit();
         q->fieldByName("Peso Bruto (Kg)").setValue(45000);
         q->fieldByName("Data Peso Bruto").setValue(QDateTime(QDate(2024, 3, 5), QTime(11, 47)));
         q->fieldByName("Líquido (Kg)").setValue(30000);
+        q->fieldByName("MOTORISTA").setValue("Motorista desta estação");
         q->post();
-        if (!recusada) {
-            grava(*q);
-            QCOMPARE(coluna("peso_bruto").toDouble(), 45000.0);
-            return;
-        }
         QVERIFY_THROWS_EXCEPTION(db::UpdateConflict, grava(*q));
-        const QVariantList depois{coluna("tara"), coluna("data_tara"), coluna("peso_bruto"), coluna("observacao")};
+        const QVariantList depois{coluna("tara"), coluna("data_tara"), coluna("peso_bruto"), coluna("observacao"),
+                                  coluna("motorista")};
         QCOMPARE(depois, antes);
         // the operator's input stays in the cache for a new attempt
         QCOMPARE(q->value("Peso Bruto (Kg)").toDouble(), 45000.0);

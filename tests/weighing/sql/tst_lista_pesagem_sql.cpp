@@ -360,7 +360,10 @@ private slots:
                               "Categoria Pesagem", "Peso Bruto Parcial (Kg)", "Data Peso Bruto Parcial",
                               "Horário Peso Parcial"})
             QVERIFY2(nomes.contains(QString::fromUtf8(n)), n);
-        QCOMPARE(nomes.size(), 69);
+        QCOMPARE(nomes.size(), 70);
+        // the row's version as stored, which the update checks
+        QCOMPARE(q->value("VERSAO_REGISTRO").toLongLong(),
+                 b.tdb->scalar("SELECT xmin::text::bigint FROM tervo_pec.pesagem WHERE id_pesagem = 92").toLongLong());
     }
 
     void marcadoresReescritos()
