@@ -1,11 +1,13 @@
 #include "DataDateEdit.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/format/DateFormat.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace widgets {
 
@@ -68,8 +70,43 @@ void DataDateEdit::setValue(const QDateTime &value)
     setDateTime(value.isValid() && value > emptyMark() ? value : emptyMark());
 }
 
+bool DataDateEdit::impossibleText(const QString &text) const
+{
+    const fmt::FormatSettings &settings = fmt::FormatSettings::current();
+    QString pattern = QStringLiteral("^\\s*(\\d{2})%1(\\d{2})%1(\\d{4})").arg(QRegularExpression::escape(settings.dateSeparator));
+    if (m_withTime)
+        pattern += QStringLiteral("\\s+(\\d{2})%1(\\d{2})").arg(QRegularExpression::escape(settings.timeSeparator));
+    const QRegularExpressionMatch m = QRegularExpression(pattern + QStringLiteral("\\s*$")).match(text);
+    if (!m.hasMatch())
+        return false;
+    if (!QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()).isValid())
+        return true;
+    return m_withTime && !QTime(m.captured(4).toInt(), m.captured(5).toInt()).isValid();
+}
+
+QValidator::State DataDateEdit::validate(QString &input, int &pos) const
+{
+    // Left as typed: the base would move it to some date that exists.
+    if (impossibleText(input))
+        return QValidator::Intermediate;
+    return QDateTimeEdit::validate(input, pos);
+}
+
+void DataDateEdit::fixup(QString &input) const
+{
+    if (!impossibleText(input))
+        QDateTimeEdit::fixup(input);
+}
+
+void DataDateEdit::requirePossible() const
+{
+    if (impossible())
+        throw db::DbError(tr("Data inválida: %1! Informe a data no formato dd/mm/aaaa.").arg(lineEdit()->text().trimmed()));
+}
+
 void DataDateEdit::storeField(db::Field &f)
 {
+    requirePossible();
     interpretText();
     const QDateTime v = value();
     if (f.dataType() == QMetaType::QString) {
@@ -104,6 +141,14 @@ void DataDateEdit::keyPressEvent(QKeyEvent *event)
 
 void DataDateEdit::focusOutEvent(QFocusEvent *event)
 {
+    if (impossible()) {
+        // The spin box would put the previous date back: the text stays for correction, and the
+        // field refuses it below with the message.
+        QWidget::focusOutEvent(event);
+        if (FieldLink::leavesControl(event->reason()))
+            m_link->commit();
+        return;
+    }
     QDateTimeEdit::focusOutEvent(event);
     if (FieldLink::leavesControl(event->reason()))
         m_link->commit();

@@ -1,6 +1,7 @@
 #include "FieldLink.h"
 
 #include "ErrorReport.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
@@ -62,6 +63,23 @@ bool FieldLink::canModify() const
 {
     const db::Field *f = field();
     return f && !f->readOnly();
+}
+
+void FieldLink::checkText(const db::Field &field, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        bool bad = c.isNull();
+        if (c.isHighSurrogate())
+            bad = i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate();
+        else if (c.isLowSurrogate())
+            bad = i == 0 || !text.at(i - 1).isHighSurrogate();
+        if (bad)
+            throw db::DbError(tr("O texto do campo %1 tem um caractere que não pode ser gravado (caractere nulo ou "
+                                 "inválido, na posição %2). Corrija o texto.")
+                                  .arg(field.displayLabel())
+                                  .arg(i + 1));
+    }
 }
 
 bool FieldLink::leavesControl(Qt::FocusReason reason)

@@ -57,6 +57,11 @@ public:
     std::function<void(db::Field *field)> show; // null field: nothing to show
     std::function<void(db::Field &field)> store; // may throw; without it the control never writes
 
+    // Refuses (DbError naming the field) a text the database cannot keep as written: a NUL or a
+    // lone surrogate, which would be dropped or turned into '?' on the way without the operator
+    // knowing.
+    static void checkText(const db::Field &field, const QString &text);
+
     // Whether losing the focus for this reason finishes an edit: switching to another window or
     // opening a popup or menu does not, as with the classic controls.
     static bool leavesControl(Qt::FocusReason reason);
