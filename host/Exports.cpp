@@ -58,18 +58,21 @@ void DBSync(void *, void *handle, void *)
             ui::guarded([&] { std::rethrow_exception(error); });
         });
         db::Database &database = DataModule_Library->Database1;
+        // The host reconnected after losing its session: the open screens keep their records and
+        // the operator's unsaved input, to be saved through the new session.
+        const bool retomada = handle && db::handleLost(database);
+        if (!retomada) {
+            database.closeDataSets();
+            database.close();
+        }
         if (!handle)
             throw db::DbError(QStringLiteral("O identificador recebido não é uma conexão aberta com o banco de dados"));
         const QSqlDatabase &host = *static_cast<const QSqlDatabase *>(handle);
-        if (db::handleLost(database)) {
-            // The host reconnected after losing its session: the open screens keep their records
-            // and the operator's unsaved input, to be saved through the new session.
+        if (retomada) {
             database.adoptHandle(host);
             const QString lines = SincronizarSessao();
             database.setParams(lines.isEmpty() ? QStringList() : lines.split(u'\n'));
         } else {
-            database.closeDataSets();
-            database.close();
             database.adoptHandle(host);
             const QString lines = SincronizarSessao();
             database.releaseHandle();

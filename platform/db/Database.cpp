@@ -142,7 +142,11 @@ void Database::releaseHandle()
 
 bool Database::connected() const
 {
-    return m_db.isValid() && m_db.isOpen();
+    if (!m_db.isValid() || !m_db.isOpen())
+        return false;
+    // A session the server ended stays "open" for the driver until libpq notices: ask libpq.
+    PGconn *c = pgConnection(m_db);
+    return !c || PQstatus(c) == CONNECTION_OK;
 }
 
 void Database::open()

@@ -32,6 +32,8 @@ DataDateEdit::DataDateEdit(QWidget *parent) : QDateTimeEdit(parent), m_link(new 
     m_link->show = [this](db::Field *f) { setValue(f ? f->asDateTime() : QDateTime()); };
     m_link->store = [this](db::Field &f) { storeField(f); };
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { m_link->edited(); });
+    // A text that names no date changes no value: the edit still counts, so it gets refused.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_link->edited(); });
 }
 
 void DataDateEdit::setWithTime(bool on)

@@ -92,6 +92,7 @@ void FieldLink::reload()
 {
     db::Field *f = field();
     m_modified = false;
+    m_refused = false;
     m_shown = f ? f->value() : QVariant();
     m_loading = true;
     const auto done = qScopeGuard([this] { m_loading = false; });
@@ -103,6 +104,7 @@ bool FieldLink::edited()
 {
     if (m_loading)
         return true;
+    m_refused = false;
     if (!m_dataSet) {
         m_modified = true;
         return true;
@@ -151,10 +153,13 @@ bool FieldLink::commit()
 {
     if (!m_modified || m_busy)
         return true;
+    if (m_refused)
+        return false;
     try {
         write();
         return true;
     } catch (...) {
+        m_refused = true;
         reportError(m_control, std::current_exception());
         return false;
     }

@@ -81,6 +81,9 @@ private:
     bool m_modified = false;
     bool m_loading = false;
     bool m_busy = false; // writing, or putting the dataset in edit state: our own echoes
+    // The pending text was refused and reported; the same text is not reported again (the exit
+    // handler's filter and the control's own focus-out both commit), until the operator edits it.
+    bool m_refused = false;
 };
 
 } // namespace widgets

@@ -3,6 +3,7 @@
 #include "WidgetFixture.h"
 
 #include "platform/db/DbError.h"
+#include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/DataDateEdit.h"
 #include "platform/widgets/DataEdit.h"
 #include "platform/widgets/DataMemo.h"
@@ -187,6 +188,32 @@ private slots:
         QCOMPARE(reports(), QStringList{refusal});
         QCOMPARE(edit->text(), input);
         QCOMPARE(q->fieldByName(fieldName).value(), before);
+    }
+
+    // A number the field refuses, in a box with an exit handler (as the gate screen's weights):
+    // one message for one refusal, the handler does not run on it, and the corrected number is
+    // written.
+    void numeroRecusadoUmaVez()
+    {
+        auto *edit = bound(new DataEdit, "Peso Bruto (Kg)");
+        int saidas = 0;
+        widgets::setOnExit(edit, [&](QWidget *) { ++saidas; });
+        QVERIFY(showWindow());
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, "12x5");
+        leave();
+        QCOMPARE(reports().size(), 1);
+        QCOMPARE(saidas, 0);
+        QCOMPARE(edit->text(), QStringLiteral("12x5"));
+        QCOMPARE(q->fieldByName("Peso Bruto (Kg)").asFloat(), 15000.0);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, "125");
+        leave();
+        QCOMPARE(reports().size(), 1);
+        QCOMPARE(saidas, 1);
+        QCOMPARE(q->fieldByName("Peso Bruto (Kg)").asFloat(), 125.0);
     }
 
     // The memo refuses the same way.

@@ -2,21 +2,15 @@
 // (its own session code, in process) reopens the session and hands it over again, the screen keeps
 // the operator's input, and "Grava" then writes it. Every message is the one the error dialog shows.
 #include "SessaoHost.h"
+#include "TelaPortaria.h"
 #include "host/Exports.h"
 #include "host/U_Datamodule_Library.h"
-#include "host/U_Erro.h"
 #include "platform/db/OwnTransaction.h"
 #include "platform/ui/MessageService.h"
-#include "platform/ui/ModalRunner.h"
-#include "tests/support/ParametrosDemo.h"
 #include "tests/support/TestDatabase.h"
-#include "weighing/detail/U_BalancaDetalhe.h"
-#include "weighing/list/U_Balanca.h"
-#include "scale/CapturaPeso.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,14 +22,6 @@ namespace {
 
 const QString perdida = QStringLiteral("Conexão com o banco de dados perdida! Feche o sistema e entre novamente.");
 const QString bloqueado = QStringLiteral("Registro bloqueado por outro usuário! Aguarde alguns instantes e tente novamente.");
-
-void leEstavel(TF_BalancaDetalhe &det, int peso)
-{
-    static const TParametrizacaoPeriferico demo = testsupport::parametrosDemo();
-    det.captura()->setParametroPeriferico(&demo);
-    det.captura()->ConfiguraBalanca();
-    det.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D%1\r").arg(peso, 6, 10, QLatin1Char('0')));
-}
 
 // A file of mode 600 holding one secret, as the host reads its passwords.
 std::unique_ptr<QTemporaryFile> arquivoSenha(const QString &senha)
@@ -128,15 +114,6 @@ class TestBalancaConexao : public QObject {
         return DataModule_Library && DataModule_Library->Database1.adopted();
     }
 
-    void abreCategoria1(TF_Balanca &lista)
-    {
-        lista.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&lista));
-        lista.DBLookupComboBox1->setKeyValue(1);
-        lista.DBLookupComboBox2->setKeyValue(1);
-        lista.B_Localiza->click();
-    }
-
     // The operator's input on a new weighing: plate, vehicle data typed, a captured tare.
     static void digitaPesagem(TF_BalancaDetalhe &det)
     {
@@ -146,7 +123,7 @@ class TestBalancaConexao : public QObject {
         det.DBEdit1Exit();
         r->fieldByName("MOTORISTA").setValue("JOANA PERES");
         r->fieldByName("OBSERVACAO").setValue("digitada antes da queda");
-        leEstavel(det, 9850);
+        portaria::leEstavel(det, 9850);
         det.SpeedButton2->click();
     }
 
@@ -159,20 +136,7 @@ class TestBalancaConexao : public QObject {
 private slots:
     void initTestCase()
     {
-        ui::setModalHandler([this](QDialog &d) {
-            if (auto *erro = qobject_cast<TF_Erro *>(&d)) {
-                dialogos << erro->Memo1->toPlainText();
-                return int(QDialog::Accepted);
-            }
-            auto *det = qobject_cast<TF_BalancaDetalhe *>(&d);
-            if (!det)
-                return int(QDialog::Rejected);
-            d.show();
-            if (naTela)
-                naTela(*det);
-            d.hide();
-            return d.result();
-        });
+        portaria::jogaTelas(naTela, dialogos);
         ui::setMessageHandler([this](const QString &texto, ui::MessageType, ui::Buttons) {
             mensagens << texto;
             return ui::Answer::Yes;
@@ -214,7 +178,7 @@ private slots:
         };
 
         TF_Balanca lista;
-        abreCategoria1(lista);
+        portaria::abreCategoria1(lista);
         if (QTest::currentTestFailed())
             return;
         qint64 numero = 0;
@@ -290,7 +254,7 @@ private slots:
         bool retomou = false;
         {
             TF_Balanca lista;
-            abreCategoria1(lista);
+            portaria::abreCategoria1(lista);
             if (QTest::currentTestFailed())
                 return;
             naTela = [&](TF_BalancaDetalhe &det) {
@@ -340,7 +304,7 @@ private slots:
         QVERIFY(trava.exec(QStringLiteral("SELECT 1 FROM tervo_pec.pesagem WHERE id_pesagem = 1001 FOR UPDATE")));
 
         TF_Balanca lista;
-        abreCategoria1(lista);
+        portaria::abreCategoria1(lista);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(lista.MainTable->locate("Número Pesagem", 1001));

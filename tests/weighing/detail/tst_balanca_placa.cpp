@@ -1,14 +1,12 @@
 // Vehicle identification on the real gate screen and demo data: leaving the plate box with the
 // plate unchanged keeps what the operator typed for driver, carrier and make, and that is what is
 // saved; a changed plate still brings the registered vehicle's data.
+#include "TelaPortaria.h"
 #include "host/Exports.h"
 #include "host/U_Datamodule_Library.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
-#include "platform/ui/ModalRunner.h"
 #include "tests/support/TestDatabase.h"
-#include "weighing/detail/U_BalancaDetalhe.h"
-#include "weighing/list/U_Balanca.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -21,6 +19,7 @@ class TestBalancaPlaca : public QObject {
     QStringList mensagens;
     QStringList erros;
     std::function<void(TF_BalancaDetalhe &)> naTela;
+    QStringList dialogos;
 
     static QStringList dados(db::Query *r)
     {
@@ -41,15 +40,6 @@ class TestBalancaPlaca : public QObject {
         return linha.split(u'|');
     }
 
-    void abreCategoria1(TF_Balanca &lista)
-    {
-        lista.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&lista));
-        lista.DBLookupComboBox1->setKeyValue(1);
-        lista.DBLookupComboBox2->setKeyValue(1);
-        lista.B_Localiza->click();
-    }
-
 private slots:
     void init()
     {
@@ -60,21 +50,13 @@ private slots:
         DBSync(nullptr, &host, nullptr);
         mensagens.clear();
         erros.clear();
+        dialogos.clear();
         ui::setMessageHandler([this](const QString &texto, ui::MessageType, ui::Buttons) {
             mensagens << texto;
             return ui::Answer::Yes;
         });
         ui::setExceptionHandler([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
-        ui::setModalHandler([this](QDialog &d) {
-            auto *det = qobject_cast<TF_BalancaDetalhe *>(&d);
-            if (!det)
-                return int(QDialog::Rejected);
-            d.show();
-            if (naTela)
-                naTela(*det);
-            d.hide();
-            return d.result();
-        });
+        portaria::jogaTelas(naTela, dialogos);
     }
 
     void cleanup()
@@ -95,7 +77,7 @@ private slots:
     void pesagemNovaPlacaInalterada()
     {
         TF_Balanca lista;
-        abreCategoria1(lista);
+        portaria::abreCategoria1(lista);
         if (QTest::currentTestFailed())
             return;
         qint64 numero = 0;
@@ -122,7 +104,8 @@ private slots:
             det.B_Grava->click();
         };
         lista.B_Novo->click();
-        QVERIFY2(erros.isEmpty() && mensagens.isEmpty(), qPrintable(erros.join('\n') + mensagens.join('\n')));
+        QVERIFY2(erros.isEmpty() && mensagens.isEmpty() && dialogos.isEmpty(),
+                 qPrintable(erros.join('\n') + mensagens.join('\n') + dialogos.join('\n')));
         QVERIFY(numero > 0);
         QVERIFY2(!registrados.contains(QString()) && registrados != QStringList({"JOANA PERES", "FRETES DA JOANA", "OUTRA MARCA"}),
                  qPrintable(registrados.join('|')));
@@ -135,7 +118,7 @@ private slots:
     void pesagemGravadaPlacaInalterada()
     {
         TF_Balanca lista;
-        abreCategoria1(lista);
+        portaria::abreCategoria1(lista);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(lista.MainTable->locate("Número Pesagem", 1001));
@@ -145,7 +128,8 @@ private slots:
             det.B_Grava->click();
         };
         lista.B_Altera->click();
-        QVERIFY2(erros.isEmpty() && mensagens.isEmpty(), qPrintable(erros.join('\n') + mensagens.join('\n')));
+        QVERIFY2(erros.isEmpty() && mensagens.isEmpty() && dialogos.isEmpty(),
+                 qPrintable(erros.join('\n') + mensagens.join('\n') + dialogos.join('\n')));
         QCOMPARE(gravados(1001), (QStringList{"JOANA PERES", "FRETES DA JOANA", "OUTRA MARCA"}));
     }
 };
