@@ -182,8 +182,10 @@ bool SessaoHost::viva()
         return false;
     // A server that ended the backend sent its notice and closed the socket; libpq learns it only
     // when it reads, and reading is harmless while no statement is under way.
-    if (PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) != PQTRANS_ACTIVE && !PQisBusy(c))
-        PQconsumeInput(c);
+    // The server's goodbye and the closed socket may come in two reads.
+    for (int leitura = 0; leitura < 2; ++leitura)
+        if (PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) != PQTRANS_ACTIVE && !PQisBusy(c))
+            PQconsumeInput(c);
     return PQstatus(c) == CONNECTION_OK;
 }
 

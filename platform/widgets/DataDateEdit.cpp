@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 namespace widgets {
 
@@ -72,18 +73,68 @@ void DataDateEdit::setValue(const QDateTime &value)
     setDateTime(value.isValid() && value > emptyMark() ? value : emptyMark());
 }
 
-bool DataDateEdit::impossibleText(const QString &text) const
+QRegularExpressionMatch DataDateEdit::shape(const QString &text) const
 {
     const fmt::FormatSettings &settings = fmt::FormatSettings::current();
-    QString pattern = QStringLiteral("^\\s*(\\d{2})%1(\\d{2})%1(\\d{4})").arg(QRegularExpression::escape(settings.dateSeparator));
+    QString pattern = QStringLiteral("^(\\d{2})%1(\\d{2})%1(\\d{4})").arg(QRegularExpression::escape(settings.dateSeparator));
     if (m_withTime)
-        pattern += QStringLiteral("\\s+(\\d{2})%1(\\d{2})").arg(QRegularExpression::escape(settings.timeSeparator));
-    const QRegularExpressionMatch m = QRegularExpression(pattern + QStringLiteral("\\s*$")).match(text);
+        pattern += QStringLiteral(" (\\d{2})%1(\\d{2})").arg(QRegularExpression::escape(settings.timeSeparator));
+    return QRegularExpression(pattern + u'$').match(text.trimmed());
+}
+
+bool DataDateEdit::impossibleText(const QString &text) const
+{
+    const QRegularExpressionMatch m = shape(text);
     if (!m.hasMatch())
         return false;
     if (!QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()).isValid())
         return true;
     return m_withTime && !QTime(m.captured(4).toInt(), m.captured(5).toInt()).isValid();
+}
+
+bool DataDateEdit::typeOver(const QString &typed)
+{
+    // Digits overwrite the text place by place and a separator skips to the next part, the way a
+    // masked box types: the spin box's own typing moves a day or month that does not fit into one
+    // that does, so "31/02" would never reach the operator's eyes as typed.
+    QLineEdit *edit = lineEdit();
+    QString text = edit->text();
+    if (typed.size() != 1 || !shape(text).hasMatch())
+        return false;
+    int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const QChar c = typed.at(0);
+    if (c.isDigit()) {
+        while (at < text.size() && !text.at(at).isDigit())
+            ++at;
+        if (at < text.size()) {
+            text[at] = c;
+            ++at;
+            while (at < text.size() && !text.at(at).isDigit())
+                ++at;
+            {
+                // The spin box reads the text when the box is left (or the field asks): while the
+                // operator types it must neither move nor reselect anything.
+                const QSignalBlocker quiet(edit);
+                edit->setText(text);
+                edit->setCursorPosition(at);
+            }
+            m_link->edited();
+        }
+    } else if (c == fmt::FormatSettings::current().dateSeparator || c == fmt::FormatSettings::current().timeSeparator
+               || c == u' ') {
+        // At the start of a part already (the last digit moved past the separator): stay.
+        if (at == 0 || text.at(at - 1).isDigit()) {
+            while (at < text.size() && text.at(at).isDigit())
+                ++at;
+            while (at < text.size() && !text.at(at).isDigit())
+                ++at;
+        }
+    } else {
+        return false;
+    }
+    const QSignalBlocker quiet(edit);
+    edit->setCursorPosition(at);
+    return true;
 }
 
 QValidator::State DataDateEdit::validate(QString &input, int &pos) const
@@ -100,10 +151,11 @@ void DataDateEdit::fixup(QString &input) const
         QDateTimeEdit::fixup(input);
 }
 
-void DataDateEdit::requirePossible() const
+void DataDateEdit::requirePossible()
 {
     if (impossible())
         throw db::DbError(tr("Data inválida: %1! Informe a data no formato dd/mm/aaaa.").arg(lineEdit()->text().trimmed()));
+    interpretText();
 }
 
 void DataDateEdit::storeField(db::Field &f)
@@ -137,6 +189,10 @@ void DataDateEdit::keyPressEvent(QKeyEvent *event)
             event->accept();
             return;
         }
+    }
+    if (!isReadOnly() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && typeOver(event->text())) {
+        event->accept();
+        return;
     }
     QDateTimeEdit::keyPressEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "FieldLink.h"
 
 #include <QDateTimeEdit>
+#include <QRegularExpressionMatch>
 
 namespace widgets {
 
@@ -33,8 +34,9 @@ public:
     // The text has every digit of the format but names no date (or no time of day).
     bool impossible() const { return impossibleText(lineEdit()->text()); }
     bool impossibleText(const QString &text) const;
-    // DbError naming the text when it is impossible: for code that reads value() itself.
-    void requirePossible() const;
+    // For code that reads value() itself: DbError naming the text when it is impossible, else the
+    // typed text becomes the value.
+    void requirePossible();
 
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
@@ -45,6 +47,8 @@ protected:
 
 private:
     void applyFormat();
+    QRegularExpressionMatch shape(const QString &text) const; // every digit of the format in place
+    bool typeOver(const QString &typed);
     void storeField(db::Field &field);
 
     FieldLink *m_link;

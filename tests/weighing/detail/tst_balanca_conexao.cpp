@@ -315,7 +315,7 @@ private slots:
             det.B_Grava->click();
             bloqueada = dialogos;
             manteve = det.isVisible() && det.MainTable->editing()
-                && det.MainTable->fieldByName("OBSERVACAO").asString() == QLatin1String("conferido na balança 2");
+                && det.MainTable->fieldByName("OBSERVACAO").asString() == QStringLiteral("conferido na balança 2");
             QVERIFY(trava.exec(QStringLiteral("COMMIT")));
             det.B_Grava->click();
         };
