@@ -99,6 +99,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     TContextoListaPesagem contextoDaLista() const;
@@ -116,6 +117,9 @@ private:
     void mascaraPlaca();
     void mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
     void mostraEstorno(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
+    bool estorna(bool bruto) const;
+    void mostraAcaoCaptura();
+    void confirmaEstorno(bool bruto);
     void corDivergencia(bool fora);
     void exigeEdicao();
     double peso(const QString &campo) const;
@@ -131,6 +135,7 @@ private:
     CapturaPeso *m_captura;
     // The weighing ("Número Pesagem") and the state|plate whose vehicle was identified last.
     QPair<QVariant, QString> m_placaIdentificada;
+    QLabel *m_avisoCancelada; // above the display while a cancelled weighing is shown
     std::vector<TrilhaPeso> m_trilha;
     TContextoListaPesagem m_contexto;
     bool m_modoArquivo = false;
