@@ -43,4 +43,7 @@ ON CONFLICT (role_name) DO UPDATE SET senha_hash = EXCLUDED.senha_hash;
 -- Weight trail: its own block (table, triggers, grants).
 \ir trilha_peso.sql
 
+-- Limits on the writes: lock wait, weights that are numbers.
+\ir limites_gravacao.sql
+
 RESET ROLE;

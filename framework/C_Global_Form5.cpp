@@ -25,15 +25,44 @@
 
 // The popup menus of single controls, and the filter that gives their shortcuts to the control.
 // A child of the form: it goes with the form, and the controls' goodbyes never reach a dead form.
+// The filter works on its own data only: a control still sends events while the form's
+// destructor runs (the form is then no longer a TF_Global_Form5), so it never calls the form.
 class ControlMenus : public QObject {
 public:
-    ControlMenus(QObject *parent, std::function<bool(QObject *, QEvent *)> filter) : QObject(parent), m_filter(std::move(filter)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override { return m_filter(watched, event); }
+    explicit ControlMenus(QObject *parent) : QObject(parent) {}
 
     QHash<const QObject *, QPointer<QMenu>> menus;
 
-private:
-    std::function<bool(QObject *, QEvent *)> m_filter;
+    // The enabled action of the control's menu whose shortcut is the pressed key.
+    QAction *action(const QObject *control, const QKeyEvent *event) const
+    {
+        const QMenu *menu = menus.value(control);
+        if (!menu)
+            return nullptr;
+        int key = event->key();
+        if (key == Qt::Key_Enter)
+            key = Qt::Key_Return;
+        const QKeySequence pressed(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(key)));
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator() && a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed)
+                return a;
+        return nullptr;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        QAction *a = action(watched, static_cast<QKeyEvent *>(event));
+        if (!a)
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept(); // the key comes to the control, not to the form's shortcuts
+            return true;
+        }
+        a->trigger();
+        return true;
+    }
 };
 
 namespace {
@@ -270,7 +299,7 @@ void TF_Global_Form5::setPopupMenu(QMenu *menu)
 void TF_Global_Form5::setControlPopupMenu(QWidget *control, QMenu *menu)
 {
     if (!m_controlMenus)
-        m_controlMenus = new ControlMenus(this, [this](QObject *w, QEvent *e) { return controlKeyFilter(w, e); });
+        m_controlMenus = new ControlMenus(this);
     m_controlMenus->menus.insert(control, menu);
     control->installEventFilter(m_controlMenus);
     // Only this control's keys reach the menu's actions (below), never the whole form.
@@ -287,32 +316,12 @@ void TF_Global_Form5::setControlPopupMenu(QWidget *control, QMenu *menu)
 
 QAction *TF_Global_Form5::controlMenuAction(QWidget *control, const QKeyEvent *event) const
 {
-    const QMenu *menu = m_controlMenus ? m_controlMenus->menus.value(control) : nullptr;
-    if (!menu)
-        return nullptr;
-    int key = event->key();
-    if (key == Qt::Key_Enter)
-        key = Qt::Key_Return;
-    const QKeySequence pressed(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(key)));
-    for (QAction *a : menu->actions())
-        if (!a->isSeparator() && a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed)
-            return a;
-    return nullptr;
+    return m_controlMenus ? m_controlMenus->action(control, event) : nullptr;
 }
 
 bool TF_Global_Form5::controlKeyFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-        return false;
-    QAction *action = controlMenuAction(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
-    if (!action)
-        return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->accept(); // the key comes to the control, not to the form's shortcuts
-        return true;
-    }
-    action->trigger();
-    return true;
+    return m_controlMenus && m_controlMenus->eventFilter(watched, event);
 }
 
 void TF_Global_Form5::contextMenuEvent(QContextMenuEvent *event)

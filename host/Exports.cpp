@@ -8,6 +8,9 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LostConnection.h"
+#include "platform/db/OwnTransaction.h"
+#include "platform/db/Savepoint.h"
 #include "platform/widgets/ErrorReport.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
@@ -17,6 +20,28 @@
 #include <QSqlDatabase>
 
 // No exception may leave an entry point: the host is plain C.
+
+namespace {
+
+// How long a save waits for a row another session holds, in ms: tervo.config_tervo's
+// espera_bloqueio_gravacao; 5000 when empty or unreadable, 0 = no limit.
+int EsperaBloqueioGravacao()
+{
+    constexpr int padrao = 5000;
+    try {
+        // May run inside the host's transaction: a failure must not spoil it.
+        db::Savepoint guarda(DataModule_Library->Database1, QStringLiteral("balanca_config"));
+        const QVariant v = LerConfiguracao(QStringLiteral("espera_bloqueio_gravacao"));
+        guarda.release();
+        bool ok = false;
+        const int ms = v.toInt(&ok);
+        return v.isNull() || !ok || ms < 0 ? padrao : ms;
+    } catch (const std::exception &) {
+        return padrao;
+    }
+}
+
+} // namespace
 
 void DBSync(void *, void *handle, void *)
 {
@@ -33,16 +58,29 @@ void DBSync(void *, void *handle, void *)
             ui::guarded([&] { std::rethrow_exception(error); });
         });
         db::Database &database = DataModule_Library->Database1;
-        database.closeDataSets();
-        database.close();
+        // The host reconnected after losing its session: the open screens keep their records and
+        // the operator's unsaved input, to be saved through the new session.
+        const bool retomada = handle && db::handleLost(database);
+        if (!retomada) {
+            database.closeDataSets();
+            database.close();
+        }
         if (!handle)
             throw db::DbError(QStringLiteral("O identificador recebido não é uma conexão aberta com o banco de dados"));
         const QSqlDatabase &host = *static_cast<const QSqlDatabase *>(handle);
-        database.adoptHandle(host);
-        const QString lines = SincronizarSessao();
-        database.releaseHandle();
-        database.setParams(lines.isEmpty() ? QStringList() : lines.split(u'\n'));
-        database.adoptHandle(host);
+        if (retomada) {
+            database.adoptHandle(host);
+            const QString lines = SincronizarSessao();
+            database.setParams(lines.isEmpty() ? QStringList() : lines.split(u'\n'));
+        } else {
+            database.adoptHandle(host);
+            const QString lines = SincronizarSessao();
+            database.releaseHandle();
+            database.setParams(lines.isEmpty() ? QStringList() : lines.split(u'\n'));
+            database.adoptHandle(host);
+        }
+        db::setLockTimeout(EsperaBloqueioGravacao());
+        DataModule_Library->perdaAvisada = false;
         bool ok = false;
         int language = database.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
         if (!ok)

@@ -2,7 +2,9 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LostConnection.h"
 #include "platform/db/TempQuery.h"
+#include "platform/ui/HandlerGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +32,16 @@ TDataModule_Library::TDataModule_Library(QObject *owner) : QObject(owner)
     Database1.setParams(designTimeParams);
     Database1.afterConnect = [this](db::Database &d) { Database1AfterConnect(d); };
     DataModuleCreate();
+    connect(&m_vigia, &QTimer::timeout, this, [this] { vigiaConexao(); });
+    m_vigia.start(500);
+}
+
+void TDataModule_Library::vigiaConexao()
+{
+    if (perdaAvisada || !db::handleLost(Database1))
+        return;
+    perdaAvisada = true;
+    ui::guarded([] { throw db::lostConnectionError(); });
 }
 
 QString TDataModule_Library::gridLocalizerPath()

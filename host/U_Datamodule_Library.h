@@ -6,6 +6,7 @@
 #include "platform/i18n/LanguageDispatcher.h"
 
 #include <QObject>
+#include <QTimer>
 
 class TDataModule_Library : public QObject {
     Q_OBJECT
@@ -21,6 +22,12 @@ public:
     void DataModuleCreate();
     void SetEmpresa(double empresa);
 
+    // The host's session broke: the operator hears it once (the error dialog, in the session's
+    // language), from the first action that fails or from this watch, which looks twice a second
+    // at the adopted session's state without a round trip. A new hand-over (DBSync) re-arms it.
+    bool perdaAvisada = false;
+    void vigiaConexao();
+
     // The grids' translation file beside the host executable.
     static QString gridLocalizerPath();
     // Where the application role's password is read from: the file named by
@@ -29,6 +36,7 @@ public:
 
 private:
     static QString readRolePassword();
+    QTimer m_vigia;
 };
 
 extern TDataModule_Library *DataModule_Library;

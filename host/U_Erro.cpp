@@ -1,7 +1,10 @@
 #include "U_Erro.h"
 
+#include "U_Datamodule_Library.h"
+
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LostConnection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Savepoint.h"
 #include "platform/db/TempQuery.h"
@@ -26,10 +29,12 @@ TF_Erro *F_Erro = nullptr;
 namespace {
 const QColor navy(0, 0, 128);
 
+// The raw text with the server's SQLSTATE, which the database's translation reads.
 QString messageOf(const std::exception &e)
 {
     if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
+        return d->sqlState().isEmpty() ? d->message()
+                                       : d->message() + QStringLiteral(" [SQLSTATE %1]").arg(d->sqlState());
     return QString::fromUtf8(e.what());
 }
 } // namespace
@@ -127,6 +132,16 @@ void TF_Erro::Copiarinformaestcnicas1Click()
 
 void TF_Erro::Translate(QObject *sender, const std::exception &e)
 {
+    const auto *d = dynamic_cast<const db::DbError *>(&e);
+    if (d && db::isConnectionLost(*d)) {
+        // The database cannot word it: it is gone. The module says so in the session's language.
+        if (DataModule_Library)
+            DataModule_Library->perdaAvisada = true;
+        sMensagemTecnica = messageOf(e);
+        Memo1->setPlainText(tr("Conexão com o banco de dados perdida! Feche o sistema e entre novamente."));
+        ui::runModal(*this);
+        return;
+    }
     Translate(sender, messageOf(e));
 }
 

@@ -1,25 +1,23 @@
 // suite-host: the host application of the suite, as far as the weighbridge module needs one.
 // It opens the database connection, prepares the session as the suite does (application role,
 // language settings, company), hands its connection parameters to the module through the session
-// table, loads libbalanca.so and calls DBSync, Ex_F_Balancao and LibExit, then unloads it.
+// table, loads libbalanca.so and calls DBSync, Ex_F_Balancao and LibExit, then unloads it. A lost
+// session is reopened and handed to the module again (SessaoHost).
 //
 // Connection settings come from the environment, never from the command line:
 //   BALANCA_DB_HOST, BALANCA_DB_PORT, BALANCA_DB_NAME, BALANCA_DB_USER,
 //   BALANCA_DB_PASSWORD_FILE (a file holding the login's password),
 //   BALANCA_ROLE_PASSWORD_FILE (the application role's password; default /etc/balanca/role-password).
+#include "SessaoHost.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
-#include <QSqlDriver>
 #include <cstdio>
-#include <libpq-fe.h>
 
 namespace {
 
@@ -35,54 +33,6 @@ int fail(int code, const QString &text)
     if (g_dialogs)
         QMessageBox::critical(nullptr, QStringLiteral("suite-host"), text);
     return code;
-}
-
-QString readSecret(const QString &path)
-{
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readLine()).trimmed();
-}
-
-// A secret travels as a libpq parameter, never in a statement's text: Qt's driver writes bound
-// values into the text of its EXECUTE, which the server logs when the statement fails.
-bool execSecret(QSqlDatabase &db, const char *sql, const QString &secret, QString *error)
-{
-    const QVariant h = db.driver()->handle();
-    PGconn *c = h.isValid() ? *static_cast<PGconn *const *>(h.constData()) : nullptr;
-    if (!c) {
-        *error = QStringLiteral("conexão sem identificador do PostgreSQL");
-        return false;
-    }
-    const QByteArray value = secret.toUtf8();
-    const char *values[] = {value.constData()};
-    PGresult *r = PQexecParams(c, sql, 1, nullptr, values, nullptr, nullptr, 0);
-    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK;
-    if (!ok) {
-        const char *m = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-        *error = QString::fromUtf8(m ? m : PQerrorMessage(c)).trimmed();
-    }
-    PQclear(r);
-    return ok;
-}
-
-bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &values, QString *error)
-{
-    QSqlQuery q(db);
-    bool ok;
-    if (values.isEmpty()) {
-        ok = q.exec(sql); // utility statements (SET ROLE) cannot be prepared
-    } else {
-        q.prepare(sql);
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        ok = q.exec();
-    }
-    if (ok)
-        return true;
-    *error = q.lastError().databaseText().trimmed();
-    return false;
 }
 
 // Closes whatever window is up after the given time: for smoke runs without an operator. With a
@@ -135,43 +85,14 @@ int main(int argc, char **argv)
     const QString language = cli.isSet(languageOpt) ? cli.value(languageOpt) : qEnvironmentVariable("BALANCA_LANGUAGE", QStringLiteral("1"));
     const QString company = cli.isSet(companyOpt) ? cli.value(companyOpt) : qEnvironmentVariable("BALANCA_COMPANY", QStringLiteral("1"));
 
-    // Connection
-    const QString host = qEnvironmentVariable("BALANCA_DB_HOST", QStringLiteral("127.0.0.1"));
-    const int port = qEnvironmentVariableIntValue("BALANCA_DB_PORT");
-    const QString dbName = qEnvironmentVariable("BALANCA_DB_NAME");
-    const QString user = qEnvironmentVariable("BALANCA_DB_USER");
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("suite-host"));
-    db.setHostName(host);
-    if (port > 0)
-        db.setPort(port);
-    db.setDatabaseName(dbName);
-    db.setUserName(user);
-    db.setPassword(readSecret(qEnvironmentVariable("BALANCA_DB_PASSWORD_FILE")));
-    if (!db.open())
-        return fail(2, QStringLiteral("não foi possível conectar a %1 como %2: %3")
-                           .arg(dbName, user, db.lastError().databaseText().trimmed()));
-
-    // The session as the suite prepares it.
+    // Connection, prepared as the suite prepares it, with the hand-over rows for the module.
+    ConfiguracaoHost config = ConfiguracaoHost::fromEnvironment();
+    config.language = language;
+    config.company = company;
+    SessaoHost sessao(config);
     QString error;
-    const QString rolePassword = readSecret(qEnvironmentVariable("BALANCA_ROLE_PASSWORD_FILE", QStringLiteral("/etc/balanca/role-password")));
-    if (!execSecret(db, "SELECT tervo.habilitar_role('tervo_user', $1)", rolePassword, &error) ||
-        !exec(db, QStringLiteral("SET ROLE tervo_user"), {}, &error) ||
-        !exec(db, QStringLiteral("SELECT tervo.set_nls_parameters()"), {}, &error) ||
-        !exec(db, QStringLiteral("SELECT pkg_tervo.set_empresa(?::numeric)"), {company.toDouble()}, &error))
-        return fail(2, QStringLiteral("não foi possível preparar a sessão: %1").arg(error));
-
-    // Connection parameters handed to the module (never the password).
-    const QList<QPair<QString, QString>> params{
-        {QStringLiteral("SERVER NAME"), QStringLiteral("%1:%2/%3").arg(host).arg(port > 0 ? port : 5432).arg(dbName)},
-        {QStringLiteral("USER NAME"), user},
-        {QStringLiteral("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT")},
-        {QStringLiteral("LANGUAGE"), language},
-        {QStringLiteral("DEFAULT COMPANY"), company}};
-    int order = 0;
-    for (const auto &p : params)
-        if (!exec(db, QStringLiteral("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES (?, ?, ?)"),
-                  {QStringLiteral("*BDE*") + p.first, ++order, p.second}, &error))
-            return fail(2, QStringLiteral("não foi possível gravar os parâmetros da sessão: %1").arg(error));
+    if (!sessao.abre(&error))
+        return fail(2, error);
 
     // The module
     QString modulePath = cli.value(moduleOpt);
@@ -197,7 +118,10 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "suite-host: module %s loaded\n", qPrintable(modulePath));
 
     const bool modal = !cli.isSet(nonModalOpt);
-    dbSync(nullptr, &db, nullptr);
+    dbSync(nullptr, &sessao.conexao(), nullptr);
+    // A lost session (server restarted, backend ended) is reopened and handed over again while
+    // the module's screens stay open.
+    sessao.vigia([dbSync](QSqlDatabase &nova) { dbSync(nullptr, &nova, nullptr); });
     exBalancao(nullptr, modal);
     if (!modal)
         app.exec(); // until the operator closes the screen

@@ -4,6 +4,7 @@
 #   pgcluster.sh start    create (first time), start, load the suite database; prints the env file
 #   pgcluster.sh env      path of the env file (start first)
 #   pgcluster.sh reload   drop and load the suite and demo databases again
+#   pgcluster.sh restart  stop the server (ending every session) and start it again
 #   pgcluster.sh stop     stop the server, keep the folder
 #   pgcluster.sh destroy  stop and remove the folder
 #
@@ -150,9 +151,13 @@ case "${1:-start}" in
   start) start ;;
   env) echo "$envfile" ;;
   reload) rm -f "$dir/loaded.sha"; start ;;
+  restart)
+    running || { echo "pgcluster: not running" >&2; exit 1; }
+    as_server "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/data/server.log" -m fast -w -t 60 restart >/dev/null
+    log "restarted" ;;
   stop) running && as_server "$pgbin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null; log "stopped" ;;
   destroy)
     running && as_server "$pgbin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null || true
     rm -rf "$dir"; log "removed $dir" ;;
-  *) echo "usage: $0 start|env|reload|stop|destroy" >&2; exit 2 ;;
+  *) echo "usage: $0 start|env|reload|restart|stop|destroy" >&2; exit 2 ;;
 esac

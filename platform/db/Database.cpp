@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "DbError.h"
+#include "LostConnection.h"
 #include "Query.h"
 
 #include <QSqlDriver>
@@ -53,8 +54,8 @@ void execParams(const QSqlDatabase &connection, const QString &sql, const QStrin
     }
     const char *message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
     const char *code = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-    const DbError error(QString::fromUtf8(message ? message : PQerrorMessage(c)).trimmed(),
-                        QString::fromLatin1(code ? code : ""));
+    const char *state = code ? code : PQstatus(c) == CONNECTION_BAD ? "08006" : "";
+    const DbError error(QString::fromUtf8(message ? message : PQerrorMessage(c)).trimmed(), QString::fromLatin1(state));
     PQclear(r);
     throw error;
 }
@@ -120,7 +121,10 @@ void Database::adoptHandle(const QSqlDatabase &host)
     if (!host.isValid() || !host.isOpen() || !pgConnection(host))
         throw DbError(QStringLiteral("O identificador recebido não é uma conexão aberta com o banco de dados"));
     requireStandardStrings(host);
-    closeDataSets();
+    // A new session for an adopted one that was lost (the host reconnected): the datasets' rows and
+    // the operator's pending changes live in memory and stay, to be saved through the new session.
+    if (!handleLost(*this))
+        closeDataSets();
     if (!m_ownConnectionName.isEmpty() && m_db.isOpen())
         m_db.close();
     m_db = host;
@@ -138,13 +142,23 @@ void Database::releaseHandle()
 
 bool Database::connected() const
 {
-    return m_db.isValid() && m_db.isOpen();
+    if (!m_db.isValid() || !m_db.isOpen())
+        return false;
+    // A session the server ended stays "open" for the driver until libpq notices: ask libpq.
+    PGconn *c = pgConnection(m_db);
+    return !c || PQstatus(c) == CONNECTION_OK;
 }
 
 void Database::open()
 {
     if (connected())
         return;
+    // The host's session is the module's session: while holding its handle, a connection of our
+    // own (without the host's password, role or company) is never the answer to its loss.
+    if (m_adopted) {
+        PGconn *c = pgConnection(m_db);
+        throw lostConnectionError(c ? QString::fromUtf8(PQerrorMessage(c)).trimmed() : QString());
+    }
     if (m_ownConnectionName.isEmpty())
         m_ownConnectionName = QStringLiteral("balanca-%1-%2").arg(m_name, QUuid::createUuid().toString(QUuid::Id128));
     m_db = QSqlDatabase::contains(m_ownConnectionName) ? QSqlDatabase::database(m_ownConnectionName, false)
@@ -215,7 +229,7 @@ void Database::run(const QString &sql)
 {
     QSqlQuery q(connection());
     if (!q.exec(sql))
-        throw DbError(q.lastError().databaseText(), q.lastError().nativeErrorCode());
+        throw statementError(*this, q.lastError());
 }
 
 void Database::startTransaction() { run(QStringLiteral("BEGIN")); }

@@ -3,27 +3,47 @@
 // or a save of the screen) the work runs under a savepoint: commit() keeps it for the owner to
 // commit, and a failure undoes only our work and leaves the owner's transaction usable, since one
 // failed statement would otherwise abort all of it. Leaving the scope without commit() undoes it.
+// Our statements wait for another session's row lock at most lockTimeout(), so a
+// locked row fails the work with SQLSTATE 55P03 instead of freezing the screen; the owner's
+// transaction gets its own setting back.
 #include "Savepoint.h"
 
 #include <optional>
 
 namespace db {
 
+// Bound on waiting for another session's row lock in the module's own writes, in milliseconds
+// (0 waits without limit; 5000 until set).
+int lockTimeout();
+void setLockTimeout(int ms);
+// Sets the bound for the rest of the current transaction; returns the setting it replaced.
+QString applyLockTimeout(Database &database);
+void restoreLockTimeout(Database &database, const QString &previous);
+
 class OwnTransaction {
 public:
     explicit OwnTransaction(Database &database, const QString &savepoint = QStringLiteral("balanca_trabalho"))
         : m_database(database), m_own(!database.inTransaction())
     {
-        if (m_own)
+        if (m_own) {
             m_database.startTransaction();
-        else
+            try {
+                applyLockTimeout(m_database);
+            } catch (...) {
+                rollback();
+                throw;
+            }
+        } else {
             m_savepoint.emplace(database, savepoint);
+            m_previousLockTimeout = applyLockTimeout(m_database);
+        }
     }
     ~OwnTransaction() { rollback(); }
     // Commits our own transaction; inside another's, keeps the work for its owner to commit.
     void commit()
     {
         if (m_savepoint) {
+            restoreLockTimeout(m_database, m_previousLockTimeout);
             m_savepoint->release();
             m_savepoint.reset();
         } else if (m_own) {
@@ -52,6 +72,7 @@ private:
     Database &m_database;
     bool m_own;
     std::optional<Savepoint> m_savepoint;
+    QString m_previousLockTimeout; // inside another's transaction: its setting, given back
 };
 
 } // namespace db

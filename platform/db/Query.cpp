@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DbError.h"
+#include "LostConnection.h"
 #include "SqlText.h"
 
 #include <QSqlError>
@@ -15,13 +16,10 @@ namespace db {
 
 namespace {
 
-DbError statementError(const QSqlQuery &q)
+// The server's text and SQLSTATE; a session the failure broke counts as lost (LostConnection.h).
+DbError statementError(const Database &database, const QSqlQuery &q)
 {
-    const QSqlError e = q.lastError();
-    QString text = e.databaseText().trimmed();
-    if (text.isEmpty())
-        text = e.text();
-    return DbError(text, e.nativeErrorCode());
+    return db::statementError(database, q.lastError());
 }
 
 QMetaType::Type normalType(QMetaType::Type t)
@@ -134,7 +132,7 @@ void Query::open()
     QSqlQuery q(d.connection());
     q.setForwardOnly(true);
     if (!q.exec(text))
-        throw statementError(q);
+        throw statementError(database(), q);
     const QSqlRecord rec = q.record();
     if (rec.isEmpty())
         throw DbError(QStringLiteral("O comando não retorna registros"));
@@ -164,7 +162,7 @@ void Query::open()
         m_rows.push_back(std::move(row));
     }
     if (q.lastError().isValid())
-        throw statementError(q);
+        throw statementError(database(), q);
     m_cursor = 0;
     m_bof = true;
     m_eof = m_rows.empty();
@@ -206,7 +204,7 @@ int Query::execSql()
     QSqlQuery q(database().connection());
     q.setForwardOnly(true);
     if (!q.exec(text))
-        throw statementError(q);
+        throw statementError(database(), q);
     m_rowsAffected = q.numRowsAffected();
     return m_rowsAffected;
 }
@@ -601,7 +599,7 @@ void Query::applyRow(UpdateKind kind, Row &row, const QList<QVariant> &newValues
     QSqlQuery q(database().connection());
     q.setForwardOnly(true);
     if (!q.exec(bound))
-        throw statementError(q);
+        throw statementError(database(), q);
     // A statement with RETURNING answers with the rows it wrote; its values are kept aside until
     // the commit, since a rolled-back save must leave the values as read.
     row.returned.clear();

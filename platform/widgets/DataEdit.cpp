@@ -60,7 +60,9 @@ void DataEdit::storeField(db::Field &f)
     // Required places of the mask left empty: the classic mask edit refuses to be left.
     if (!m_mask.inputMask.isEmpty() && !hasAcceptableInput() && !valueText().isEmpty())
         throw db::DbError(tr("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"));
-    f.setAsString(valueText());
+    const QString text = valueText();
+    FieldLink::checkText(f, text);
+    f.setAsString(text);
 }
 
 void DataEdit::keyPressEvent(QKeyEvent *event)

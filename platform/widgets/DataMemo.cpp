@@ -13,7 +13,11 @@ DataMemo::DataMemo(QWidget *parent) : QPlainTextEdit(parent), m_link(new FieldLi
         if (toPlainText() != t)
             setPlainText(t);
     };
-    m_link->store = [this](db::Field &f) { f.setAsString(toPlainText()); };
+    m_link->store = [this](db::Field &f) {
+        const QString text = toPlainText();
+        FieldLink::checkText(f, text);
+        f.setAsString(text);
+    };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_link->loading() && !isReadOnly())
             m_link->edited();

@@ -1,6 +1,7 @@
 #include "FieldLink.h"
 
 #include "ErrorReport.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
@@ -64,6 +65,23 @@ bool FieldLink::canModify() const
     return f && !f->readOnly();
 }
 
+void FieldLink::checkText(const db::Field &field, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        bool bad = c.isNull();
+        if (c.isHighSurrogate())
+            bad = i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate();
+        else if (c.isLowSurrogate())
+            bad = i == 0 || !text.at(i - 1).isHighSurrogate();
+        if (bad)
+            throw db::DbError(tr("O texto do campo %1 tem um caractere que não pode ser gravado (caractere nulo ou "
+                                 "inválido, na posição %2). Corrija o texto.")
+                                  .arg(field.displayLabel())
+                                  .arg(i + 1));
+    }
+}
+
 bool FieldLink::leavesControl(Qt::FocusReason reason)
 {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
@@ -74,6 +92,7 @@ void FieldLink::reload()
 {
     db::Field *f = field();
     m_modified = false;
+    m_refused = false;
     m_shown = f ? f->value() : QVariant();
     m_loading = true;
     const auto done = qScopeGuard([this] { m_loading = false; });
@@ -85,6 +104,7 @@ bool FieldLink::edited()
 {
     if (m_loading)
         return true;
+    m_refused = false;
     if (!m_dataSet) {
         m_modified = true;
         return true;
@@ -133,10 +153,13 @@ bool FieldLink::commit()
 {
     if (!m_modified || m_busy)
         return true;
+    if (m_refused)
+        return false;
     try {
         write();
         return true;
     } catch (...) {
+        m_refused = true;
         reportError(m_control, std::current_exception());
         return false;
     }

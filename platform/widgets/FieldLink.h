@@ -57,6 +57,11 @@ public:
     std::function<void(db::Field *field)> show; // null field: nothing to show
     std::function<void(db::Field &field)> store; // may throw; without it the control never writes
 
+    // Refuses (DbError naming the field) a text the database cannot keep as written: a NUL or a
+    // lone surrogate, which would be dropped or turned into '?' on the way without the operator
+    // knowing.
+    static void checkText(const db::Field &field, const QString &text);
+
     // Whether losing the focus for this reason finishes an edit: switching to another window or
     // opening a popup or menu does not, as with the classic controls.
     static bool leavesControl(Qt::FocusReason reason);
@@ -76,6 +81,9 @@ private:
     bool m_modified = false;
     bool m_loading = false;
     bool m_busy = false; // writing, or putting the dataset in edit state: our own echoes
+    // The pending text was refused and reported; the same text is not reported again (the exit
+    // handler's filter and the control's own focus-out both commit), until the operator edits it.
+    bool m_refused = false;
 };
 
 } // namespace widgets

@@ -601,6 +601,8 @@ void TF_BalancaDetalhe::SpeedButton1Click()
     auto &data = MainTable->fieldByName(QStringLiteral("Data Peso Bruto"));
     auto &hora = MainTable->fieldByName(QStringLiteral("Horário Peso"));
     if (m_modoArquivo) {
+        if (PERMITE_ALTERAR_PESO_BALANCAO == 1)
+            adrock_peso_bruto->requirePossible();
         if (const auto lido = m_captura->LePesoArquivo()) {
             const QDateTime agora = DataHoraServidor();
             MainTable->fieldByName(campoPeso).setAsFloat(*lido);
@@ -651,6 +653,8 @@ void TF_BalancaDetalhe::SpeedButton2Click()
         confirmaEstorno(false);
     exigeEdicao();
     if (m_modoArquivo) {
+        if (PERMITE_ALTERAR_PESO_BALANCAO == 1)
+            adrock_tara->requirePossible();
         if (const auto lido = m_captura->LePesoArquivo()) {
             const QDateTime agora = DataHoraServidor();
             MainTable->fieldByName(campoPeso).setAsFloat(*lido);
@@ -906,11 +910,28 @@ void TF_BalancaDetalhe::ValidaTaraVeiculo()
 
 void TF_BalancaDetalhe::cmbUFExit() { mascaraPlaca(); }
 
+QString TF_BalancaDetalhe::chavePlaca(const QVariant &uf, const QVariant &placa)
+{
+    return uf.toString().trimmed().toUpper() + u'|' + RemoveEspacos(placa.toString()).remove(u' ').toUpper();
+}
+
 void TF_BalancaDetalhe::DBEdit1Exit()
 {
     auto &placa = MainTable->fieldByName(QStringLiteral("Placa"));
     if (placa.asString().trimmed().isEmpty())
         return;
+    // The vehicle is identified when its plate changed: leaving the box again must not replace
+    // the driver, carrier or make the operator typed since. "Changed" is against the last plate
+    // identified on this weighing, or the plate it was read with.
+    auto &uf = MainTable->fieldByName(QStringLiteral("UF Placa"));
+    const QString chave = chavePlaca(uf.value(), placa.value());
+    const QVariant numero = MainTable->value(QStringLiteral("Número Pesagem"));
+    const QString anterior = m_placaIdentificada.first == numero && !numero.isNull()
+        ? m_placaIdentificada.second
+        : chavePlaca(uf.oldValue(), placa.oldValue());
+    if (chave == anterior)
+        return;
+    m_placaIdentificada = {numero, chave};
     db::TempQuery q;
     q->setSql(sqlpesagem::VeiculoPorPlaca());
     q->paramByName(QStringLiteral("PLACA")).setValue(RemoveEspacos(placa.asString()).remove(u' ').toUpper());
@@ -939,6 +960,7 @@ void TF_BalancaDetalhe::DBEdit1Exit()
         return;
     }
     ui::showMessage(tr("Veículo encontra-se Inativo no sistema. Verifique!"));
+    m_placaIdentificada = {};
     placa.clear();
     taraVeiculo.setAsFloat(0);
     cmbUF->setFocus();

@@ -5,6 +5,7 @@
 #include "C_BalancaDetalhe.h"
 
 #include <QDateTime>
+#include <QPair>
 #include <QPointer>
 #include <QVariant>
 #include <functional>
@@ -129,7 +130,11 @@ private:
     void gravaTrilha();
     QString textoCurto(double v) const;
 
+    static QString chavePlaca(const QVariant &uf, const QVariant &placa);
+
     CapturaPeso *m_captura;
+    // The weighing ("Número Pesagem") and the state|plate whose vehicle was identified last.
+    QPair<QVariant, QString> m_placaIdentificada;
     QLabel *m_avisoCancelada; // above the display while a cancelled weighing is shown
     std::vector<TrilhaPeso> m_trilha;
     TContextoListaPesagem m_contexto;
