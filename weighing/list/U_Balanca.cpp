@@ -19,6 +19,8 @@
 
 #include "platform/widgets/DataMemo.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/detail/U_BalancaDetalheLocalEmbarque.h"
+#include "weighing/items/U_BalancaDetalheItem.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -162,19 +164,42 @@ void TF_Balanca::FormCreate()
 
 void TF_Balanca::criaDetalhes()
 {
+    if (!F_BalancaDetalheItem)
+        F_BalancaDetalheItem = new TF_BalancaDetalheItem(this);
+    ::F_BalancaDetalheItem = F_BalancaDetalheItem;
     if (!F_BalancaDetalhe)
         F_BalancaDetalhe = new TF_BalancaDetalhe(this);
     ::F_BalancaDetalhe = F_BalancaDetalhe;
+    if (!F_BalancaDetalheLocalEmbarque)
+        F_BalancaDetalheLocalEmbarque = new TF_BalancaDetalheLocalEmbarque(this);
+    ::F_BalancaDetalheLocalEmbarque = F_BalancaDetalheLocalEmbarque;
+}
+
+TF_BalancaDetalhe *TF_Balanca::detalheEmUso() const
+{
+    if (pesagem_local_Embarque == 1)
+        return F_BalancaDetalheLocalEmbarque;
+    return F_BalancaDetalhe;
 }
 
 void TF_Balanca::liberaDetalhes()
 {
     // The variables go first, so nothing reaches a screen being freed.
     TF_BalancaDetalhe *detalhe = F_BalancaDetalhe;
+    TF_BalancaDetalheLocalEmbarque *local = F_BalancaDetalheLocalEmbarque;
     F_BalancaDetalhe = nullptr;
+    F_BalancaDetalheLocalEmbarque = nullptr;
     if (::F_BalancaDetalhe == detalhe)
         ::F_BalancaDetalhe = nullptr;
+    if (::F_BalancaDetalheLocalEmbarque == local)
+        ::F_BalancaDetalheLocalEmbarque = nullptr;
+    TF_BalancaDetalheItem *item = F_BalancaDetalheItem;
+    F_BalancaDetalheItem = nullptr;
+    if (::F_BalancaDetalheItem == item)
+        ::F_BalancaDetalheItem = nullptr;
     delete detalhe;
+    delete local;
+    delete item;
 }
 
 void TF_Balanca::FormShow()
@@ -402,9 +427,8 @@ void TF_Balanca::B_NovoClick()
         recusa(tr("É necessário selecionar a Categoria !"), ui::MessageType::Error);
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
-    // Loading-place weighings use the gate screen until their own screen exists.
-    if (F_BalancaDetalhe)
-        F_BalancaDetalhe->NovoRegistro(*MainTable);
+    if (TF_BalancaDetalhe *detalhe = detalheEmUso())
+        detalhe->NovoRegistro(*MainTable);
     B_LocalizaClick();
 }
 
@@ -413,8 +437,8 @@ void TF_Balanca::B_AlteraClick()
     TCF_Balanca::B_AlteraClick();
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
-    if (F_BalancaDetalhe)
-        F_BalancaDetalhe->AlteraRegistro(*MainTable);
+    if (TF_BalancaDetalhe *detalhe = detalheEmUso())
+        detalhe->AlteraRegistro(*MainTable);
     B_LocalizaClick();
 }
 
@@ -423,8 +447,8 @@ void TF_Balanca::B_ExcluiClick()
     TCF_Balanca::B_ExcluiClick();
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
-    if (F_BalancaDetalhe)
-        F_BalancaDetalhe->ExcluiRegistro(*MainTable, true, 0);
+    if (TF_BalancaDetalhe *detalhe = detalheEmUso())
+        detalhe->ExcluiRegistro(*MainTable, true, 0);
 }
 
 void TF_Balanca::btnCancelaClick()
@@ -481,13 +505,14 @@ void TF_Balanca::btnCancelaClick()
 
 QWidget *TF_Balanca::controleJustificativaTara() const
 {
-    // Loading-place weighings are edited on the gate screen for now.
-    return F_BalancaDetalhe ? F_BalancaDetalhe->edtJustificativa : nullptr;
+    TF_BalancaDetalhe *detalhe = detalheEmUso();
+    return detalhe ? detalhe->edtJustificativa : nullptr;
 }
 
 QWidget *TF_Balanca::controleUFPlaca() const
 {
-    return F_BalancaDetalhe ? F_BalancaDetalhe->cmbUF : nullptr;
+    TF_BalancaDetalhe *detalhe = detalheEmUso();
+    return detalhe ? detalhe->cmbUF : nullptr;
 }
 
 void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
@@ -644,6 +669,8 @@ void TF_Balanca::MainTableAfterPost(db::Query &DataSet)
     if (diferencaTara != 0 && editavel(controleJustificativaTara()))
         gerarNotify(DataSet.fieldByName(QStringLiteral("TARA_VEICULO")).asFloat(), DataSet.fieldByName(campoTara).asFloat(),
                     diferencaTara);
+    if (pesagem_local_Embarque == 1 && F_BalancaDetalheLocalEmbarque && F_BalancaDetalheLocalEmbarque->isVisible())
+        F_BalancaDetalheLocalEmbarque->AfterScrollMainTable();
 }
 
 void TF_Balanca::MainTableBeforeDelete(db::Query &DataSet)
