@@ -672,7 +672,12 @@ void TF_BalancaDetalhe::DBEdit3Exit()
 void TF_BalancaDetalhe::registraTrilha(const QString &campo, double valor, const QString &origem, const QByteArray &bruto,
                                        const QDateTime &leitura)
 {
-    // Control bytes of a frame (start and stop codes) stay visible and never reach the SQL text raw.
+    m_trilha.push_back(TrilhaPeso{campo, valor, origem, textoTrilha(bruto), leitura});
+}
+
+// Control bytes of a frame (start and stop codes) stay visible and never reach the SQL text raw.
+QString TF_BalancaDetalhe::textoTrilha(const QByteArray &bruto)
+{
     QString texto;
     for (const char c : bruto) {
         const uchar b = uchar(c);
@@ -681,7 +686,7 @@ void TF_BalancaDetalhe::registraTrilha(const QString &campo, double valor, const
         else
             texto += QChar(b);
     }
-    m_trilha.push_back(TrilhaPeso{campo, valor, origem, texto, leitura});
+    return texto;
 }
 
 void TF_BalancaDetalhe::registraCaptura(const QString &campo)

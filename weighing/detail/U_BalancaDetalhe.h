@@ -58,6 +58,8 @@ public:
         QDateTime leitura;
     };
     const std::vector<TrilhaPeso> &trilhaPendente() const { return m_trilha; }
+    // A frame or file as the trail keeps it: control bytes (start and stop codes) as <XX>.
+    static QString textoTrilha(const QByteArray &bruto);
 
     QVariant arquivo_balancao;
     int PERMITE_ALTERAR_PESO_BALANCAO = 0;

@@ -29,6 +29,7 @@ TF_BalancaDetalheItem::TF_BalancaDetalheItem(QWidget *parent) : TF_DetailGrid5(p
 {
     setObjectName(QStringLiteral("F_BalancaDetalheItem"));
     setupUi(Client);
+    layRaiz->addStretch(1);
     B_Novo->hide();
     Novo1->setEnabled(false);
     Novo1->setVisible(false);
@@ -237,16 +238,10 @@ void TF_BalancaDetalheItem::capturaLado(const Lado &lado)
         MainTable->fieldByName(lado.campoPeso).setAsFloat(*lido);
         const bool digitada = m_contexto.PERMITE_ALTERAR_PESO_BALANCAO == 1 && !lado.data->isEmpty();
         MainTable->fieldByName(lado.campoData).setValue(digitada ? QVariant(lado.data->value()) : QVariant(DataHoraServidor()));
-        if (const auto &c = m_captura->ultimaCaptura()) {
-            QString texto;
-            for (const char ch : c->bruto) {
-                const uchar b = uchar(ch);
-                texto += b < 0x20 || b == 0x7F ? QStringLiteral("<%1>").arg(b, 2, 16, QLatin1Char('0')).toUpper() : QString(QChar(b));
-            }
+        if (const auto &c = m_captura->ultimaCaptura())
             m_trilha.push_back({lado.campoPeso, *lido,
                                 c->origem == CapturaPeso::Origem::Arquivo ? QStringLiteral("ARQUIVO") : QStringLiteral("INDICADOR"),
-                                texto, c->instante});
-        }
+                                TF_BalancaDetalhe::textoTrilha(c->bruto), c->instante});
     }
     MainTable->fieldByName(lado.campoUsuario).setValue(UsuarioAtual());
     m_captura->Numero = 0;
