@@ -3,6 +3,7 @@
 // right asked on every press, the reversal order, and the partial controls' state.
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "scale/CapturaPeso.h"
