@@ -4,6 +4,7 @@
 #include "TextoIndicador.h"
 #include "platform/format/NumberFormat.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -27,8 +28,13 @@ void limitaStringLida(QString &stringLida, const QString &inicio)
     if (stringLida.size() <= TamanhoMaximoStringLida)
         return;
     qsizetype corte = stringLida.size() - TamanhoMaximoStringLida;
-    if (!inicio.isEmpty())
-        corte = qMax(corte, stringLida.lastIndexOf(inicio));
+    if (!inicio.isEmpty()) {
+        // Searched by hand: QString::lastIndexOf finds a NUL start character in the terminator
+        // past the end, which would drop the whole text.
+        const auto ultimo = std::find(stringLida.crbegin(), stringLida.crend(), inicio.front());
+        if (ultimo != stringLida.crend())
+            corte = qMax(corte, qsizetype(stringLida.crend() - ultimo) - 1);
+    }
     stringLida.remove(0, corte);
 }
 

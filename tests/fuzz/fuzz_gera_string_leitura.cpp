@@ -1,6 +1,8 @@
-// geraStringLeitura over a stream of chunks; each message it cuts goes on to processarString,
-// as a reader of a continuous stream would use them.
+// geraStringLeitura over a stream of chunks, beside the routine written out step by step (both
+// must cut the same messages); each message goes on to processarString, as a reader of a
+// continuous stream would use them.
 #include "EntradaFuzz.h"
+#include "RotinaBalancaLiteral.h"
 #include "scale/TextoIndicador.h"
 #include "scale/U_RotinaBalanca.h"
 
@@ -21,9 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     b.setTamanhoPeso(e.posicao16(larga));
     b.setUtilizaEstabilizacaoBalanca(qint16(e.byte() & 1));
     const qint64 n = b.TamanhoBuffer() == 0 ? 25 : b.TamanhoBuffer();
+    TBalancaLiteral r;
+    r.FTamanhoBuffer = b.TamanhoBuffer();
+    r.FCaracterInicioString = b.CaracterInicioString();
 
     while (!e.vazia()) {
-        const QString m = b.geraStringLeitura(TextoIndicador(e.pedaco()));
+        const QString pedaco = TextoIndicador(e.pedaco());
+        const QString m = b.geraStringLeitura(pedaco);
+        if (m != r.geraStringLeitura(pedaco))
+            std::abort();
         // A message is whole or nothing.
         if (!m.isEmpty() && m.size() != n)
             std::abort();

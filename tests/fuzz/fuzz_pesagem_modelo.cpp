@@ -1,37 +1,34 @@
-// ProcessaPesagemModelo with every framing and setting, over a stream of chunks; also checks the
-// frame search against the routine as written, on inputs short enough for the literal form.
+// ProcessaPesagemModelo with every framing and setting, over a stream of chunks, beside the routine
+// written out step by step: both must leave the same record after every chunk. The written-out
+// form is quadratic, so it follows only while the chunks stay short.
 #include "EntradaFuzz.h"
+#include "RotinaModeloLiteral.h"
 #include "platform/format/FormatSettings.h"
 #include "scale/PesagemModelo.h"
 #include "scale/TextoIndicador.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-QString ultimoQuadroLiteral(const QString &inicio, const QString &fim, const QString &texto)
+// Says what differs before the target stops, so a finding can be read without a debugger.
+[[noreturn]] void diverge(const TParametrizacaoPeriferico &p, const TPesagem &a, const TPesagem &b,
+                          const QString &chunk)
 {
-    QString resultado;
-    QString r = texto;
-    for (;;) {
-        const qsizetype i = inicio.isEmpty() ? -1 : r.indexOf(inicio);
-        const qsizetype f = fim.isEmpty() ? -1 : r.indexOf(fim);
-        if (i >= 0 && f >= 0 && f >= i) {
-            resultado = r.mid(i, f - i + 1);
-            r.remove(0, f + 1);
-        } else if (i >= 0 && f >= 0) {
-            r.remove(0, f + 1);
-        } else {
-            return resultado;
-        }
-    }
-}
-
-QString caracter(qint32 codigo)
-{
-    const std::optional<QChar> c = CaracterDoCodigo(codigo);
-    return c ? QString(*c) : QString();
+    std::fprintf(stderr, "model=[%s] buffer=%d start=%d end=%d weight@%d+%d stab@%d decimals=%d\n",
+                 qPrintable(p.Balanca), p.ArmazenaBuffer, p.CaracterInicio, p.CaracterFim,
+                 p.PosicoesInicioPeso, p.TamanhoString, p.PosicoesInicioEstab, p.NumeroDecimais);
+    const auto mostra = [](const char *quem, const TPesagem &p) {
+        std::fprintf(stderr, "%s: Peso=%.17g PesoTela=[%s] StringLida=[%s] LeuString=%d Leituras=%d Modulo=%d Sistema=%d\n",
+                     quem, p.Peso, qPrintable(p.PesoTela), qPrintable(p.StringLida.toUtf8().toHex()),
+                     p.LeuString, p.LeiturasIdenticas, p.EstabilizadoModulo, p.EstabilizadoSistema);
+    };
+    std::fprintf(stderr, "chunk=[%s]\n", qPrintable(chunk.toUtf8().toHex()));
+    mostra("module", a);
+    mostra("written-out", b);
+    std::abort();
 }
 
 } // namespace
@@ -65,17 +62,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     p.MascaraStringPeso = TextoIndicador(e.pedaco().left(40));
 
     TPesagem pesagem;
+    TPesagem referencia;
+    bool comparando = true;
     while (!e.vazia()) {
         const QString chunk = TextoIndicador(e.pedaco());
         ProcessaPesagemModelo(pesagem, p, chunk);
         if (pesagem.StringLida.size() > TamanhoMaximoStringLida || !std::isfinite(pesagem.Peso))
             std::abort();
-        if (chunk.size() <= 512) {
-            const QString ini = caracter(p.CaracterInicio);
-            const QString fim = caracter(p.CaracterFim);
-            if (ExtraiUltimoQuadro(ini, fim, chunk) != ultimoQuadroLiteral(ini, fim, chunk))
-                std::abort();
-        }
+        comparando = comparando && chunk.size() <= 2048;
+        if (!comparando)
+            continue;
+        literal::ProcessaPesagemModelo(referencia, p, chunk);
+        if (!(pesagem.Peso == referencia.Peso) || pesagem.PesoTela != referencia.PesoTela
+            || pesagem.StringLida != referencia.StringLida || pesagem.LeuString != referencia.LeuString
+            || pesagem.LeiturasIdenticas != referencia.LeiturasIdenticas
+            || pesagem.EstabilizadoModulo != referencia.EstabilizadoModulo
+            || pesagem.EstabilizadoSistema != referencia.EstabilizadoSistema)
+            diverge(p, pesagem, referencia, chunk);
+        const QString ini = literal::CaracterCodigo(p.CaracterInicio);
+        const QString fim = literal::CaracterCodigo(p.CaracterFim);
+        if (ExtraiUltimoQuadro(ini, fim, chunk) != literal::UltimoQuadro(ini, fim, chunk))
+            std::abort();
     }
     return 0;
 }

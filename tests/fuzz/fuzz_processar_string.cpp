@@ -1,5 +1,7 @@
-// processarString with every setting the parser knows, over a run of messages.
+// processarString with every setting the parser knows, over a run of messages, beside the routine
+// written out step by step: both must agree on every message.
 #include "EntradaFuzz.h"
+#include "RotinaBalancaLiteral.h"
 #include "platform/format/FormatSettings.h"
 #include "scale/TextoIndicador.h"
 #include "scale/U_RotinaBalanca.h"
@@ -21,22 +23,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     fmt::FormatSettings::setCurrent(s);
 
     TBalanca b;
-    b.setUtilizaEstabilizacaoBalanca(qint16(f & 3));
-    b.setUtilizaProtocoloPrt1(e.bit(f, 2));
-    b.setProtocoloCapturaPeso(e.bit(f, 3) ? 2 : 0);
-    b.setFormaEnvioPeso(e.bit(f, 4) ? 1 : 0);
-    b.setPosicaoCaracterEstabilizacao(e.posicao16(larga));
-    b.setPosicaoInicioPeso(e.posicao16(larga));
-    b.setTamanhoPeso(e.posicao16(larga));
-    b.setCasasDecimaisPeso(e.posicao16(larga));
-    b.setQuantidadeVerificacoesPeso(e.posicao16(larga));
-    b.setTamanhoBuffer(e.bit(f, 7) ? e.posicao16(larga) : 0);
-    b.setPosicaoInicioIndicadorPesagem(e.posicao16(larga));
-    b.setCaracterPesoEstavel(TextoIndicador(e.pedaco().left(3)));
+    TBalancaLiteral r;
+    b.setUtilizaEstabilizacaoBalanca(r.FUtilizaEstabilizacaoBalanca = qint16(f & 3));
+    b.setUtilizaProtocoloPrt1(r.FUtilizaProtocoloPrt1 = e.bit(f, 2));
+    b.setProtocoloCapturaPeso(r.FProtocoloCapturaPeso = e.bit(f, 3) ? 2 : 0);
+    b.setFormaEnvioPeso(r.FFormaEnvioPeso = e.bit(f, 4) ? 1 : 0);
+    b.setPosicaoCaracterEstabilizacao(r.FPosicaoCaracterEstabilizacao = e.posicao16(larga));
+    b.setPosicaoInicioPeso(r.FPosicaoInicioPeso = e.posicao16(larga));
+    b.setTamanhoPeso(r.FTamanhoPeso = e.posicao16(larga));
+    b.setCasasDecimaisPeso(r.FCasasDecimaisPeso = e.posicao16(larga));
+    b.setQuantidadeVerificacoesPeso(r.FQuantidadeVerificacoesPeso = e.posicao16(larga));
+    b.setTamanhoBuffer(r.FTamanhoBuffer = e.bit(f, 7) ? e.posicao16(larga) : 0);
+    b.setPosicaoInicioIndicadorPesagem(r.FPosicaoInicioIndicadorPesagem = e.posicao16(larga));
+    b.setCaracterPesoEstavel(r.FCaracterPesoEstavel = TextoIndicador(e.pedaco().left(3)));
 
     while (!e.vazia()) {
-        b.processarString(TextoIndicador(e.pedaco()));
+        const QString m = TextoIndicador(e.pedaco());
+        b.processarString(m);
+        r.processarString(m);
         if (!std::isfinite(b.Peso()))
+            std::abort();
+        if (!(b.Peso() == r.FPeso) || b.PesoEstavel() != r.FPesoEstavel
+            || b.StringProcessada() != r.FStringProcessada
+            || b.QuantidadeVezesPesoVerificado != r.QuantidadeVezesPesoVerificado
+            || b.QuantidadeChecagemPeso != r.QuantidadeChecagemPeso
+            || !(b.vSeqPesagemAnterior == r.vSeqPesagemAnterior)
+            || b.PosicaoInicioPeso() != r.FPosicaoInicioPeso
+            || b.TamanhoIndicadorPesagem() != r.FTamanhoIndicadorPesagem)
             std::abort();
     }
     return 0;

@@ -88,6 +88,7 @@ private slots:
     void processa_data();
     void processa();
     void pesoTelaComMascara();
+    void bufferSemQuadroLimitado_data();
     void bufferSemQuadroLimitado();
     void bufferLimitadoGuardaQuadroIniciado();
     void bufferInteiroComFimSolto();
@@ -277,20 +278,31 @@ void TestPesagemModelo::pesoTelaComMascara()
     QCOMPARE(pesagem.PesoTela, QStringLiteral("34,5"));
 }
 
+void TestPesagemModelo::bufferSemQuadroLimitado_data()
+{
+    QTest::addColumn<qint32>("inicio");
+    QTest::newRow("start STX") << 2;
+    // A text search for NUL also matches the terminator past the end and emptied the buffer.
+    QTest::newRow("start NUL") << 0;
+}
+
 void TestPesagemModelo::bufferSemQuadroLimitado()
 {
-    const TParametrizacaoPeriferico p = modeloUltimoQuadro(true);
+    QFETCH(qint32, inicio);
+    TParametrizacaoPeriferico p = modeloUltimoQuadro(true);
+    p.CaracterInicio = inicio;
     TPesagem pesagem;
     for (int i = 0; i < 200; ++i) {
         ProcessaPesagemModelo(pesagem, p, QString(50, u'x'));
         QVERIFY(pesagem.StringLida.size() <= TamanhoMaximoStringLida);
         QVERIFY(!pesagem.LeuString);
     }
+    QCOMPARE(pesagem.StringLida, QString(TamanhoMaximoStringLida, u'x'));
     // A huge chunk without a frame is cut as well.
     ProcessaPesagemModelo(pesagem, p, QString(1 << 20, u'y'));
     QCOMPARE(pesagem.StringLida.size(), TamanhoMaximoStringLida);
     QCOMPARE(pesagem.StringLida, QString(TamanhoMaximoStringLida, u'y'));
-    ProcessaPesagemModelo(pesagem, p, quadro("000777S"));
+    ProcessaPesagemModelo(pesagem, p, QChar(inicio) + QStringLiteral("000777S") + ETX);
     QVERIFY(pesagem.LeuString);
     QCOMPARE(pesagem.Peso, 777.0);
     QVERIFY(pesagem.StringLida.isEmpty());
