@@ -19,6 +19,8 @@
 #include "../sql/BaseSql.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -313,6 +315,58 @@ private slots:
                                       " || (id_pesagem_item IS NOT NULL), ', ' ORDER BY id_trilha_peso)"
                                       " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = %1").arg(numero)),
                  QStringLiteral("TARA 15000 INDICADOR false, PESO_SAIDA 24350 INDICADOR true"));
+    }
+
+    // Captures on the item screen from the weight file or the indicator; with the right to type, a
+    // date typed in the box is taken instead of the server's time.
+    void capturaNoItem_data()
+    {
+        QTest::addColumn<bool>("arquivo");
+        QTest::addColumn<bool>("digita");
+        QTest::newRow("weight file, typed date") << true << true;
+        QTest::newRow("weight file, server time") << true << false;
+        QTest::newRow("indicator, typed date") << false << true;
+    }
+
+    void capturaNoItem()
+    {
+        QFETCH(bool, arquivo);
+        QFETCH(bool, digita);
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("peso.txt"));
+        if (arquivo)
+            b.tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET arquivo_balancao = '%1'").arg(caminho));
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_alterar_peso_balancao = %1").arg(digita ? 1 : 0));
+        b.insere({.id = 20, .categoria = 3, .tara = "15000"});
+        const QDateTime digitada(QDate(2024, 3, 5), QTime(6, 30));
+        noItem = [&](TF_BalancaDetalheItem &i) {
+            QCOMPARE(i.edtDataSaida->isEnabled(), digita);
+            QCOMPARE(i.edtPesoBrutoSaida->isReadOnly(), !digita);
+            if (digita)
+                i.edtDataSaida->setValue(digitada);
+            if (arquivo) {
+                QFile f(caminho);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("24120\r\n");
+            } else {
+                i.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D024120\r"));
+            }
+            i.btnPesoBrutoSaida->click();
+            QCOMPARE(i.MainTable->fieldByName("PESO_SAIDA").asFloat(), 24120.0);
+            const QDateTime data = i.MainTable->value("DATA_SAIDA").toDateTime();
+            if (digita)
+                QCOMPARE(data, digitada);
+            else
+                QVERIFY2(qAbs(data.secsTo(QDateTime::currentDateTime())) < 600, qPrintable(data.toString()));
+            QVERIFY(!QFile::exists(caminho)); // a weight file is consumed
+            i.B_Grava->click();
+        };
+        naTela = [&] { det->btnInserirPesagens->click(); };
+        abre(20);
+        QVERIFY2(erros.isEmpty() && mensagens.isEmpty(), qPrintable(erros.join('\n') + mensagens.join('\n')));
+        QCOMPARE(banco("SELECT i.peso_saida::int || '/' || t.origem FROM tervo_pec.pesagem_item i"
+                       " JOIN tervo_pec.pesagem_trilha_peso t ON t.id_pesagem_item = i.id_pesagem_item"),
+                 QStringLiteral("24120/") + (arquivo ? QStringLiteral("ARQUIVO") : QStringLiteral("INDICADOR")));
     }
 
     // The entry weight greater than the exit weight: negative difference, in red.
