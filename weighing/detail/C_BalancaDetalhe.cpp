@@ -23,9 +23,9 @@ TCF_BalancaDetalhe::TCF_BalancaDetalhe(QWidget *parent)
     const Ui::TCF_BalancaDetalhe &tela = *m_ui;
 
     pnlVisorPesagem = tela.pnlVisorPesagem;
-    lblTituloVisor = tela.lblTituloVisor;
-    lblPesoBruto = tela.lblPesoBruto;
-    lblEstadoLink = tela.lblEstadoLink;
+    lblTituloVisor = pnlVisorPesagem->lblTitulo;
+    lblPesoBruto = pnlVisorPesagem->lblPeso;
+    lblEstadoLink = pnlVisorPesagem->lblEstadoLink;
 
     Panel10 = tela.Panel10;
     DBTextNumero = tela.DBTextNumero;
@@ -198,6 +198,7 @@ void TCF_BalancaDetalhe::retranslateUi()
 {
     m_ui->retranslateUi(Client);
     setWindowTitle(tr("Pesagem"));
+    lblTituloVisor->setText(tr("Peso Bruto"));
     SpeedButton3->setText(tr("&Configurar"));
     btnLiberarDivergencia->setText(tr("Liberar Divergência"));
     btnLiberarDivergencia->setToolTip(tr("Liberar divergências dos itens da pesagem"));

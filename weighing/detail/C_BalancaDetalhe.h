@@ -13,6 +13,7 @@
 #include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/DataText.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "scale/VisorPeso.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -37,7 +38,8 @@ public:
     QToolButton *SpeedButton3;
     QToolButton *btnLiberarDivergencia;
 
-    QFrame *pnlVisorPesagem;
+    // The live display; its labels are the display's own.
+    VisorPeso *pnlVisorPesagem;
     QLabel *lblTituloVisor;
     QLabel *lblPesoBruto;
     QLabel *lblEstadoLink; // the indicator link beside the weight

@@ -119,6 +119,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // Shared with the loading-place screen, which weighs the same record its own way.
     bool RomaneioFaturado(double pesagem);
     void ValidaTaraVeiculo();
@@ -148,12 +149,16 @@ private:
     void mascaraPlaca();
     void mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
     void mostraEstorno(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
+    bool estorna(bool bruto) const;
+    void mostraAcaoCaptura();
+    void confirmaEstorno(bool bruto);
     void corDivergencia(bool fora);
     void gravaTrilha();
     void salvaAntesDoItem();
     void editaItem(bool novo);
 
     CapturaPeso *m_captura;
+    QLabel *m_avisoCancelada; // above the display while a cancelled weighing is shown
     TF_BalancaDetalheItem *m_formItem = nullptr;
     std::unique_ptr<db::UpdateSql> m_updItem;
     std::vector<TrilhaPeso> m_trilha;
