@@ -1,5 +1,6 @@
--- Weight trail: one row for every weight written into a weighing (captured from the indicator,
--- read from the weight file, typed, or reversed), with what it came from. Append-only: nobody
+-- Weight trail: one row for every weight written into a weighing or its exit/entry items
+-- (captured from the indicator, read from the weight file, typed, reversed, or moved by a
+-- manual closing or reopening), with what it came from. Append-only: nobody
 -- updates or deletes a row, the owner included (the triggers hold even for a role that could
 -- grant itself the privilege back). Loaded after grants.sql, as its own block.
 
@@ -12,6 +13,7 @@ CREATE SEQUENCE tervo_pec.sq_pesagem_trilha_peso;
 CREATE TABLE tervo_pec.pesagem_trilha_peso (
   id_trilha_peso bigint       NOT NULL DEFAULT nextval('tervo_pec.sq_pesagem_trilha_peso'),
   id_pesagem     bigint       NOT NULL,
+  id_pesagem_item bigint,     -- the exit/entry item the weight belongs to, if any
   campo          varchar(40)  NOT NULL,
   valor          numeric(14,3) NOT NULL,
   origem         varchar(10)  NOT NULL,
@@ -21,7 +23,7 @@ CREATE TABLE tervo_pec.pesagem_trilha_peso (
   usuario        varchar(64)  NOT NULL,
   data_registro  timestamp(3) NOT NULL,
   CONSTRAINT pk_pesagem_trilha_peso PRIMARY KEY (id_trilha_peso),
-  CONSTRAINT ck_pesagem_trilha_peso_origem CHECK (origem IN ('INDICADOR', 'ARQUIVO', 'DIGITADO', 'ESTORNO'))
+  CONSTRAINT ck_pesagem_trilha_peso_origem CHECK (origem IN ('INDICADOR', 'ARQUIVO', 'DIGITADO', 'ESTORNO', 'MANUAL'))
 );
 CREATE INDEX ix_pesagem_trilha_peso_pesagem ON tervo_pec.pesagem_trilha_peso (id_pesagem);
 

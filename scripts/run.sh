@@ -15,12 +15,12 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
 if [ -x "$build/tools/indicator-sim/indicator-sim" ]; then
-  "$build/tools/indicator-sim/indicator-sim" --tcp 4001 --profile truck >/dev/null 2>&1 &
+  "$build/tools/indicator-sim/indicator-sim" --tcp 4001 --profile truck --weights 14800,29600,45200 >/dev/null 2>&1 &
   pids+=($!)
   # To try a lost link: stop the simulator, watch the screen, start it again (README).
   echo "run.sh: indicator simulator on TCP port 4001, pid $!" >&2
   echo "run.sh:   stop it:    kill $!   (or freeze it: kill -STOP $! / kill -CONT $!)" >&2
-  echo "run.sh:   start again: $build/tools/indicator-sim/indicator-sim --tcp 4001 --profile truck" >&2
+  echo "run.sh:   start again: $build/tools/indicator-sim/indicator-sim --tcp 4001 --profile truck --weights 14800,29600,45200" >&2
 fi
 
 # The demo company mails its divergence releases through localhost:2525 (no login, no TLS): a

@@ -203,11 +203,12 @@ INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem,
    NULL, -15010, 'OPERADOR', 'Transferência de miúdos para a filial', 'FROTA PRÓPRIA VALE VERDE',
    'RODOMAX', 'MARCOS ANTÔNIO LIMA', NULL, NULL, NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, 0,
    NULL, NULL, 0, NULL, NULL),
-  -- loading place: partial gross at the box section
-  (1008, 1, 5, current_date, 'SP', 'QWE 7F12', 14880, current_date + time '07:50', 0, NULL,
-   8220, 'OPERADOR', 'Container exportação', 'RODOVIÁRIO SERRA AZUL LTDA', 'VELOZ DIESEL',
+  -- loading place: container truck at the gate, nothing weighed yet (tare, then the box
+  -- section, then the hanging rails)
+  (1008, 1, 5, current_date, 'SP', 'QWE 7F12', 0, NULL, 0, NULL,
+   0, 'OPERADOR', 'Container exportação', 'RODOVIÁRIO SERRA AZUL LTDA', 'VELOZ DIESEL',
    'ROBERTO CARLOS PIRES', NULL, 'MSCU 482913-0', 'SP', 'RTY 4D21', 0, 0, 0, 0, NULL, NULL,
-   NULL, 23100, current_date + time '10:12', 1, 0, NULL, NULL),
+   NULL, 0, NULL, NULL, 0, NULL, NULL),
   -- meat load: loading in progress
   (1009, 1, 2, current_date, 'MS', 'JKL 3456', 15610, current_date + time '08:40', 0, NULL,
    -15610, 'OPERADOR', NULL, 'TRANSPORTES PANTANAL LTDA', 'RODOMAX', 'SEBASTIÃO FERREIRA DIAS',
@@ -254,6 +255,7 @@ INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empr
 -- 1003: master 5001 + child 5002, everything dispatched and invoiced.
 -- 1004: 5004 dispatched, not invoiced, 850 kg over the tickets.
 -- 1002: 5003 nothing dispatched. 1009: master 5005 dispatched, child 5006 not yet.
+-- 1008: 5008 dispatched (boxes and rails), not invoiced.
 
 INSERT INTO tervo_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, codigo_empresa,
                                 data_romaneio, id_pesagem, codigo_veiculo, quantidade_gancho,
@@ -267,7 +269,8 @@ INSERT INTO tervo_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre,
   (5004, NULL, 1, current_date - 2, 1004, 11, 0, 0, 850, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '0045860'),
   (5005, NULL, 1, current_date, 1009, 15, 20, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (5006, 5005, 1, current_date, NULL, 15, 0, 8, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-  (5007, NULL, 1, current_date, NULL, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+  (5007, NULL, 1, current_date, NULL, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (5008, NULL, 1, current_date, 1008, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'MSCU 482913-0', NULL);
 
 INSERT INTO tervo_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, data_pedido,
                               nome_cliente, situacao, expedido) VALUES
@@ -277,7 +280,8 @@ INSERT INTO tervo_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_roma
   (9004, 1, 5004, current_date - 3, 'REDE DE ATACADO PANTANEIRO S/A', 'A', 1),
   (9005, 1, 5005, current_date - 1, 'SUPERMERCADOS BOA COMPRA LTDA', 'A', 1),
   (9006, 1, 5006, current_date - 1, 'CHURRASCARIA GAÚCHA DO CERRADO', 'A', 0),
-  (9007, 1, 5007, current_date, 'MERCADO SÃO JORGE', 'A', 0);
+  (9007, 1, 5007, current_date, 'MERCADO SÃO JORGE', 'A', 0),
+  (9008, 1, 5008, current_date, 'EXPORTADORA PORTO DE SANTOS LTDA', 'A', 1);
 
 INSERT INTO tervo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, descricao_produto,
                                    quantidade_peso_bruto, expedido) VALUES
@@ -289,7 +293,9 @@ INSERT INTO tervo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, de
   (90041, 9004, 'Cortes bovinos embalados a vácuo', 19200, 1),
   (90051, 9005, 'Traseiro bovino resfriado',      8800,   1),
   (90061, 9006, 'Picanha congelada',              2400,   0),
-  (90071, 9007, 'Acém congelado',                 1200,   0);
+  (90071, 9007, 'Acém congelado',                 1200,   0),
+  (90081, 9008, 'Cortes bovinos em caixas',      14800,   1),
+  (90082, 9008, 'Quartos bovinos do tendal',     15600,   1);
 
 INSERT INTO tervo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao,
                                         id_pesagem) VALUES

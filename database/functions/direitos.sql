@@ -102,6 +102,31 @@ CREATE TRIGGER tg_pesagem_regras
 CREATE TRIGGER tg_pesagem_gravacao
   BEFORE INSERT OR UPDATE OR DELETE ON tervo_pec.pesagem
   FOR EACH STATEMENT EXECUTE FUNCTION tervo.tg_exige_gravacao();
+-- A justified exit/entry item is final: the weights and dates it was released with, and who
+-- released it when, stay as released (the text of the reason may still be corrected).
+CREATE FUNCTION tervo_pec.tg_pesagem_item_regras() RETURNS trigger
+  LANGUAGE plpgsql SECURITY DEFINER
+  SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  IF tervo.sessao_superusuario() THEN
+    RETURN NEW;
+  END IF;
+  IF nullif(btrim(OLD.justificativa), '') IS NOT NULL
+     AND (OLD.peso_saida, OLD.data_saida, OLD.peso_entrada, OLD.data_entrada,
+          OLD.usuario_justificativa, OLD.data_justificativa, OLD.id_pesagem)
+         IS DISTINCT FROM
+         (NEW.peso_saida, NEW.data_saida, NEW.peso_entrada, NEW.data_entrada,
+          NEW.usuario_justificativa, NEW.data_justificativa, NEW.id_pesagem) THEN
+    RAISE EXCEPTION 'Atenção! Registro já Justificado!' USING ERRCODE = 'check_violation';
+  END IF;
+  RETURN NEW;
+END
+$$;
+
+CREATE TRIGGER tg_pesagem_item_regras
+  BEFORE UPDATE ON tervo_pec.pesagem_item
+  FOR EACH ROW EXECUTE FUNCTION tervo_pec.tg_pesagem_item_regras();
 CREATE TRIGGER tg_pesagem_item_gravacao
   BEFORE INSERT OR UPDATE OR DELETE ON tervo_pec.pesagem_item
   FOR EACH STATEMENT EXECUTE FUNCTION tervo.tg_exige_gravacao();

@@ -202,10 +202,7 @@ void TCF_BalancaDetalhe::retranslateUi()
     SpeedButton3->setText(tr("&Configurar"));
     btnLiberarDivergencia->setText(tr("Liberar Divergência"));
     btnLiberarDivergencia->setToolTip(tr("Liberar divergências dos itens da pesagem"));
-    // Capturing exit and entry weighings comes with the item screen: the buttons stay disabled and say so.
-    btnInserirPesagens->setToolTip(tr("Inclui Item da Pesagem") + QStringLiteral(" (") + tr("disponível em breve")
-                                   + QLatin1Char(')'));
-    btnAlterarPesagens->setToolTip(tr("Altera Item da Pesagem") + QStringLiteral(" (") + tr("disponível em breve")
-                                   + QLatin1Char(')'));
+    btnInserirPesagens->setToolTip(tr("Inclui Item da Pesagem"));
+    btnAlterarPesagens->setToolTip(tr("Altera Item da Pesagem"));
     montaGradeItens();
 }

@@ -27,8 +27,16 @@
 #include "weighing/sql/Romaneios.h"
 #include "weighing/sql/Veiculos.h"
 #include "weighing/list/U_Balanca.h"
+#include "weighing/items/U_BalancaDetalheItem.h"
+#include "weighing/items/U_BalancaDetalheItemJustificativa.h"
+#include "weighing/items/U_LoginOrdemCompra.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/db/OwnTransaction.h"
+#include "platform/ui/ModalRunner.h"
+#include "weighing/sql/Romaneios.h"
 
 #include <QTabWidget>
+#include <QPlainTextEdit>
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -119,6 +127,18 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
         for (const char *campo : {"PESO_SAIDA", "PESO_ENTRADA", "DIFERENCA"})
             q.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral(",0"));
     };
+    Q_PesagemItem->setCachedUpdates(true);
+    m_updItem = std::make_unique<db::UpdateSql>();
+    UPD_PesagemItem = m_updItem.get();
+    sqlpesagem::ConfiguraUPD_PesagemItem(*UPD_PesagemItem);
+    Q_PesagemItem->setUpdateObject(UPD_PesagemItem);
+    Q_PesagemItem->afterInsert = [this](db::Query &q) { Q_PesagemItemAfterInsert(q); };
+    Q_PesagemItem->beforePost = [this](db::Query &q) { Q_PesagemItemBeforePost(q); };
+    Q_PesagemItem->afterPost = [this](db::Query &q) { Q_PesagemItemAfterPost(q); };
+    Q_PesagemItem->afterScroll = [this](db::Query &) { Q_PesagemItemAfterScroll(); };
+    Q_ValidaItem = new db::Query(this);
+    Q_ValidaItem->setObjectName(QStringLiteral("Q_ValidaItem"));
+    Q_ValidaItem->setSql(sqlpesagem::Q_PesagemItem());
     modeloItens->setDataSet(Q_PesagemItem);
     modeloItens->setRowTextColor([this](int row) {
         return modeloItens->displayText(row, QStringLiteral("DIVERGENTE")).toInt() != 0 ? QColor(Qt::red) : QColor(Qt::black);
@@ -131,14 +151,13 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
     liga(Spd_Tara, [this] { Spd_TaraClick(); });
     liga(SpeedButton3, [this] { SpeedButton3Click(); });
     liga(btnControleVeiculo, [this] { btnControleVeiculoClick(); });
-    // Releasing item divergences needs the authorising login, which is not there yet.
-    btnLiberarDivergencia->setEnabled(false);
+    liga(btnLiberarDivergencia, [this] { btnLiberarDivergenciaClick(); });
+    liga(btnInserirPesagens, [this] { btnInserirPesagensClick(); });
+    liga(btnAlterarPesagens, [this] { btnAlterarPesagensClick(); });
     // Shown for some categories only: its place stays, so the toolbar never shifts.
     QSizePolicy reservado = btnLiberarDivergencia->sizePolicy();
     reservado.setRetainSizeWhenHidden(true);
     btnLiberarDivergencia->setSizePolicy(reservado);
-    btnLiberarDivergencia->setToolTip(tr("Liberar divergências dos itens da pesagem") + u'\n'
-                                      + tr("Disponível em uma próxima versão"));
 
     widgets::setOnExit(DBEdit2, [this](QWidget *) { DBEdit2Exit(); });
     widgets::setOnEnter(DBEdit3, [this](QWidget *) { DBEdit3Enter(); });
@@ -296,9 +315,6 @@ void TF_BalancaDetalhe::FormShow()
                                       .arg(MainTable->fieldByName(QStringLiteral("USUARIO_CANCELAMENTO")).asString(),
                                            quando.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
     }
-    // Items are captured on the item screen, which is not part of the module yet.
-    btnInserirPesagens->setEnabled(false);
-    btnAlterarPesagens->setEnabled(false);
     if (!travada) {
         // Unlocking enables every control of the panels: the conference buttons keep the user's
         // right and the category's switches, typed weights need their right.
@@ -765,7 +781,12 @@ void TF_BalancaDetalhe::DBEdit3Exit()
 void TF_BalancaDetalhe::registraTrilha(const QString &campo, double valor, const QString &origem, const QByteArray &bruto,
                                        const QDateTime &leitura)
 {
-    // Control bytes of a frame (start and stop codes) stay visible and never reach the SQL text raw.
+    m_trilha.push_back(TrilhaPeso{campo, valor, origem, textoTrilha(bruto), leitura});
+}
+
+// Control bytes of a frame (start and stop codes) stay visible and never reach the SQL text raw.
+QString TF_BalancaDetalhe::textoTrilha(const QByteArray &bruto)
+{
     QString texto;
     for (const char c : bruto) {
         const uchar b = uchar(c);
@@ -774,7 +795,7 @@ void TF_BalancaDetalhe::registraTrilha(const QString &campo, double valor, const
         else
             texto += QChar(b);
     }
-    m_trilha.push_back(TrilhaPeso{campo, valor, origem, texto, leitura});
+    return texto;
 }
 
 void TF_BalancaDetalhe::registraCaptura(const QString &campo)
@@ -1007,4 +1028,197 @@ void TF_BalancaDetalhe::edtControleVeiculoExit()
         throw db::Abort();
     }
     descricao.setValue(q->fieldByName(QStringLiteral("DESCRICAO_CONTROLE")).value());
+}
+
+// ---- Exit and entry weighings (items) ---------------------------------------------------------
+
+TF_BalancaDetalheItem *TF_BalancaDetalhe::formItem()
+{
+    if (::F_BalancaDetalheItem)
+        return ::F_BalancaDetalheItem;
+    if (!m_formItem)
+        m_formItem = new TF_BalancaDetalheItem(this);
+    return m_formItem;
+}
+
+void TF_BalancaDetalhe::reabreValidaItem()
+{
+    Q_ValidaItem->close();
+    Q_ValidaItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(QStringLiteral("Número Pesagem")));
+    Q_ValidaItem->open();
+    Q_ValidaItem->first();
+}
+
+// The weighing is stored before its items, so an item never points at a weighing that is not there.
+void TF_BalancaDetalhe::salvaAntesDoItem()
+{
+    if (!MainTable->editing())
+        return;
+    ExecutaOnExit();
+    Grava();
+    // Its trail went with it.
+    m_trilha.clear();
+    Altera();
+}
+
+void TF_BalancaDetalhe::btnInserirPesagensClick()
+{
+    salvaAntesDoItem();
+    if (peso(QStringLiteral("Tara (Kg)")) <= 0) {
+        ui::showMessage(tr("É Necessário informar a tara!"), ui::MessageType::Warning, ui::Buttons::Ok);
+        throw db::Abort();
+    }
+    reabreValidaItem();
+    if (!Q_ValidaItem->isEmpty() && Q_ValidaItem->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat() != 0
+        && Q_ValidaItem->fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat() == 0) {
+        ui::showMessage(tr("Atenção! Possui um registro de saída sem o peso de Entrada!"), ui::MessageType::Warning,
+                        ui::Buttons::Ok);
+        throw db::Abort();
+    }
+    for (Q_ValidaItem->first(); !Q_ValidaItem->eof(); Q_ValidaItem->next())
+        if (Q_ValidaItem->fieldByName(QStringLiteral("DIVERGENTE")).asInteger() != 0
+            && Q_ValidaItem->fieldByName(QStringLiteral("JUSTIFICATIVA")).asString().trimmed().isEmpty()) {
+            ui::showMessage(tr("Atenção! É necessário justificar o ultimo registro divergente!"), ui::MessageType::Warning,
+                            ui::Buttons::Ok);
+            throw db::Abort();
+        }
+    editaItem(true);
+}
+
+void TF_BalancaDetalhe::btnAlterarPesagensClick()
+{
+    salvaAntesDoItem();
+    if (!Q_PesagemItem->active() || Q_PesagemItem->isEmpty())
+        return;
+    editaItem(false);
+}
+
+// The item screen gets the indicator while it is shown; afterwards this screen shows no reading
+// until a fresh frame arrives on its own link.
+void TF_BalancaDetalhe::editaItem(bool novo)
+{
+    TF_BalancaDetalheItem *item = formItem();
+    TContextoItem c;
+    c.parametroPeriferico = m_contexto.parametroPeriferico;
+    c.arquivoBalancao = m_modoArquivo ? arquivo_balancao.toString().trimmed() : QString();
+    c.PERMITE_ALTERAR_PESO_BALANCAO = PERMITE_ALTERAR_PESO_BALANCAO;
+    c.validadeLeitura = m_captura->validadeLeitura();
+    c.pesagem = MainTable;
+    item->setContexto(c);
+    m_captura->LiberaPortaParaItem();
+    const auto retoma = [this] {
+        m_captura->RetomaPortaAposItem();
+        const QVariant atual = Q_PesagemItem->active() && !Q_PesagemItem->isEmpty()
+                                   ? Q_PesagemItem->value(QStringLiteral("ID_PESAGEM_ITEM"))
+                                   : QVariant();
+        Q_PesagemItem->close();
+        Q_PesagemItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(QStringLiteral("Número Pesagem")));
+        Q_PesagemItem->open();
+        if (!atual.isNull())
+            Q_PesagemItem->locate(QStringLiteral("ID_PESAGEM_ITEM"), atual);
+    };
+    try {
+        if (novo)
+            item->NovoRegistro(*Q_PesagemItem);
+        else
+            item->AlteraRegistro(*Q_PesagemItem);
+    } catch (...) {
+        retoma();
+        throw;
+    }
+    retoma();
+}
+
+void TF_BalancaDetalhe::Q_PesagemItemAfterInsert(db::Query &item)
+{
+    item.fieldByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(ProximoSequencial(QStringLiteral("TERVO_PEC.SQ_PESAGEM_ITEM")));
+    item.fieldByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(QStringLiteral("Número Pesagem")));
+    item.fieldByName(QStringLiteral("DATA_SAIDA")).setValue(DataHoraServidor());
+    item.fieldByName(QStringLiteral("USUARIO_SAIDA")).setValue(UsuarioAtual());
+}
+
+void TF_BalancaDetalhe::Q_PesagemItemBeforePost(db::Query &item)
+{
+    const auto recusa = [](const QString &texto) {
+        ui::showMessage(texto, ui::MessageType::Warning, ui::Buttons::Ok);
+        throw db::Abort();
+    };
+    const double saida = item.fieldByName(QStringLiteral("PESO_SAIDA")).asFloat();
+    const double entrada = item.fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat();
+    if (peso(QStringLiteral("Tara (Kg)")) > saida)
+        recusa(tr("Atenção! O peso de Saída não pode ser menor que a Tara"));
+    if (entrada != 0 && item.fieldByName(QStringLiteral("USUARIO_ENTRADA")).asString().isEmpty())
+        item.fieldByName(QStringLiteral("USUARIO_ENTRADA")).setValue(UsuarioAtual());
+    if (entrada != 0 && item.fieldByName(QStringLiteral("DATA_ENTRADA")).isNull())
+        recusa(tr("Atenção! É Necessário informar a Data Entrada!"));
+    if (saida != 0 && item.fieldByName(QStringLiteral("DATA_SAIDA")).isNull())
+        recusa(tr("Atenção! É Necessário informar a Data Saída!"));
+}
+
+// Each item is written at once, whatever becomes of the weighing's own editing.
+void TF_BalancaDetalhe::Q_PesagemItemAfterPost(db::Query &item)
+{
+    db::OwnTransaction transacao(item.database(), QStringLiteral("balanca_item"));
+    item.applyUpdates();
+    transacao.commit();
+    item.commitUpdates();
+}
+
+void TF_BalancaDetalhe::Q_PesagemItemAfterScroll() { reabreValidaItem(); }
+
+void TF_BalancaDetalhe::btnLiberarDivergenciaClick()
+{
+    TF_LoginOrdemCompra login(this);
+    ui::runModal(login);
+    if (!login.conectou)
+        return;
+    // The login the server accepted, not the text as typed.
+    db::TempQuery funcionario;
+    funcionario->setSql(sqlpesagem::Q_Funcionario());
+    funcionario->paramByName(QStringLiteral("USERNAME")).setAsString(login.current_user.trimmed());
+    funcionario->open();
+    if (funcionario->isEmpty() || funcionario->fieldByName(QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")).asInteger() != 1) {
+        ui::showMessage(tr("Usuário sem permissão para Liberar Divergência de Peso!"), ui::MessageType::Warning,
+                        ui::Buttons::Ok);
+        return;
+    }
+    if (!Q_PesagemItem->active() || Q_PesagemItem->isEmpty())
+        return;
+    // Without the grid (loading-place screen) the latest item is the one released.
+    if (!grdPesagens->isVisible())
+        Q_PesagemItem->first();
+    const auto recusa = [](const QString &texto) {
+        ui::showMessage(texto, ui::MessageType::Warning, ui::Buttons::Ok);
+        throw db::Abort();
+    };
+    if (Q_PesagemItem->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat() == 0
+        && Q_PesagemItem->fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat() == 0)
+        recusa(tr("Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!"));
+    if (Q_PesagemItem->fieldByName(QStringLiteral("DIVERGENTE")).asInteger() == 0)
+        recusa(tr("Atenção! Não possui divergência de pesos para justificar!"));
+    if (!Q_PesagemItem->fieldByName(QStringLiteral("JUSTIFICATIVA")).asString().trimmed().isEmpty())
+        recusa(tr("Atenção! Registro já Justificado!"));
+
+    Q_PesagemItem->edit();
+    TF_BalancaDetalheItemJustificativa dialogo(this);
+    try {
+        ui::runModal(dialogo);
+    } catch (...) {
+        Q_PesagemItem->cancel();
+        throw;
+    }
+    if (!dialogo.vConfirma) {
+        Q_PesagemItem->cancel();
+        return;
+    }
+    Q_PesagemItem->fieldByName(QStringLiteral("USUARIO_JUSTIFICATIVA")).setValue(UsuarioAtual());
+    Q_PesagemItem->fieldByName(QStringLiteral("DATA_JUSTIFICATIVA")).setValue(DataHoraServidor());
+    Q_PesagemItem->fieldByName(QStringLiteral("JUSTIFICATIVA")).setAsString(dialogo.edtJustificativa->toPlainText());
+    try {
+        Q_PesagemItem->post();
+    } catch (...) {
+        // Refused or not written: nothing of the release stays behind.
+        Q_PesagemItem->cancelUpdates();
+        throw;
+    }
 }

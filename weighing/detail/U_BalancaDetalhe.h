@@ -9,9 +9,14 @@
 #include <QPointer>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CapturaPeso;
+class TF_BalancaDetalheItem;
+namespace db {
+class UpdateSql;
+}
 struct TParametrizacaoPeriferico;
 
 // What the screen reads from the list that serves it (and the one value it writes back).
@@ -54,6 +59,8 @@ public:
         QDateTime leitura;
     };
     const std::vector<TrilhaPeso> &trilhaPendente() const { return m_trilha; }
+    // A frame or file as the trail keeps it: control bytes (start and stop codes) as <XX>.
+    static QString textoTrilha(const QByteArray &bruto);
 
     QVariant arquivo_balancao;
     int PERMITE_ALTERAR_PESO_BALANCAO = 0;
@@ -67,6 +74,12 @@ public:
     db::Query *Q_Estados;
     // Exit and entry weighings of the weighing, latest first (categories with partial control).
     db::Query *Q_PesagemItem;
+    // The same statement, to inspect the items without moving the grid's cursor.
+    db::Query *Q_ValidaItem;
+    db::UpdateSql *UPD_PesagemItem;
+
+    // The item screen both detail screens share (the module's, else one of this screen's own).
+    TF_BalancaDetalheItem *formItem();
 
     void NovoRegistro(db::Query &MTable) override;
     void AlteraRegistro(db::Query &MTable) override;
@@ -79,20 +92,28 @@ public:
     void FormClose(bool &allow) override;
     void B_NovoClick() override;
     void B_GravaClick() override;
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+    virtual void SpeedButton1Click();
+    virtual void SpeedButton2Click();
     void Spd_BrutoClick();
     void Spd_TaraClick();
     void SpeedButton3Click();
-    void DBEdit2Exit();
+    virtual void DBEdit2Exit();
     void DBEdit3Enter();
-    void DBEdit3Exit();
+    virtual void DBEdit3Exit();
     void cmbUFExit();
     void DBEdit1Exit();
     void btnControleVeiculoClick();
     void edtControleVeiculoExit();
     // F3 in the entry-record number opens the entry-record search (when its button is enabled).
     void edtControleVeiculoKeyDown(int key);
+    void btnInserirPesagensClick();
+    void btnAlterarPesagensClick();
+    // Release of the current item's divergence by an authorised employee.
+    virtual void btnLiberarDivergenciaClick();
+    void Q_PesagemItemAfterInsert(db::Query &item);
+    void Q_PesagemItemBeforePost(db::Query &item);
+    void Q_PesagemItemAfterPost(db::Query &item);
+    virtual void Q_PesagemItemAfterScroll();
 
     // Display state of a capture button: the glyph index of imgList it shows.
     static int glifo(const QToolButton *botao);
@@ -100,20 +121,32 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Shared with the loading-place screen, which weighs the same record its own way.
+    bool RomaneioFaturado(double pesagem);
+    void ValidaTaraVeiculo();
+    void exigeEdicao();
+    double peso(const QString &campo) const;
+    void registraTrilha(const QString &campo, double valor, const QString &origem, const QByteArray &bruto = {},
+                        const QDateTime &leitura = {});
+    void registraCaptura(const QString &campo);
+    void registraDigitado(const QString &campo, const QString &rotulo);
+    QString textoCurto(double v) const;
+    void ajustaAltura();
+    bool modoArquivo() const { return m_modoArquivo; }
+    void limpaTrilha() { m_trilha.clear(); }
+    const TContextoListaPesagem &contexto() const { return m_contexto; }
+    void reabreValidaItem();
 
 private:
     TContextoListaPesagem contextoDaLista() const;
-    bool RomaneioFaturado(double pesagem);
     void AtualizaBotoesCaptura(TipoCaptura tipo);
     // The reversal right and the invoiced-ticket refusal shared by both capture buttons.
     void verificaCaptura(const QString &campoPeso, TipoCaptura tipo, double id);
-    void ValidaTaraVeiculo();
     void abreJustificativa(bool aberta);
     void visibilidadePaineis();
     void permissoes();
     void aplicaConferencia();
     void registraConferencia(const QString &lado);
-    void ajustaAltura();
     void mascaraPlaca();
     void mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
     void mostraEstorno(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
@@ -121,14 +154,9 @@ private:
     void mostraAcaoCaptura();
     void confirmaEstorno(bool bruto);
     void corDivergencia(bool fora);
-    void exigeEdicao();
-    double peso(const QString &campo) const;
-    void registraTrilha(const QString &campo, double valor, const QString &origem, const QByteArray &bruto = {},
-                        const QDateTime &leitura = {});
-    void registraCaptura(const QString &campo);
-    void registraDigitado(const QString &campo, const QString &rotulo);
     void gravaTrilha();
-    QString textoCurto(double v) const;
+    void salvaAntesDoItem();
+    void editaItem(bool novo);
 
     static QString chavePlaca(const QVariant &uf, const QVariant &placa);
 
@@ -136,6 +164,8 @@ private:
     // The weighing ("Número Pesagem") and the state|plate whose vehicle was identified last.
     QPair<QVariant, QString> m_placaIdentificada;
     QLabel *m_avisoCancelada; // above the display while a cancelled weighing is shown
+    TF_BalancaDetalheItem *m_formItem = nullptr;
+    std::unique_ptr<db::UpdateSql> m_updItem;
     std::vector<TrilhaPeso> m_trilha;
     TContextoListaPesagem m_contexto;
     bool m_modoArquivo = false;

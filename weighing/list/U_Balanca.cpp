@@ -20,6 +20,8 @@
 
 #include "platform/widgets/DataMemo.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/detail/U_BalancaDetalheLocalEmbarque.h"
+#include "weighing/items/U_BalancaDetalheItem.h"
 
 #include <QCheckBox>
 #include <QScopedValueRollback>
@@ -172,19 +174,42 @@ void TF_Balanca::FormCreate()
 
 void TF_Balanca::criaDetalhes()
 {
+    if (!F_BalancaDetalheItem)
+        F_BalancaDetalheItem = new TF_BalancaDetalheItem(this);
+    ::F_BalancaDetalheItem = F_BalancaDetalheItem;
     if (!F_BalancaDetalhe)
         F_BalancaDetalhe = new TF_BalancaDetalhe(this);
     ::F_BalancaDetalhe = F_BalancaDetalhe;
+    if (!F_BalancaDetalheLocalEmbarque)
+        F_BalancaDetalheLocalEmbarque = new TF_BalancaDetalheLocalEmbarque(this);
+    ::F_BalancaDetalheLocalEmbarque = F_BalancaDetalheLocalEmbarque;
+}
+
+TF_BalancaDetalhe *TF_Balanca::detalheEmUso() const
+{
+    if (pesagem_local_Embarque == 1)
+        return F_BalancaDetalheLocalEmbarque;
+    return F_BalancaDetalhe;
 }
 
 void TF_Balanca::liberaDetalhes()
 {
     // The variables go first, so nothing reaches a screen being freed.
     TF_BalancaDetalhe *detalhe = F_BalancaDetalhe;
+    TF_BalancaDetalheLocalEmbarque *local = F_BalancaDetalheLocalEmbarque;
     F_BalancaDetalhe = nullptr;
+    F_BalancaDetalheLocalEmbarque = nullptr;
     if (::F_BalancaDetalhe == detalhe)
         ::F_BalancaDetalhe = nullptr;
+    if (::F_BalancaDetalheLocalEmbarque == local)
+        ::F_BalancaDetalheLocalEmbarque = nullptr;
+    TF_BalancaDetalheItem *item = F_BalancaDetalheItem;
+    F_BalancaDetalheItem = nullptr;
+    if (::F_BalancaDetalheItem == item)
+        ::F_BalancaDetalheItem = nullptr;
     delete detalhe;
+    delete local;
+    delete item;
 }
 
 void TF_Balanca::FormShow()
@@ -417,11 +442,10 @@ void TF_Balanca::B_NovoClick()
         recusa(tr("É necessário selecionar a Categoria !"), ui::MessageType::Error);
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
-    // Loading-place weighings use the gate screen until their own screen exists.
     const Posicao antes = posicao();
-    if (F_BalancaDetalhe) {
+    if (TF_BalancaDetalhe *detalhe = detalheEmUso()) {
         const QScopedValueRollback aberto(m_detalheAberto, true);
-        F_BalancaDetalhe->NovoRegistro(*MainTable);
+        detalhe->NovoRegistro(*MainTable);
     }
     // The new weighing when it was saved and belongs to the tab; otherwise the row as it was.
     Posicao depois = posicao();
@@ -436,9 +460,9 @@ void TF_Balanca::B_AlteraClick()
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
     const Posicao antes = posicao();
-    if (F_BalancaDetalhe) {
+    if (TF_BalancaDetalhe *detalhe = detalheEmUso()) {
         const QScopedValueRollback aberto(m_detalheAberto, true);
-        F_BalancaDetalhe->AlteraRegistro(*MainTable);
+        detalhe->AlteraRegistro(*MainTable);
     }
     voltaPara(antes);
 }
@@ -475,8 +499,8 @@ void TF_Balanca::B_ExcluiClick()
     TCF_Balanca::B_ExcluiClick();
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
-    if (F_BalancaDetalhe)
-        F_BalancaDetalhe->ExcluiRegistro(*MainTable, true, 0);
+    if (TF_BalancaDetalhe *detalhe = detalheEmUso())
+        detalhe->ExcluiRegistro(*MainTable, true, 0);
 }
 
 void TF_Balanca::btnCancelaClick()
@@ -533,13 +557,14 @@ void TF_Balanca::btnCancelaClick()
 
 QWidget *TF_Balanca::controleJustificativaTara() const
 {
-    // Loading-place weighings are edited on the gate screen for now.
-    return F_BalancaDetalhe ? F_BalancaDetalhe->edtJustificativa : nullptr;
+    TF_BalancaDetalhe *detalhe = detalheEmUso();
+    return detalhe ? detalhe->edtJustificativa : nullptr;
 }
 
 QWidget *TF_Balanca::controleUFPlaca() const
 {
-    return F_BalancaDetalhe ? F_BalancaDetalhe->cmbUF : nullptr;
+    TF_BalancaDetalhe *detalhe = detalheEmUso();
+    return detalhe ? detalhe->cmbUF : nullptr;
 }
 
 void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
@@ -702,6 +727,8 @@ void TF_Balanca::MainTableAfterPost(db::Query &DataSet)
     if (diferencaTara != 0 && editavel(controleJustificativaTara()))
         gerarNotify(DataSet.fieldByName(QStringLiteral("TARA_VEICULO")).asFloat(), DataSet.fieldByName(campoTara).asFloat(),
                     diferencaTara);
+    if (pesagem_local_Embarque == 1 && F_BalancaDetalheLocalEmbarque && F_BalancaDetalheLocalEmbarque->isVisible())
+        F_BalancaDetalheLocalEmbarque->AfterScrollMainTable();
 }
 
 void TF_Balanca::MainTableBeforeDelete(db::Query &DataSet)

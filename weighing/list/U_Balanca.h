@@ -11,6 +11,8 @@
 #include <QPointer>
 
 class TF_BalancaDetalhe;
+class TF_BalancaDetalheLocalEmbarque;
+class TF_BalancaDetalheItem;
 
 class TF_Balanca : public TCF_Balanca {
     Q_OBJECT
@@ -40,6 +42,10 @@ public:
     report::TextPage RDprint1;
 
     QPointer<TF_BalancaDetalhe> F_BalancaDetalhe;
+    // Serves the categories weighed at the place of loading.
+    QPointer<TF_BalancaDetalheLocalEmbarque> F_BalancaDetalheLocalEmbarque;
+    // The item screen both detail screens share.
+    QPointer<TF_BalancaDetalheItem> F_BalancaDetalheItem;
     // The company logo of the page tickets, read once per list screen.
     QImage logoTicket;
     bool logoTicketCarregado = false;
@@ -105,6 +111,8 @@ private:
     void habilitaLiberacao(db::Query &DataSet);
     void liberaDivergencia(qint64 idPesagem);
     void defineLocalEmbarque();
+    // The detail screen serving the category in use.
+    TF_BalancaDetalhe *detalheEmUso() const;
     QColor corLinha(int row, bool canceladas) const;
     // The operator's place in the list: the tab, the weighing, and its row should it leave the tab.
     struct Posicao {

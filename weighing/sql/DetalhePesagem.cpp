@@ -25,4 +25,14 @@ QStringList PermissoesCategoria()
     };
 }
 
+QStringList LocaisCarregamento()
+{
+    return {
+        QStringLiteral("SELECT L.CODIGO, L.DESCRICAO"),
+        QStringLiteral("  FROM (VALUES (0, CAST(NULL AS smallint), ''), (1, 1, 'Caixaria'), (2, 2, 'Tendal'))"),
+        QStringLiteral("       L(ORDEM, CODIGO, DESCRICAO)"),
+        QStringLiteral(" ORDER BY L.ORDEM"),
+    };
+}
+
 } // namespace sqlpesagem

@@ -10,4 +10,7 @@ QStringList CategoriaDetalhe();
 // The session user's rights in a category (no row: none). Parameter: ID_CATEGORIA_PESAGEM.
 QStringList PermissoesCategoria();
 
+// The loading places a partial or final gross is taken at: an empty entry, 1 "Caixaria", 2 "Tendal".
+QStringList LocaisCarregamento();
+
 } // namespace sqlpesagem

@@ -362,7 +362,7 @@ private slots:
     }
 
     // Categories with exit and entry control list the weighing's items, latest first, divergent
-    // ones in red, weights with thousands separators; the panel's buttons wait for the item screen.
+    // ones in red, weights with thousands separators; the panel's buttons open the item screen.
     void itensDaPesagem()
     {
         fmt::FormatSettings::setCurrent(fmt::FormatSettings::fromLocale(QLocale(QStringLiteral("pt_BR"))));
@@ -385,7 +385,8 @@ private slots:
         naTela = [&] {
             QVERIFY(det->pnlItemPesagem->isVisible());
             QVERIFY(det->pnlItens->isEnabled()); // the gross is still missing
-            QVERIFY(!det->btnInserirPesagens->isEnabled());
+            QVERIFY(det->btnInserirPesagens->isEnabled());
+            QVERIFY(det->btnAlterarPesagens->isEnabled());
             widgets::DataSetModel *m = det->modeloItens;
             QCOMPARE(m->rowCount(), 3);
             QStringList linhas;

@@ -13,11 +13,17 @@
 #include "tests/support/ParametrosDemo.h"
 #include "tests/support/TestDatabase.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/detail/U_BalancaDetalheLocalEmbarque.h"
+#include "weighing/items/U_BalancaDetalheItem.h"
+#include "weighing/items/U_BalancaDetalheItemJustificativa.h"
+#include "weighing/items/U_LoginOrdemCompra.h"
 #include "weighing/list/U_Balanca.h"
 #include "weighing/sql/AtualizaPesagem.h"
 #include "platform/db/Query.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -139,6 +145,8 @@ class TestBalancaPontaAPonta : public QObject {
     QStringList mensagens;
     QStringList erros;
     std::function<void(TF_BalancaDetalhe &)> naTela;
+    std::function<void(TF_BalancaDetalheItem &)> noItem;
+    QString usuarioLiberacao = QStringLiteral("supervisor");
 
     // The list of company 1, category 1 ("Entrada de Gado"), as the operator opens it.
     void abreCategoria1(TF_Balanca &lista)
@@ -195,6 +203,35 @@ class TestBalancaPontaAPonta : public QObject {
     }
     QString ultimaEstacao;
 
+    // The demo workstation's indicator as the simulator sends it, over TCP or a pseudo-terminal:
+    // the truck stops at 14 800, 29 600 and 45 200 kg in turn.
+    std::unique_ptr<testsupport::IndicatorSimulator> indicadorSimulado(const QString &link)
+    {
+        const bool tcp = link == QLatin1String("tcp");
+        auto sim = std::make_unique<testsupport::IndicatorSimulator>(
+            QStringList{tcp ? "--tcp" : "--pty"} + (tcp ? QStringList{"0"} : QStringList{})
+            + QStringList{"--profile", "truck", "--weights", "14800,29600,45200", "--ramp", "0.4", "--settle", "0.4",
+                          "--plateau", "2.5", "--seed", "11"});
+        const QString anunciado = sim->announced();
+        if (tcp)
+            tdb->exec(QStringLiteral("UPDATE tervo_pcp.parametro_balanca_item SET ip_porta = %1 WHERE id_parametro_balanca_item = 11")
+                          .arg(anunciado.toInt()));
+        else
+            tdb->exec(QStringLiteral("UPDATE tervo_pcp.parametro_balanca_item SET comunicacao = 'S', porta = '%1', bits_segundos = 9600,"
+                                     " bits_dados = 8, bits_parada = 1, paridade = 'Nenhum', controle_fluxo = 'Nenhum'"
+                                     " WHERE id_parametro_balanca_item = 11").arg(anunciado));
+        qputenv("ClientName", "DEMO");
+        return sim;
+    }
+
+    static void linksDoIndicador()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("tcp") << "tcp";
+        QTest::newRow("pseudo-terminal") << "pty";
+    }
+
+
 private slots:
     void init()
     {
@@ -211,7 +248,30 @@ private slots:
         erros.clear();
         mensagens.clear();
         ui::setExceptionHandler([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+        noItem = {};
         ui::setModalHandler([this](QDialog &d) {
+            if (auto *login = qobject_cast<TF_LoginOrdemCompra *>(&d)) {
+                d.show();
+                login->Edit1->setText(usuarioLiberacao);
+                login->Edit2->setText(testsupport::cluster().demoPassword);
+                QTest::keyClick(login->Edit2, Qt::Key_Return);
+                d.hide();
+                return d.result();
+            }
+            if (auto *motivo = qobject_cast<TF_BalancaDetalheItemJustificativa *>(&d)) {
+                d.show();
+                motivo->edtJustificativa->setPlainText(QStringLiteral("Carga devolvida pela filial de Dourados"));
+                motivo->btnOk->click();
+                d.hide();
+                return d.result();
+            }
+            if (auto *item = qobject_cast<TF_BalancaDetalheItem *>(&d)) {
+                d.show();
+                if (noItem)
+                    noItem(*item);
+                d.hide();
+                return d.result();
+            }
             auto *det = qobject_cast<TF_BalancaDetalhe *>(&d);
             if (!det)
                 return int(QDialog::Rejected);
@@ -381,6 +441,99 @@ private slots:
                                               "PESO_BRUTO 23850 INDICADOR <02>D023850<0D> operador"}));
         QCOMPARE(ultimaEstacao, QStringLiteral("DEMO"));
     }
+
+    // Weighing 1008 of the loading-place category on its own screen: tare, partial gross with
+    // the box section, final gross with the hanging rails; closed against its load ticket.
+    void localDeEmbarqueComIndicadorSimulado_data() { linksDoIndicador(); }
+    void localDeEmbarqueComIndicadorSimulado()
+    {
+        QFETCH(QString, link);
+        const auto sim = indicadorSimulado(link);
+        TF_Balanca lista;
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        lista.DBLookupComboBox1->setKeyValue(1);
+        lista.DBLookupComboBox2->setKeyValue(5);
+        lista.B_Localiza->click();
+        QVERIFY(lista.MainTable->locate("Número Pesagem", 1008));
+        bool propria = false;
+        naTela = [&](TF_BalancaDetalhe &det) {
+            auto *local = qobject_cast<TF_BalancaDetalheLocalEmbarque *>(&det);
+            propria = local != nullptr;
+            if (!local)
+                return;
+            db::Query *r = det.MainTable;
+            QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 14800.0, 30000);
+            det.SpeedButton2->click();
+            QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 29600.0, 30000);
+            local->btnBrutoParcial->click();
+            r->fieldByName("LOCAL_PESAGEM_PARCIAL").setValue(1);
+            QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 45200.0, 30000);
+            det.SpeedButton1->click();
+            QCOMPARE(r->fieldByName("Líquido (Kg)").asFloat(), 30400.0);
+            r->fieldByName("LOCAL_PESAGEM_FINAL").setValue(2);
+            det.B_Grava->click();
+        };
+        lista.B_Altera->click();
+        QVERIFY2(propria, "the category's weighings open on the loading-place screen");
+        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara::int || '/' || peso_bruto_parcial::int || '/' || local_pesagem_parcial"
+                                            " || '/' || peso_bruto::int || '/' || local_pesagem_final || '/' || peso_liquido::int"
+                                            " FROM tervo_pec.pesagem WHERE id_pesagem = 1008")).toString(),
+                 QStringLiteral("14800/29600/1/45200/2/30400"));
+        QCOMPARE(trilha(1008), (QStringList{"TARA 14800 INDICADOR <02>D014800<0D> operador",
+                                            "PESO_BRUTO_PARCIAL 29600 INDICADOR <02>D029600<0D> operador",
+                                            "PESO_BRUTO 45200 INDICADOR <02>D045200<0D> operador"}));
+    }
+
+    // Weighing 1007's truck comes back: its entry weight is taken on the item screen, which has the
+    // indicator meanwhile; the gate screen shows no reading until its own link reads again. The
+    // divergent item is released under the supervisor's login, then the next exit is recorded.
+    void itensComIndicadorSimulado_data() { linksDoIndicador(); }
+    void itensComIndicadorSimulado()
+    {
+        QFETCH(QString, link);
+        const auto sim = indicadorSimulado(link);
+        TF_Balanca lista;
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        lista.DBLookupComboBox1->setKeyValue(1);
+        lista.DBLookupComboBox2->setKeyValue(3);
+        lista.B_Localiza->click();
+        QVERIFY(lista.MainTable->locate("Número Pesagem", 1007));
+        noItem = [&](TF_BalancaDetalheItem &item) {
+            QTRY_COMPARE_WITH_TIMEOUT(item.captura()->Numero, 29600.0, 30000);
+            (item.estadoEntrada() == TF_BalancaDetalheItem::Estado::Aberto ? item.btnPesoBrutoEntrada : item.btnPesoBrutoSaida)
+                ->click();
+            item.B_Grava->click();
+        };
+        naTela = [&](TF_BalancaDetalhe &det) {
+            QTRY_VERIFY_WITH_TIMEOUT(det.Numero() > 0, 30000);
+            QVERIFY(det.Q_PesagemItem->locate("ID_PESAGEM_ITEM", 2));
+            det.btnAlterarPesagens->click();
+            // The screen took its link back with nothing read on it yet.
+            QCOMPARE(det.lblPesoBruto->text(), CapturaPeso::textoSemLeitura());
+            QTRY_VERIFY_WITH_TIMEOUT(det.lblPesoBruto->text() != CapturaPeso::textoSemLeitura(), 10000);
+            QVERIFY(det.Q_PesagemItem->locate("ID_PESAGEM_ITEM", 2));
+            QCOMPARE(det.Q_PesagemItem->fieldByName("DIVERGENTE").asInteger(), 1);
+            det.btnInserirPesagens->click(); // refused: the divergence is not justified
+            det.btnLiberarDivergencia->click();
+            det.btnInserirPesagens->click();
+            det.B_Sair->click();
+        };
+        lista.B_Altera->click();
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QCOMPARE(mensagens, QStringList{"Atenção! É necessário justificar o ultimo registro divergente!"});
+        QCOMPARE(tdb->scalar("SELECT peso_entrada::int || '/' || justificativa || '/' || usuario_justificativa"
+                             " FROM tervo_pec.pesagem_item WHERE id_pesagem_item = 2").toString(),
+                 QStringLiteral("29600/Carga devolvida pela filial de Dourados/OPERADOR"));
+        QCOMPARE(tdb->scalar("SELECT count(*) || '/' || min(peso_saida)::int FROM tervo_pec.pesagem_item"
+                             " WHERE id_pesagem = 1007 AND id_pesagem_item > 2").toString(),
+                 QStringLiteral("1/29600"));
+        QCOMPARE(trilha(1007), (QStringList{"PESO_ENTRADA 29600 INDICADOR <02>D029600<0D> operador",
+                                            "PESO_SAIDA 29600 INDICADOR <02>D029600<0D> operador"}));
+    }
+
 
     // Another workstation saved the same weighing meanwhile, a weight or only the driver's name:
     // this screen's save is refused with a message, the stored values stay, and the operator's

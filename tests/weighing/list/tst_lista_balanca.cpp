@@ -14,6 +14,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "SessaoDemo.h"
 #include "tests/support/TestDatabase.h"
+#include "weighing/detail/U_BalancaDetalheLocalEmbarque.h"
 #include "weighing/list/U_Balanca.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "framework/C_FiltroGlobal2.h"
@@ -809,9 +810,10 @@ private slots:
     void regrasLeemOsControlesDoDetalhe()
     {
         f->usaControles = false;
-        auto *justificativa = f->findChild<QWidget *>(QStringLiteral("edtJustificativa"));
-        auto *uf = f->findChild<QWidget *>(QStringLiteral("cmbUF"));
-        QVERIFY(justificativa && uf);
+        // The item screen has a justification memo of its own: the gate screen's is the one.
+        QVERIFY(f->F_BalancaDetalhe);
+        QWidget *justificativa = f->F_BalancaDetalhe->edtJustificativa;
+        QWidget *uf = f->F_BalancaDetalhe->cmbUF;
         escolhe(1, 0);
 
         justificativa->setEnabled(true);
@@ -831,6 +833,41 @@ private slots:
         uf->hide();
         QVERIFY(grava());
         QVERIFY(mensagens.isEmpty());
+    }
+
+    // Loading-place categories are saved by their own screen's rules: its memo and plate state
+    // count, the other screen's do not.
+    void regrasLeemOsControlesDaTelaDaCategoria_data()
+    {
+        QTest::addColumn<int>("categoria");
+        QTest::addColumn<bool>("localEmbarque");
+        QTest::newRow("gate") << 1 << false;
+        QTest::newRow("loading place") << 5 << true;
+    }
+    void regrasLeemOsControlesDaTelaDaCategoria()
+    {
+        QFETCH(int, categoria);
+        QFETCH(bool, localEmbarque);
+        f->usaControles = false;
+        escolhe(categoria, 0);
+        QCOMPARE(f->pesagem_local_Embarque, localEmbarque ? 1 : 0);
+        TF_BalancaDetalhe *usada = localEmbarque ? f->F_BalancaDetalheLocalEmbarque.data() : f->F_BalancaDetalhe.data();
+        TF_BalancaDetalhe *outra = localEmbarque ? f->F_BalancaDetalhe.data() : f->F_BalancaDetalheLocalEmbarque.data();
+        QVERIFY(usada && outra);
+        outra->edtJustificativa->setEnabled(true);
+        outra->edtJustificativa->setReadOnly(false);
+        outra->cmbUF->show();
+        usada->edtJustificativa->setReadOnly(true);
+        usada->cmbUF->hide();
+        novaPesagem(QStringLiteral("ABC"), 0, 10000);
+        QVERIFY2(grava(), qPrintable(textos().join('\n')));
+
+        f->MainTable->edit();
+        usada->edtJustificativa->setEnabled(true);
+        usada->edtJustificativa->setReadOnly(false);
+        QVERIFY(!grava());
+        QCOMPARE(textos(), QStringList{"É necessário justificar a diferença de peso da tara, por favor verifique!"});
+        f->MainTable->cancelUpdates();
     }
 
     void entradaDoVeiculoObrigatoria()

@@ -1,0 +1,346 @@
+// The loading-place screen driven offscreen over the list's record: tare, partial and final gross
+// with their loading places, the places' consistency, manual closing and reopening, the reversal
+// right asked on every press, the reversal order, and the partial controls' state.
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalRunner.h"
+#include "scale/CapturaPeso.h"
+#include "tests/support/ParametrosDemo.h"
+#include "weighing/detail/U_BalancaDetalheLocalEmbarque.h"
+#include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/ListaPesagem.h"
+
+#include "../sql/BaseSql.h"
+
+#include <QDialog>
+#include <QtTest>
+
+class TestBalancaLocalEmbarque : public QObject {
+    Q_OBJECT
+    basesql::Base b;
+    std::unique_ptr<db::Query> lista;
+    std::unique_ptr<db::Query> venda;
+    db::UpdateSql upd;
+    TParametrizacaoPeriferico parametros;
+    double nDiferencaPeso = 0;
+    TF_BalancaDetalheLocalEmbarque *det = nullptr;
+    QStringList mensagens;
+    QStringList erros;
+    std::function<void()> naTela;
+
+    void abre(qint64 id, const QString &situacao = QStringLiteral("P"))
+    {
+        lista->close();
+        const QVariantMap p = b.lista(situacao, 5);
+        for (auto it = p.begin(); it != p.end(); ++it)
+            lista->paramByName(it.key()).setValue(it.value());
+        lista->open();
+        QVERIFY(lista->locate(QStringLiteral("Número Pesagem"), id));
+        det->AlteraRegistro(*lista);
+    }
+
+    void estavel(double peso)
+    {
+        det->captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D%1\r").arg(int(peso), 6, 10, QLatin1Char('0')));
+    }
+    double campo(const QString &nome) const { return lista->fieldByName(nome).asFloat(); }
+    QVariant valor(const QString &nome) const { return lista->value(nome); }
+    QString banco(const QString &sql) { return b.tdb->scalar(sql).toString(); }
+
+    // A loading-place weighing: tare, partial with its place, final with its place.
+    void insere(qint64 id, double tara, double parcial, const QString &local1, double final, const QString &local2)
+    {
+        b.insere({.id = id, .categoria = 5, .bruto = QString::number(final), .tara = QString::number(tara)});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET peso_bruto_parcial = %2, local_pesagem_parcial = %3,"
+                                   " local_pesagem_final = %4, data_tara = CASE WHEN tara > 0 THEN localtimestamp(0) - interval '2 hours' END,"
+                                   " data_peso_bruto_parcial = CASE WHEN %2 > 0 THEN localtimestamp(0) - interval '1 hour' END,"
+                                   " data_peso_bruto = CASE WHEN peso_bruto > 0 THEN localtimestamp(0) END,"
+                                   " peso_liquido = CASE WHEN peso_bruto > 0 THEN peso_bruto - tara ELSE %2 - tara END"
+                                   " WHERE id_pesagem = %1")
+                        .arg(id).arg(parcial).arg(local1, local2));
+    }
+
+private slots:
+    void init()
+    {
+        b.inicia();
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao, confere_faturamento,"
+                                   " utiliza_ctrl_pesagem_parcial, pesagem_local_embarque) VALUES (5, 'Embarque', 0, 0, 1)"));
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.categoria_pesagem_usuario VALUES (5, 'OPERADOR', 0, 0, 1)"));
+        b.tdb->exec(QStringLiteral("DELETE FROM tervo.config_tervo"));
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo.config_tervo (arquivo_balancao, utiliza_validacao_carga_exped) VALUES (NULL, 0)"));
+        lista = std::make_unique<db::Query>();
+        lista->setSql(sqlpesagem::MainTable());
+        lista->setCachedUpdates(true);
+        sqlpesagem::ConfiguraUPD_MainTable(upd);
+        lista->setUpdateObject(&upd);
+        venda = std::make_unique<db::Query>();
+        venda->setSql(sqlpesagem::Q_ParametrosVenda());
+        venda->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+        venda->open();
+        parametros = testsupport::parametrosDemo();
+        det = new TF_BalancaDetalheLocalEmbarque();
+        TContextoListaPesagem c;
+        c.parametroPeriferico = &parametros;
+        c.Q_ParametrosVenda = venda.get();
+        c.nDiferencaPeso = &nDiferencaPeso;
+        det->setContextoLista(c);
+        mensagens.clear();
+        erros.clear();
+        naTela = {};
+        ui::setMessageHandler([this](const QString &texto, ui::MessageType, ui::Buttons) {
+            mensagens << texto;
+            return ui::Answer::Ok;
+        });
+        ui::setExceptionHandler([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+        ui::setModalHandler([this](QDialog &dialog) {
+            dialog.show();
+            if (naTela)
+                naTela();
+            dialog.hide();
+            return 0;
+        });
+    }
+
+    void cleanup()
+    {
+        ui::setModalHandler({});
+        ui::setMessageHandler({});
+        ui::setExceptionHandler({});
+        delete det;
+        det = nullptr;
+        venda.reset();
+        lista.reset();
+        b.encerra();
+    }
+
+    // Tare, partial and final from stable readings: the net follows the latest gross, each gross
+    // leaves its place to be chosen, and the save waits for both places.
+    void taraParcialEFinal()
+    {
+        insere(30, 0, 0, "NULL", 0, "NULL");
+        naTela = [&] {
+            estavel(14000);
+            det->SpeedButton2->click();
+            estavel(26000);
+            det->btnBrutoParcial->click();
+            QCOMPARE(campo("Líquido (Kg)"), 12000.0);
+            QVERIFY(valor("LOCAL_PESAGEM_PARCIAL").isNull());
+            QVERIFY(!valor("Data Peso Bruto Parcial").isNull());
+            estavel(38000);
+            det->SpeedButton1->click();
+            QCOMPARE(campo("Líquido (Kg)"), 24000.0);
+            QVERIFY(valor("LOCAL_PESAGEM_FINAL").isNull());
+            // Both grosses taken: the partial is done.
+            QVERIFY(!det->btnBrutoParcial->isEnabled());
+            QVERIFY(!det->cbmPesagem1->isEnabled());
+            QVERIFY(!det->adrock_bruto_parcial->isEnabled());
+            det->B_Grava->click();
+            QCOMPARE(mensagens.value(0), QStringLiteral("Informe o Local de Carregamento da \"2ª Pesagem\"."));
+            lista->fieldByName("LOCAL_PESAGEM_FINAL").setValue(2);
+            det->B_Grava->click();
+            QCOMPARE(mensagens.value(1), QStringLiteral("Informe o Local de Carregamento da \"1ª Pesagem\"."));
+            lista->fieldByName("LOCAL_PESAGEM_PARCIAL").setValue(1);
+            det->B_Grava->click();
+        };
+        abre(30);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(banco("SELECT tara::int || '/' || peso_bruto_parcial::int || '/' || local_pesagem_parcial || '/'"
+                       " || peso_bruto::int || '/' || local_pesagem_final || '/' || peso_liquido::int"
+                       " FROM tervo_pec.pesagem WHERE id_pesagem = 30"),
+                 QStringLiteral("14000/26000/1/38000/2/24000"));
+        QCOMPARE(banco("SELECT string_agg(campo || ' ' || valor::int || ' ' || origem, ', ' ORDER BY id_trilha_peso)"
+                       " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = 30"),
+                 QStringLiteral("TARA 14000 INDICADOR, PESO_BRUTO_PARCIAL 26000 INDICADOR, PESO_BRUTO 38000 INDICADOR"));
+    }
+
+    void locaisCarregamento_data()
+    {
+        QTest::addColumn<double>("parcial");
+        QTest::addColumn<QString>("local1");
+        QTest::addColumn<double>("final");
+        QTest::addColumn<QString>("local2");
+        QTest::addColumn<QString>("mensagem"); // empty: saved
+        QTest::newRow("places 1 and 1") << 26000.0 << "1" << 38000.0 << "1"
+                                        << "A \"1ª Pesagem\" e a \"2ª Pesagem\" não podem ter o mesmo \"Local de carregamento\".";
+        QTest::newRow("places 1 and 2") << 26000.0 << "1" << 38000.0 << "2" << "";
+        QTest::newRow("partial without place") << 26000.0 << "NULL" << 0.0 << "NULL"
+                                               << "Informe o Local de Carregamento da \"1ª Pesagem\".";
+        QTest::newRow("final without place") << 0.0 << "NULL" << 38000.0 << "NULL"
+                                             << "Informe o Local de Carregamento da \"2ª Pesagem\".";
+        QTest::newRow("nothing weighed yet") << 0.0 << "NULL" << 0.0 << "NULL" << "";
+    }
+
+    void locaisCarregamento()
+    {
+        QFETCH(double, parcial);
+        QFETCH(QString, local1);
+        QFETCH(double, final);
+        QFETCH(QString, local2);
+        QFETCH(QString, mensagem);
+        insere(31, 14000, parcial, local1, final, local2);
+        naTela = [&] {
+            det->DBMemoObservacao->setPlainText(QStringLiteral("carga conferida"));
+            det->B_Grava->click();
+        };
+        abre(31, final > 0 ? QStringLiteral("F") : QStringLiteral("P"));
+        QCOMPARE(mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(banco("SELECT coalesce(observacao, '-') FROM tervo_pec.pesagem WHERE id_pesagem = 31"),
+                 mensagem.isEmpty() ? QStringLiteral("carga conferida") : QStringLiteral("-"));
+    }
+
+    // A partial gross closed by hand becomes the final gross with its place; reopening moves it back.
+    void fecharEReabrir()
+    {
+        insere(32, 14000, 26000, "1", 0, "NULL");
+        naTela = [&] {
+            QVERIFY(det->btnFecharPesagem->isEnabled());
+            QCOMPARE(det->btnFecharPesagem->text(), QStringLiteral("&Fechar Pesagem"));
+            const QVariant dataParcial = valor("Data Peso Bruto Parcial");
+            det->btnFecharPesagem->click();
+            QCOMPARE(campo("Peso Bruto (Kg)"), 26000.0);
+            QCOMPARE(valor("LOCAL_PESAGEM_FINAL").toInt(), 1);
+            QCOMPARE(valor("Data Peso Bruto"), dataParcial);
+            QVERIFY(valor("Peso Bruto Parcial (Kg)").isNull());
+            QVERIFY(valor("LOCAL_PESAGEM_PARCIAL").isNull());
+            QVERIFY(!valor("DATA_ENCERRAMENTO_MANUAL").isNull());
+            QCOMPARE(valor("USUARIO_ENCERRAMENTO_MANUAL").toString().toUpper(), QStringLiteral("OPERADOR"));
+            QCOMPARE(campo("Líquido (Kg)"), 12000.0);
+            QCOMPARE(det->btnFecharPesagem->text(), QStringLiteral("&Reabrir Pesagem"));
+            QVERIFY(det->btnFecharPesagem->isEnabled());
+
+            det->btnFecharPesagem->click();
+            QCOMPARE(campo("Peso Bruto Parcial (Kg)"), 26000.0);
+            QCOMPARE(valor("LOCAL_PESAGEM_PARCIAL").toInt(), 1);
+            QCOMPARE(valor("Data Peso Bruto Parcial"), dataParcial);
+            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
+            QVERIFY(valor("LOCAL_PESAGEM_FINAL").isNull());
+            QVERIFY(valor("DATA_ENCERRAMENTO_MANUAL").isNull());
+            QCOMPARE(det->btnFecharPesagem->text(), QStringLiteral("&Fechar Pesagem"));
+
+            det->btnFecharPesagem->click();
+            det->B_Grava->click();
+        };
+        abre(32);
+        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
+        QCOMPARE(banco("SELECT peso_bruto::int || '/' || local_pesagem_final || '/' || coalesce(peso_bruto_parcial::text, 'vazio')"
+                       " || '/' || (data_encerramento_manual IS NOT NULL) FROM tervo_pec.pesagem WHERE id_pesagem = 32"),
+                 QStringLiteral("26000/1/vazio/true"));
+        QCOMPARE(banco("SELECT string_agg(campo || ' ' || valor::int || ' ' || origem, ', ' ORDER BY id_trilha_peso)"
+                       " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = 32"),
+                 QStringLiteral("PESO_BRUTO 26000 MANUAL, PESO_BRUTO_PARCIAL 0 MANUAL, PESO_BRUTO_PARCIAL 26000 MANUAL, "
+                                "PESO_BRUTO 0 MANUAL, PESO_BRUTO 26000 MANUAL, PESO_BRUTO_PARCIAL 0 MANUAL"));
+    }
+
+    // Every press of a capture button asks for the reversal right, capture and reversal alike.
+    void direitoDeEstornoEmCadaToque_data()
+    {
+        QTest::addColumn<int>("estornar");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<double>("antes");
+        QTest::addColumn<double>("depois");
+        QTest::newRow("tare capture, no right") << 0 << "tara" << "Tara (Kg)" << 0.0 << 0.0;
+        QTest::newRow("tare capture, right") << 1 << "tara" << "Tara (Kg)" << 0.0 << 15000.0;
+        QTest::newRow("partial capture, no right") << 0 << "parcial" << "Peso Bruto Parcial (Kg)" << 0.0 << 0.0;
+        QTest::newRow("partial capture, right") << 1 << "parcial" << "Peso Bruto Parcial (Kg)" << 0.0 << 15000.0;
+        QTest::newRow("final reversal, no right") << 0 << "final" << "Peso Bruto (Kg)" << 30000.0 << 30000.0;
+        QTest::newRow("final reversal, right") << 1 << "final" << "Peso Bruto (Kg)" << 30000.0 << 0.0;
+    }
+
+    void direitoDeEstornoEmCadaToque()
+    {
+        QFETCH(int, estornar);
+        QFETCH(QString, botao);
+        QFETCH(QString, campo);
+        QFETCH(double, antes);
+        QFETCH(double, depois);
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_estornar_peso_balancao = %1").arg(estornar));
+        const double tara = botao == QLatin1String("tara") ? 0 : 14000;
+        insere(33, tara, 0, "NULL", botao == QLatin1String("final") ? antes : 0, botao == QLatin1String("final") ? "2" : "NULL");
+        naTela = [&] {
+            estavel(15000);
+            QToolButton *pressionado = botao == QLatin1String("tara")      ? det->SpeedButton2
+                                       : botao == QLatin1String("parcial") ? det->btnBrutoParcial
+                                                                           : det->SpeedButton1;
+            pressionado->click();
+            QCOMPARE(lista->fieldByName(campo).asFloat(), depois);
+        };
+        abre(33, botao == QLatin1String("final") ? QStringLiteral("F") : QStringLiteral("P"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QCOMPARE(mensagens, estornar ? QStringList()
+                                     : QStringList{QStringLiteral("Atenção! Operação não permitida, usuário sem permissão de estorno"
+                                                                  " na Categoria de Pesagem 5-Embarque")});
+    }
+
+    void grossAntesDaTara_data()
+    {
+        QTest::addColumn<bool>("parcial");
+        QTest::newRow("partial") << true;
+        QTest::newRow("final") << false;
+    }
+
+    void grossAntesDaTara()
+    {
+        QFETCH(bool, parcial);
+        insere(34, 0, 0, "NULL", 0, "NULL");
+        naTela = [&] {
+            estavel(26000);
+            (parcial ? det->btnBrutoParcial : det->SpeedButton1)->click();
+            QCOMPARE(campo(parcial ? "Peso Bruto Parcial (Kg)" : "Peso Bruto (Kg)"), 0.0);
+        };
+        abre(34);
+        QCOMPARE(mensagens, QStringList{QStringLiteral("Primeiro deve-se registrar a pesagem da \"Tara\".")});
+    }
+
+    // Weights go back in the order they came: the tare stays while a later gross stands.
+    void ordemDoEstorno_data()
+    {
+        QTest::addColumn<double>("parcial");
+        QTest::addColumn<double>("final");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("partial after the tare")
+            << 26000.0 << 0.0 << "Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial";
+        QTest::newRow("final after the tare") << 0.0 << 38000.0 << "Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final";
+        QTest::newRow("nothing after the tare") << 0.0 << 0.0 << "";
+    }
+
+    void ordemDoEstorno()
+    {
+        QFETCH(double, parcial);
+        QFETCH(double, final);
+        QFETCH(QString, mensagem);
+        insere(35, 14000, parcial, parcial > 0 ? "1" : "NULL", final, final > 0 ? "2" : "NULL");
+        naTela = [&] {
+            det->SpeedButton2->click();
+            QCOMPARE(campo("Tara (Kg)"), mensagem.isEmpty() ? 0.0 : 14000.0);
+        };
+        abre(35, final > 0 ? QStringLiteral("F") : QStringLiteral("P"));
+        QCOMPARE(mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    }
+
+    void telaDoLocalDeEmbarque()
+    {
+        insere(36, 14880, 23100, "1", 0, "NULL");
+        naTela = [&] {
+            QVERIFY(!det->Pnl_Conferencia->isVisible());
+            QVERIFY(!det->DBTextLiquido->isVisible());
+            QVERIFY(det->PnlTaraVeiculo->isVisible());
+            QCOMPARE(det->cbmPesagem1->text(), QStringLiteral("Caixaria"));
+            QCOMPARE(det->cbmPesagem2->count(), 3);
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->btnBrutoParcial), 2);
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), 0);
+            det->resize(1024, 768);
+            QCoreApplication::processEvents();
+            det->grab().save(QStringLiteral("/tmp/local_embarque.png"));
+        };
+        abre(36);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestBalancaLocalEmbarque)
+#include "tst_balanca_local_embarque.moc"

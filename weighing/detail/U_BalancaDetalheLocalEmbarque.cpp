@@ -1,0 +1,564 @@
+#include "U_BalancaDetalheLocalEmbarque.h"
+
+#include "host/U_TERVO.h"
+#include "host/U_TERVO_Controles.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Query.h"
+#include "platform/db/TempQuery.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/MessageService.h"
+#include "platform/widgets/ControlEvents.h"
+#include "scale/CapturaPeso.h"
+#include "weighing/sql/DetalhePesagem.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TF_BalancaDetalheLocalEmbarque *F_BalancaDetalheLocalEmbarque = nullptr;
+
+namespace {
+
+const QString campoFinal = QStringLiteral("Peso Bruto (Kg)");
+const QString campoParcial = QStringLiteral("Peso Bruto Parcial (Kg)");
+const QString campoTara = QStringLiteral("Tara (Kg)");
+const QString dataFinal = QStringLiteral("Data Peso Bruto");
+const QString dataParcial = QStringLiteral("Data Peso Bruto Parcial");
+const QString dataTara = QStringLiteral("Data Tara");
+const QString localParcial = QStringLiteral("LOCAL_PESAGEM_PARCIAL");
+const QString localFinal = QStringLiteral("LOCAL_PESAGEM_FINAL");
+const QString dataEncerramento = QStringLiteral("DATA_ENCERRAMENTO_MANUAL");
+
+// An empty date counts as earlier than any date.
+bool anterior(const QVariant &a, const QVariant &b)
+{
+    const QDateTime da = a.toDateTime();
+    const QDateTime db = b.toDateTime();
+    return !da.isValid() ? db.isValid() : (db.isValid() && da < db);
+}
+
+void recusa(const QString &texto, ui::MessageType tipo)
+{
+    ui::showMessage(texto, tipo, ui::Buttons::Ok);
+    throw db::Abort();
+}
+
+} // namespace
+
+TF_BalancaDetalheLocalEmbarque::TF_BalancaDetalheLocalEmbarque(QWidget *parent) : TF_BalancaDetalhe(parent)
+{
+    setObjectName(QStringLiteral("F_BalancaDetalheLocalEmbarque"));
+    btnFecharPesagem = addToolButton(QStringLiteral("btnFecharPesagem"), QStyle::SP_DialogYesButton, Template_Separator2);
+    montaPainel();
+
+    Q_LocalPesagem1 = new db::Query(this);
+    Q_LocalPesagem1->setObjectName(QStringLiteral("Q_LocalPesagem1"));
+    Q_LocalPesagem1->setSql(sqlpesagem::LocaisCarregamento());
+    Q_LocalPesagem2 = new db::Query(this);
+    Q_LocalPesagem2->setObjectName(QStringLiteral("Q_LocalPesagem2"));
+    Q_LocalPesagem2->setSql(sqlpesagem::LocaisCarregamento());
+    cbmPesagem1->setListSource(Q_LocalPesagem1, QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"));
+    cbmPesagem2->setListSource(Q_LocalPesagem2, QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"));
+
+    const auto liga = [](QAbstractButton *b, std::function<void()> fn) {
+        QObject::connect(b, &QAbstractButton::clicked, b, [fn = std::move(fn)] { ui::guarded(fn); });
+    };
+    liga(btnBrutoParcial, [this] { btnBrutoParcialClick(); });
+    liga(btnFecharPesagem, [this] { btnFecharPesagemClick(); });
+    widgets::setOnExit(DBEdit8, [this](QWidget *) { DBEdit8Exit(); });
+    // The place chosen is written at once; the closing button follows it.
+    connect(cbmPesagem1, &widgets::LookupComboBox::closedUp, this, [this] { ui::guarded([this] { AfterScrollMainTable(); }); });
+    connect(cbmPesagem2, &widgets::LookupComboBox::closedUp, this, [this] { ui::guarded([this] { AfterScrollMainTable(); }); });
+
+    retranslateUi();
+    if (!F_BalancaDetalheLocalEmbarque)
+        F_BalancaDetalheLocalEmbarque = this;
+}
+
+TF_BalancaDetalheLocalEmbarque::~TF_BalancaDetalheLocalEmbarque()
+{
+    if (F_BalancaDetalheLocalEmbarque == this)
+        F_BalancaDetalheLocalEmbarque = nullptr;
+}
+
+// The weighing panel of this screen: tare, partial gross and final gross from top to bottom, each
+// gross with its loading place; no net weight and no conference. The vehicle-tare panel stands on
+// its own below the weighing panel.
+void TF_BalancaDetalheLocalEmbarque::montaPainel()
+{
+    auto *origem = new QWidget(this);
+    setupUi(origem);
+    while (QLayoutItem *item = layLocalEmbarque->takeAt(0))
+        delete item;
+
+    auto *grade = qobject_cast<QGridLayout *>(Pnl_Pesagem->layout());
+    while (QLayoutItem *item = grade->takeAt(0))
+        delete item;
+    const auto rotulo = [this](const char *nome) { return Pnl_Pesagem->findChild<QLabel *>(QLatin1String(nome)); };
+    const auto linha = [grade](int r, std::initializer_list<QWidget *> ws) {
+        int c = 0;
+        for (QWidget *w : ws)
+            grade->addWidget(w, r, c++);
+    };
+    linha(0, {SpeedButton2, DBEdit3, rotulo("lblKgTara"), adrock_tara, txtDataTara});
+    grade->addWidget(lblLocalCarregamento, 0, 5, 1, 2);
+    linha(1, {btnBrutoParcial, DBEdit8, lblKgParcial, adrock_bruto_parcial, txtDataBrutoParcial, lblPesagem1, cbmPesagem1});
+    linha(2, {SpeedButton1, DBEdit2, rotulo("lblKgBruto"), adrock_peso_bruto, txtDataPesoBruto, lblPesagem2, cbmPesagem2});
+    grade->addWidget(rotulo("lblObservacao"), 3, 0);
+    grade->addWidget(DBMemoObservacao, 3, 1, 1, 6);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(6, 1);
+    for (QWidget *w : {static_cast<QWidget *>(DBTextLiquido), static_cast<QWidget *>(rotulo("lblPesoLiquido")),
+                       static_cast<QWidget *>(rotulo("lblKgLiquido"))})
+        if (w)
+            w->hide();
+    delete origem;
+
+    Pnl_Conferencia->hide();
+    if (auto *raiz = qobject_cast<QVBoxLayout *>(Client->layout())) {
+        PnlTaraVeiculo->parentWidget()->layout()->removeWidget(PnlTaraVeiculo);
+        raiz->insertWidget(raiz->indexOf(PnlDetalhes), PnlTaraVeiculo);
+    }
+    btnBrutoParcial->setIcon(imgList.at(0));
+    adrock_bruto_parcial->setWithTime(true);
+    DBEdit8->setAlignment(DBEdit2->alignment());
+    DBEdit8->setMinimumWidth(DBEdit2->minimumWidth());
+    cbmPesagem1->setMinimumWidth(110);
+    cbmPesagem2->setMinimumWidth(110);
+}
+
+void TF_BalancaDetalheLocalEmbarque::retranslateUi()
+{
+    Ui::TF_BalancaDetalheLocalEmbarque::retranslateUi(this);
+    setWindowTitle(tr("Pesagem no Local de Embarque"));
+    btnLiberarDivergencia->setText(tr("&Liberar Divergência"));
+    btnBrutoParcial->setToolTip(tr("Ler o peso bruto \"Parcial\""));
+    SpeedButton2->setText(tr("            &Tara"));
+    SpeedButton1->setText(tr("   &Bruto Final"));
+    if (MainTable && MainTable->active() && !MainTable->fieldByName(dataEncerramento).isNull())
+        btnFecharPesagem->setText(tr("&Reabrir Pesagem"));
+    else
+        btnFecharPesagem->setText(tr("&Fechar Pesagem"));
+}
+
+void TF_BalancaDetalheLocalEmbarque::changeEvent(QEvent *event)
+{
+    TF_BalancaDetalhe::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+// ---- Showing --------------------------------------------------------------------------------
+
+void TF_BalancaDetalheLocalEmbarque::FormShow()
+{
+    const auto liga = [this](auto *controle, const QString &campo) {
+        controle->setDataSet(MainTable);
+        controle->setFieldName(campo);
+    };
+    liga(DBEdit8, campoParcial);
+    liga(adrock_bruto_parcial, dataParcial);
+    liga(txtDataBrutoParcial, dataParcial);
+    liga(cbmPesagem1, localParcial);
+    liga(cbmPesagem2, localFinal);
+    for (db::Query *q : {Q_LocalPesagem1, Q_LocalPesagem2}) {
+        q->close();
+        q->open();
+    }
+
+    TF_BalancaDetalhe::FormShow();
+
+    pnlItemPesagem->hide();
+    Pnl_Conferencia->hide();
+    pnlDadosClassificacaoGraos->hide();
+    pnlDocumentoControle->hide();
+    PnlTaraVeiculo->show();
+    painelDetalhes();
+
+    // The gate screen's rights: typed weights and dates follow the gross and tare editors.
+    const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1;
+    DBEdit8->setReadOnly(!digita);
+    corEditor(DBEdit8, digita);
+    adrock_bruto_parcial->setVisible(digita);
+    txtDataBrutoParcial->setVisible(!digita);
+    SpeedButton1->setEnabled(true);
+    SpeedButton2->setEnabled(true);
+
+    const bool cancelada = MainTable->fieldByName(QStringLiteral("CANCELADO")).asInteger() == 1;
+    m_travada = cancelada || !MainTable->fieldByName(QStringLiteral("DATA_SAIDA_CONTROLE")).asString().trimmed().isEmpty();
+    if (m_travada)
+        HabilitaControles(pnlPesagens, false);
+
+    if (Q_PesagemItem->active())
+        Q_PesagemItemAfterScroll();
+    else
+        Q_ValidaItem->close();
+
+    int altura = pnlVisorPesagem->sizeHint().height() + pnlPesagens->sizeHint().height() + Panel10->sizeHint().height() + 67
+                 + PnlTaraVeiculo->sizeHint().height();
+    if (!PnlDetalhes->isHidden() && !pnlDadosAdicionais->isHidden())
+        altura += pnlDadosAdicionais->sizeHint().height();
+    resize(width(), std::max(altura, sizeHint().height()));
+
+    AfterScrollMainTable();
+    AtualizaBotoesCaptura(Botao::Todos);
+}
+
+// Details hold only the additional data; which of them show depends on the ticket layout and
+// the category's switches.
+void TF_BalancaDetalheLocalEmbarque::painelDetalhes()
+{
+    db::TempQuery q;
+    q->setSql(sqlpesagem::CategoriaDetalhe());
+    q->paramByName(QStringLiteral("id_categoria_pesagem")).setValue(MainTable->value(QStringLiteral("ID_CATEGORIA_PESAGEM")));
+    q->open();
+    const int c = int(q->fieldByName(QStringLiteral("informa_classificacao_graos")).asInteger());
+    const int d = int(q->fieldByName(QStringLiteral("informa_doc_controle")).asInteger());
+    const QString L = LerConfiguracao(QStringLiteral("LAYOUT_TICKET_BALANCAO")).toString();
+    const bool confere = MainTable->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1;
+    const bool layoutA = L == QLatin1String("LAYOUT_A");
+    const bool layoutBC = L == QLatin1String("LAYOUT_B") || L == QLatin1String("LAYOUT_C");
+    const bool layoutD = L == QLatin1String("LAYOUT_D");
+    if (layoutBC || (layoutD && c == 0 && d == 0)) {
+        PnlDetalhes->show();
+        pnlDadosAdicionais->show();
+    } else if (layoutA) {
+        PnlDetalhes->setVisible(c == 1 || d == 1 || confere);
+        pnlDadosAdicionais->setVisible(c == 1 && d == 1);
+    }
+}
+
+void TF_BalancaDetalheLocalEmbarque::corEditor(QWidget *editor, bool escrita)
+{
+    QPalette p = editor->palette();
+    const QColor cor = escrita ? QColor(Qt::white) : QColor(240, 240, 240);
+    p.setColor(QPalette::Base, cor);
+    p.setColor(QPalette::Window, cor);
+    editor->setPalette(p);
+}
+
+void TF_BalancaDetalheLocalEmbarque::FormActivate()
+{
+    TF_DetailGrid5::FormActivate();
+    if (MainTable && MainTable->active())
+        AtualizaBotoesCaptura(Botao::Todos);
+}
+
+void TF_BalancaDetalheLocalEmbarque::AfterScrollMainTable()
+{
+    if (!MainTable || !MainTable->active())
+        return;
+    const bool encerrada = !MainTable->fieldByName(dataEncerramento).isNull();
+    const bool soParcial = peso(campoParcial) > 0 && peso(campoFinal) == 0;
+    btnFecharPesagem->setEnabled(!m_travada && (soParcial || encerrada));
+    btnFecharPesagem->setText(encerrada ? tr("&Reabrir Pesagem") : tr("&Fechar Pesagem"));
+
+    const bool parcialAberta = !m_travada && (peso(campoTara) == 0 || peso(campoFinal) == 0);
+    btnBrutoParcial->setEnabled(parcialAberta);
+    adrock_bruto_parcial->setEnabled(parcialAberta);
+    cbmPesagem1->setEnabled(parcialAberta);
+    // A typed partial weight needs the right to type weights, as the other two.
+    const bool escrita = parcialAberta && PERMITE_ALTERAR_PESO_BALANCAO == 1;
+    DBEdit8->setReadOnly(!escrita);
+    corEditor(DBEdit8, escrita);
+}
+
+void TF_BalancaDetalheLocalEmbarque::Q_PesagemItemAfterScroll()
+{
+    TF_BalancaDetalhe::Q_PesagemItemAfterScroll();
+    const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1;
+    const auto estado = [this](widgets::DataEdit *e, bool habilitado, bool branco) {
+        e->setEnabled(habilitado);
+        corEditor(e, branco);
+    };
+    if (Q_ValidaItem->isEmpty()) {
+        estado(DBEdit2, true, true);
+        estado(DBEdit8, true, true);
+        estado(DBEdit3, digita, true);
+        return;
+    }
+    // Latest item first: a vehicle gone out after its tare takes no new tare.
+    const bool saiu = Q_ValidaItem->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat() != 0;
+    estado(DBEdit2, saiu, saiu);
+    estado(DBEdit8, saiu, saiu);
+    estado(DBEdit3, false, false);
+}
+
+// ---- Rights and consistency -------------------------------------------------------------------
+
+bool TF_BalancaDetalheLocalEmbarque::PermiteEstorno()
+{
+    // The one pressing the button answers for the weight, whoever recorded the weighing.
+    db::TempQuery q;
+    q->setSql(sqlpesagem::PermissoesCategoria());
+    q->paramByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(MainTable->value(QStringLiteral("ID_CATEGORIA_PESAGEM")));
+    q->open();
+    return !q->isEmpty() && q->fieldByName(QStringLiteral("PERMITE_ESTORNAR_PESO_BALANCAO")).asInteger() == 1;
+}
+
+void TF_BalancaDetalheLocalEmbarque::ValidaLocaisCarregamento()
+{
+    const auto foca = [](QWidget *w) {
+        if (w->isVisible() && w->isEnabled())
+            w->setFocus();
+    };
+    const db::Field &final = MainTable->fieldByName(localFinal);
+    const db::Field &parcial = MainTable->fieldByName(localParcial);
+    if (peso(campoFinal) > 0) {
+        if (peso(campoTara) == 0) {
+            foca(DBEdit2);
+            recusa(tr("Primeiro deve-se registrar a pesagem da \"Tara\"."), ui::MessageType::Warning);
+        }
+        if (final.isNull()) {
+            foca(cbmPesagem2);
+            recusa(tr("Informe o Local de Carregamento da \"2ª Pesagem\"."), ui::MessageType::Warning);
+        }
+    }
+    if (peso(campoParcial) > 0) {
+        if (peso(campoTara) == 0) {
+            foca(DBEdit3);
+            recusa(tr("Primeiro deve-se registrar a pesagem da \"Tara\"."), ui::MessageType::Warning);
+        }
+        if (parcial.isNull()) {
+            foca(cbmPesagem1);
+            recusa(tr("Informe o Local de Carregamento da \"1ª Pesagem\"."), ui::MessageType::Warning);
+        }
+    }
+    if (!final.isNull() && !parcial.isNull() && final.asInteger() == parcial.asInteger()) {
+        foca(cbmPesagem2);
+        recusa(tr("A \"1ª Pesagem\" e a \"2ª Pesagem\" não podem ter o mesmo \"Local de carregamento\"."),
+               ui::MessageType::Warning);
+    }
+}
+
+void TF_BalancaDetalheLocalEmbarque::B_GravaClick()
+{
+    ExecutaOnExit();
+    ValidaLocaisCarregamento();
+    TF_DetailGrid5::B_GravaClick();
+    // Saved with the weighing; a refused save keeps them for the next attempt.
+    limpaTrilha();
+}
+
+// ---- Capture --------------------------------------------------------------------------------
+
+void TF_BalancaDetalheLocalEmbarque::AtualizaBotoesCaptura(Botao tipo)
+{
+    struct Lado {
+        Botao botao;
+        QToolButton *b;
+        widgets::DataEdit *editor;
+        const QString &campo;
+        const char *ler;
+        const char *estornar;
+        int glifoLer;
+    };
+    const Lado lados[] = {
+        {Botao::Final, SpeedButton1, DBEdit2, campoFinal, QT_TR_NOOP("Ler o Peso Bruto Final"),
+         QT_TR_NOOP("Estornar Peso Bruto Final"), 0},
+        {Botao::Parcial, btnBrutoParcial, DBEdit8, campoParcial, QT_TR_NOOP("Ler o Peso Bruto Parcial"),
+         QT_TR_NOOP("Estornar Peso Bruto Parcial"), 0},
+        {Botao::Tara, SpeedButton2, DBEdit3, campoTara, QT_TR_NOOP("Ler a tara"), QT_TR_NOOP("Estornar Tara"), 1},
+    };
+    for (const Lado &l : lados) {
+        if (tipo != Botao::Todos && tipo != l.botao)
+            continue;
+        // A taken weight is reversed by the next press, never overwritten by another reading.
+        const bool estorna = peso(l.campo) != 0;
+        l.b->setToolTip(tr(estorna ? l.estornar : l.ler));
+        l.b->setIcon(imgList.at(estorna ? 2 : l.glifoLer));
+        l.b->setProperty("glifo", estorna ? 2 : l.glifoLer);
+        l.editor->setEnabled(!estorna);
+    }
+}
+
+void TF_BalancaDetalheLocalEmbarque::exigeTara(QWidget *foco)
+{
+    if (peso(campoTara) != 0)
+        return;
+    ui::showMessage(tr("Primeiro deve-se registrar a pesagem da \"Tara\"."), ui::MessageType::Warning, ui::Buttons::Ok);
+    if (foco && foco->isVisible() && foco->isEnabled())
+        foco->setFocus();
+    throw db::Abort();
+}
+
+void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
+{
+    const double id = peso(QStringLiteral("Número Pesagem"));
+    if (RomaneioFaturado(id))
+        recusa(tr("Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.").arg(textoCurto(id)),
+               ui::MessageType::Information);
+
+    const QString &campo = botao == Botao::Final ? campoFinal : botao == Botao::Parcial ? campoParcial : campoTara;
+    const QString &data = botao == Botao::Final ? dataFinal : botao == Botao::Parcial ? dataParcial : dataTara;
+    const QString hora = botao == Botao::Final     ? QStringLiteral("Horário Peso")
+                         : botao == Botao::Parcial ? QStringLiteral("Horário Peso Parcial")
+                                                   : QStringLiteral("Horário Tara");
+    const QString trilha = botao == Botao::Final     ? QStringLiteral("PESO_BRUTO")
+                           : botao == Botao::Parcial ? QStringLiteral("PESO_BRUTO_PARCIAL")
+                                                     : QStringLiteral("TARA");
+    widgets::DataDateEdit *editorData =
+        botao == Botao::Final ? adrock_peso_bruto : botao == Botao::Parcial ? adrock_bruto_parcial : adrock_tara;
+
+    // Weights go back in the order they were taken.
+    if (peso(campo) != 0) {
+        const QVariant tara = MainTable->value(dataTara);
+        QString ordem;
+        if (botao == Botao::Tara) {
+            if (btnBrutoParcial->isEnabled() && anterior(tara, MainTable->value(dataParcial)))
+                ordem = tr("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial");
+            else if (anterior(tara, MainTable->value(dataFinal)))
+                ordem = tr("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final");
+        } else if (anterior(MainTable->value(data), tara)) {
+            ordem = botao == Botao::Parcial ? tr("Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara")
+                                            : tr("Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara");
+        }
+        if (!ordem.isEmpty())
+            recusa(ordem, ui::MessageType::Information);
+    }
+    if (!PermiteEstorno())
+        recusa(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
+                   + textoCurto(peso(QStringLiteral("ID_CATEGORIA_PESAGEM"))) + u'-'
+                   + MainTable->fieldByName(QStringLiteral("Categoria Pesagem")).asString(),
+               ui::MessageType::Warning);
+    AtualizaBotoesCaptura(botao);
+    if (botao != Botao::Tara)
+        exigeTara(DBEdit3);
+
+    exigeEdicao();
+    if (modoArquivo()) {
+        if (const auto lido = captura()->LePesoArquivo()) {
+            const QDateTime agora = DataHoraServidor();
+            MainTable->fieldByName(campo).setAsFloat(*lido);
+            MainTable->fieldByName(data).setValue(PERMITE_ALTERAR_PESO_BALANCAO == 1 && !editorData->isEmpty()
+                                                      ? QVariant(editorData->value())
+                                                      : QVariant(agora));
+            MainTable->fieldByName(hora).setValue(agora.toString(QStringLiteral("HH:mm")));
+            registraCaptura(trilha);
+        }
+    } else {
+        if (peso(campo) != 0) {
+            MainTable->fieldByName(campo).setAsFloat(0);
+            MainTable->fieldByName(data).clear();
+            MainTable->fieldByName(hora).clear();
+            registraTrilha(trilha, 0, QStringLiteral("ESTORNO"));
+        } else {
+            // Only a fresh stable reading; the weighing keeps when it was taken.
+            const double lido = *captura()->PesoCapturado();
+            const QDateTime agora = DataHoraServidor();
+            MainTable->fieldByName(campo).setAsFloat(lido);
+            MainTable->fieldByName(data).setValue(agora);
+            MainTable->fieldByName(hora).setValue(agora.toString(QStringLiteral("HH:mm")));
+            registraCaptura(trilha);
+        }
+        // A new weight is a new loading: its place is chosen again.
+        if (botao == Botao::Final)
+            MainTable->fieldByName(localFinal).clear();
+        else if (botao == Botao::Parcial)
+            MainTable->fieldByName(localParcial).clear();
+    }
+
+    const double bruto = botao == Botao::Parcial ? peso(campoParcial) : peso(campoFinal);
+    const double liquido = bruto - peso(campoTara);
+    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
+    if (botao != Botao::Parcial)
+        MainTable->fieldByName(QStringLiteral("Usuário")).setValue(UsuarioAtual());
+    captura()->Numero = 0;
+    if (botao == Botao::Tara)
+        ValidaTaraVeiculo();
+    else
+        diferenca_peso(liquido, id);
+    AtualizaBotoesCaptura(botao);
+    AfterScrollMainTable();
+}
+
+void TF_BalancaDetalheLocalEmbarque::SpeedButton1Click() { pesa(Botao::Final); }
+void TF_BalancaDetalheLocalEmbarque::SpeedButton2Click() { pesa(Botao::Tara); }
+void TF_BalancaDetalheLocalEmbarque::btnBrutoParcialClick() { pesa(Botao::Parcial); }
+
+// ---- Typed weights ----------------------------------------------------------------------------
+
+void TF_BalancaDetalheLocalEmbarque::DBEdit2Exit()
+{
+    exigeEdicao();
+    if (peso(campoFinal) > 0 && peso(campoTara) == 0) {
+        MainTable->fieldByName(campoFinal).clear();
+        exigeTara(DBEdit3);
+    }
+    registraDigitado(QStringLiteral("PESO_BRUTO"), campoFinal);
+    const double liquido = peso(campoFinal) - peso(campoTara);
+    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
+    diferenca_peso(liquido, peso(QStringLiteral("Número Pesagem")));
+    AfterScrollMainTable();
+    AtualizaBotoesCaptura(Botao::Final);
+}
+
+void TF_BalancaDetalheLocalEmbarque::DBEdit8Exit()
+{
+    exigeEdicao();
+    double liquido = peso(campoFinal) - peso(campoTara);
+    if (peso(campoParcial) > 0) {
+        if (peso(campoTara) == 0) {
+            MainTable->fieldByName(campoParcial).clear();
+            exigeTara(DBEdit3);
+        }
+        liquido = peso(campoParcial) - peso(campoTara);
+    }
+    registraDigitado(QStringLiteral("PESO_BRUTO_PARCIAL"), campoParcial);
+    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
+    diferenca_peso(liquido, peso(QStringLiteral("Número Pesagem")));
+    AfterScrollMainTable();
+    AtualizaBotoesCaptura(Botao::Parcial);
+}
+
+void TF_BalancaDetalheLocalEmbarque::DBEdit3Exit()
+{
+    taraVeiculoNew = peso(campoTara);
+    registraDigitado(QStringLiteral("TARA"), campoTara);
+    exigeEdicao();
+    const double bruto = peso(campoFinal) != 0 ? peso(campoFinal) : peso(campoParcial);
+    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(bruto - taraVeiculoNew);
+    if (taraVeiculoNew != taraVeiculoOld)
+        ValidaTaraVeiculo();
+    AtualizaBotoesCaptura(Botao::Tara);
+}
+
+// ---- Manual closing -------------------------------------------------------------------------
+
+void TF_BalancaDetalheLocalEmbarque::btnFecharPesagemClick()
+{
+    ValidaLocaisCarregamento();
+    exigeEdicao();
+    const auto move = [this](const QString &de, const QString &para) {
+        MainTable->fieldByName(para).setValue(MainTable->value(de));
+    };
+    if (MainTable->fieldByName(dataEncerramento).isNull()) {
+        move(campoParcial, campoFinal);
+        move(dataParcial, dataFinal);
+        move(QStringLiteral("Horário Peso Parcial"), QStringLiteral("Horário Peso"));
+        move(localParcial, localFinal);
+        for (const QString &c : {campoParcial, dataParcial, QStringLiteral("Horário Peso Parcial"), localParcial})
+            MainTable->fieldByName(c).clear();
+        MainTable->fieldByName(dataEncerramento).setValue(DataHoraServidor());
+        MainTable->fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO_MANUAL")).setValue(UsuarioAtual());
+        registraTrilha(QStringLiteral("PESO_BRUTO"), peso(campoFinal), QStringLiteral("MANUAL"));
+        registraTrilha(QStringLiteral("PESO_BRUTO_PARCIAL"), 0, QStringLiteral("MANUAL"));
+        AfterScrollMainTable();
+        DBEdit2Exit();
+    } else {
+        move(campoFinal, campoParcial);
+        move(dataFinal, dataParcial);
+        move(QStringLiteral("Horário Peso"), QStringLiteral("Horário Peso Parcial"));
+        move(localFinal, localParcial);
+        MainTable->fieldByName(campoFinal).setAsFloat(0);
+        for (const QString &c : {dataFinal, QStringLiteral("Horário Peso"), localFinal, dataEncerramento,
+                                 QStringLiteral("USUARIO_ENCERRAMENTO_MANUAL")})
+            MainTable->fieldByName(c).clear();
+        registraTrilha(QStringLiteral("PESO_BRUTO_PARCIAL"), peso(campoParcial), QStringLiteral("MANUAL"));
+        registraTrilha(QStringLiteral("PESO_BRUTO"), 0, QStringLiteral("MANUAL"));
+        AfterScrollMainTable();
+        DBEdit8Exit();
+    }
+    AfterScrollMainTable();
+}

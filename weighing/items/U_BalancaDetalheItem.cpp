@@ -1,0 +1,299 @@
+#include "U_BalancaDetalheItem.h"
+
+#include "host/U_TERVO.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Query.h"
+#include "platform/db/TempQuery.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/widgets/ControlEvents.h"
+#include "scale/CapturaPeso.h"
+#include "weighing/detail/U_BalancaDetalhe.h"
+
+#include <QEvent>
+#include <QStyle>
+
+TF_BalancaDetalheItem *F_BalancaDetalheItem = nullptr;
+
+namespace {
+
+void cor(QWidget *w, QPalette::ColorRole papel, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(papel, c);
+    w->setPalette(p);
+}
+
+} // namespace
+
+TF_BalancaDetalheItem::TF_BalancaDetalheItem(QWidget *parent) : TF_DetailGrid5(parent)
+{
+    setObjectName(QStringLiteral("F_BalancaDetalheItem"));
+    setupUi(Client);
+    layRaiz->addStretch(1);
+    B_Novo->hide();
+    Novo1->setEnabled(false);
+    Novo1->setVisible(false);
+
+    // The live display: one place to set up, so another display can take its labels' role.
+    m_captura = new CapturaPeso(CapturaPeso::Tela::Detalhe, this);
+    m_captura->setLblPesoBruto(lblPesoBruto);
+    m_captura->setLblEstadoLink(lblEstadoLink);
+    QFont grande = lblPesoBruto->font();
+    grande.setPointSize(28);
+    grande.setBold(true);
+    lblPesoBruto->setFont(grande);
+    pnlVisorPesagem->setAutoFillBackground(true);
+    cor(pnlVisorPesagem, QPalette::Window, Qt::black);
+    cor(Label21, QPalette::WindowText, Qt::white);
+
+    const QStyle *st = style();
+    btnPesoBrutoSaida->setIcon(st->standardIcon(QStyle::SP_ArrowDown));
+    btnPesoBrutoEntrada->setIcon(st->standardIcon(QStyle::SP_ArrowDown));
+    edtDataSaida->setWithTime(true);
+    edtDataEntrada->setWithTime(true);
+    for (QLabel *t : {Panel11, Panel3}) {
+        cor(t, QPalette::Window, QColor(153, 180, 209));
+        QFont f = t->font();
+        f.setBold(true);
+        t->setFont(f);
+    }
+    QFont negrito = txtDiferenca->font();
+    negrito.setBold(true);
+    txtDiferenca->setFont(negrito);
+
+    const auto liga = [](QAbstractButton *b, std::function<void()> fn) {
+        QObject::connect(b, &QAbstractButton::clicked, b, [fn = std::move(fn)] { ui::guarded(fn); });
+    };
+    liga(btnPesoBrutoSaida, [this] { btnPesoBrutoSaidaClick(); });
+    liga(btnPesoBrutoEntrada, [this] { btnPesoBrutoEntradaClick(); });
+    widgets::setOnExit(edtPesoBrutoSaida, [this](QWidget *) { Diferenca(); });
+    widgets::setOnExit(edtPesoBrutoEntrada, [this](QWidget *) { Diferenca(); });
+    // The item's weights and their trail rows commit together.
+    OnCommit = [this](bool excluido) {
+        if (!excluido)
+            gravaTrilha();
+    };
+    FirstTabField = btnPesoBrutoSaida;
+    resize(640, 420);
+    retranslateUi();
+    FormCreate();
+    if (!F_BalancaDetalheItem)
+        F_BalancaDetalheItem = this;
+}
+
+TF_BalancaDetalheItem::~TF_BalancaDetalheItem()
+{
+    if (F_BalancaDetalheItem == this)
+        F_BalancaDetalheItem = nullptr;
+}
+
+void TF_BalancaDetalheItem::retranslateUi()
+{
+    Ui::TF_BalancaDetalheItem::retranslateUi(Client);
+    setWindowTitle(tr("Pesagem Controle Saída/Entrada"));
+}
+
+void TF_BalancaDetalheItem::changeEvent(QEvent *event)
+{
+    TF_DetailGrid5::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+TF_BalancaDetalheItem::Lado TF_BalancaDetalheItem::saida() const
+{
+    return {btnPesoBrutoSaida, edtPesoBrutoSaida, edtDataSaida, QStringLiteral("PESO_SAIDA"), QStringLiteral("DATA_SAIDA"),
+            QStringLiteral("USUARIO_SAIDA")};
+}
+
+TF_BalancaDetalheItem::Lado TF_BalancaDetalheItem::entrada() const
+{
+    return {btnPesoBrutoEntrada, edtPesoBrutoEntrada, edtDataEntrada, QStringLiteral("PESO_ENTRADA"),
+            QStringLiteral("DATA_ENTRADA"), QStringLiteral("USUARIO_ENTRADA")};
+}
+
+void TF_BalancaDetalheItem::ligaCampos()
+{
+    const auto liga = [](auto *controle, db::Query *registro, const QString &campo) {
+        controle->setDataSet(registro);
+        controle->setFieldName(campo);
+    };
+    liga(edtPesoBrutoSaida, MainTable, QStringLiteral("PESO_SAIDA"));
+    liga(edtDataSaida, MainTable, QStringLiteral("DATA_SAIDA"));
+    liga(edtPesoBrutoEntrada, MainTable, QStringLiteral("PESO_ENTRADA"));
+    liga(edtDataEntrada, MainTable, QStringLiteral("DATA_ENTRADA"));
+    liga(txtDiferenca, MainTable, QStringLiteral("DIFERENCA"));
+    liga(edtJustificativa, MainTable, QStringLiteral("JUSTIFICATIVA"));
+    liga(txtUsuario, MainTable, QStringLiteral("USUARIO_JUSTIFICATIVA"));
+    if (m_contexto.pesagem) {
+        liga(txtPesagem, m_contexto.pesagem, QStringLiteral("Número Pesagem"));
+        liga(txtPlaca, m_contexto.pesagem, QStringLiteral("Placa"));
+        liga(DBText4, m_contexto.pesagem, QStringLiteral("Data Peso Bruto"));
+        liga(DBText1, m_contexto.pesagem, QStringLiteral("Data Peso Bruto"));
+    }
+}
+
+void TF_BalancaDetalheItem::NovoRegistro(db::Query &MTable)
+{
+    m_novo = true;
+    MainTable = &MTable;
+    ligaCampos();
+    TF_DetailGrid5::NovoRegistro(MTable);
+}
+
+void TF_BalancaDetalheItem::AlteraRegistro(db::Query &MTable)
+{
+    m_novo = false;
+    MainTable = &MTable;
+    ligaCampos();
+    TF_DetailGrid5::AlteraRegistro(MTable);
+}
+
+// ---- Showing --------------------------------------------------------------------------------
+
+void TF_BalancaDetalheItem::estado(const Lado &lado, Estado e)
+{
+    const bool digita = e == Estado::Aberto && m_contexto.PERMITE_ALTERAR_PESO_BALANCAO == 1;
+    lado.botao->setEnabled(e == Estado::Aberto);
+    lado.peso->setReadOnly(!digita);
+    lado.peso->setEnabled(true);
+    cor(lado.peso, QPalette::Base, digita ? QColor(Qt::white) : QColor(240, 240, 240));
+    lado.data->setEnabled(digita);
+    lado.botao->setProperty("estado", int(e));
+}
+
+TF_BalancaDetalheItem::Estado TF_BalancaDetalheItem::estadoSaida() const
+{
+    return Estado(btnPesoBrutoSaida->property("estado").toInt());
+}
+
+TF_BalancaDetalheItem::Estado TF_BalancaDetalheItem::estadoEntrada() const
+{
+    return Estado(btnPesoBrutoEntrada->property("estado").toInt());
+}
+
+void TF_BalancaDetalheItem::FormShow()
+{
+    TF_DetailGrid5::FormShow();
+    m_trilha.clear();
+    const double saidaPeso = MainTable->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat();
+    const double entradaPeso = MainTable->fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat();
+    if (!m_novo && !MainTable->fieldByName(QStringLiteral("JUSTIFICATIVA")).asString().trimmed().isEmpty()) {
+        // A justified item is closed for good.
+        estado(saida(), Estado::Travado);
+        estado(entrada(), Estado::Travado);
+    } else if (!m_novo && saidaPeso != 0 && entradaPeso != 0) {
+        estado(saida(), Estado::Aberto);
+        estado(entrada(), Estado::Aberto);
+    } else if (!m_novo && saidaPeso != 0) {
+        estado(saida(), Estado::Travado);
+        estado(entrada(), Estado::Aberto);
+    } else {
+        estado(saida(), Estado::Aberto);
+        estado(entrada(), Estado::Travado);
+    }
+
+    m_captura->setParametroPeriferico(m_contexto.parametroPeriferico);
+    m_captura->setArquivoBalancao(m_contexto.arquivoBalancao);
+    m_captura->setValidadeLeitura(m_contexto.validadeLeitura);
+    pnlVisorPesagem->setEnabled(!m_captura->modoArquivo());
+    // Live mode: the link the detail screen let go, with the parser and the packet strings.
+    m_captura->AoMostrarTela();
+    Diferenca();
+}
+
+void TF_BalancaDetalheItem::FormClose(bool &allow)
+{
+    registraDigitados();
+    TF_DetailGrid5::FormClose(allow);
+    if (!allow)
+        return;
+    m_captura->AoFecharTela();
+}
+
+void TF_BalancaDetalheItem::Diferenca()
+{
+    if (!MainTable || !MainTable->editing())
+        return;
+    const double d = MainTable->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat()
+                     - MainTable->fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat();
+    MainTable->fieldByName(QStringLiteral("DIFERENCA")).setAsFloat(d);
+    cor(txtDiferenca, QPalette::WindowText, d < 0 ? QColor(Qt::red) : QColor(0, 0, 128));
+}
+
+// ---- Capture --------------------------------------------------------------------------------
+
+void TF_BalancaDetalheItem::capturaLado(const Lado &lado)
+{
+    if (!MainTable->editing())
+        MainTable->edit();
+    std::optional<double> lido;
+    if (m_captura->modoArquivo()) {
+        lido = m_captura->LePesoArquivo();
+    } else {
+        // Only a fresh stable reading; otherwise the operator hears why and nothing changes.
+        lido = m_captura->PesoCapturado();
+    }
+    if (lido) {
+        MainTable->fieldByName(lado.campoPeso).setAsFloat(*lido);
+        const bool digitada = m_contexto.PERMITE_ALTERAR_PESO_BALANCAO == 1 && !lado.data->isEmpty();
+        MainTable->fieldByName(lado.campoData).setValue(digitada ? QVariant(lado.data->value()) : QVariant(DataHoraServidor()));
+        if (const auto &c = m_captura->ultimaCaptura())
+            m_trilha.push_back({lado.campoPeso, *lido,
+                                c->origem == CapturaPeso::Origem::Arquivo ? QStringLiteral("ARQUIVO") : QStringLiteral("INDICADOR"),
+                                TF_BalancaDetalhe::textoTrilha(c->bruto), c->instante});
+    }
+    MainTable->fieldByName(lado.campoUsuario).setValue(UsuarioAtual());
+    m_captura->Numero = 0;
+    Diferenca();
+}
+
+void TF_BalancaDetalheItem::btnPesoBrutoSaidaClick() { capturaLado(saida()); }
+void TF_BalancaDetalheItem::btnPesoBrutoEntradaClick() { capturaLado(entrada()); }
+
+void TF_BalancaDetalheItem::B_GravaClick()
+{
+    ExecutaOnExit();
+    registraDigitados();
+    TF_DetailGrid5::B_GravaClick();
+}
+
+// Typed weights count too: what the save will write and the trail does not yet say.
+void TF_BalancaDetalheItem::registraDigitados()
+{
+    if (!MainTable || !MainTable->editing())
+        return;
+    for (const Lado &l : {saida(), entrada()}) {
+        const db::Field &f = MainTable->fieldByName(l.campoPeso);
+        double ultimo = f.oldValue().toDouble();
+        for (const Trilha &t : m_trilha)
+            if (t.campo == l.campoPeso)
+                ultimo = t.valor;
+        if (f.asFloat() != ultimo)
+            m_trilha.push_back({l.campoPeso, f.asFloat(), QStringLiteral("DIGITADO"), QString(), QDateTime()});
+    }
+}
+
+void TF_BalancaDetalheItem::gravaTrilha()
+{
+    if (m_trilha.empty())
+        return;
+    db::TempQuery q;
+    q->setSql(QStringLiteral(
+        "INSERT INTO tervo_pec.pesagem_trilha_peso (id_pesagem, id_pesagem_item, campo, valor, origem, texto_origem,"
+        " data_leitura, estacao, usuario, data_registro) VALUES (:ID_PESAGEM::bigint, :ID_PESAGEM_ITEM::bigint, :CAMPO,"
+        " :VALOR::numeric, :ORIGEM, :TEXTO_ORIGEM, :DATA_LEITURA::timestamp, :ESTACAO, session_user, clock_timestamp())"));
+    const QString estacao = NomeEstacao();
+    for (const Trilha &t : m_trilha) {
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->value(QStringLiteral("ID_PESAGEM")));
+        q->paramByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(MainTable->value(QStringLiteral("ID_PESAGEM_ITEM")));
+        q->paramByName(QStringLiteral("CAMPO")).setAsString(t.campo);
+        q->paramByName(QStringLiteral("VALOR")).setAsFloat(t.valor);
+        q->paramByName(QStringLiteral("ORIGEM")).setAsString(t.origem);
+        q->paramByName(QStringLiteral("TEXTO_ORIGEM")).setValue(t.texto.isEmpty() ? QVariant() : QVariant(t.texto));
+        q->paramByName(QStringLiteral("DATA_LEITURA")).setValue(t.leitura.isValid() ? QVariant(t.leitura) : QVariant());
+        q->paramByName(QStringLiteral("ESTACAO")).setAsString(estacao);
+        q->execSql();
+    }
+    m_trilha.clear();
+}
