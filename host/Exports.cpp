@@ -1,17 +1,17 @@
 #include "Exports.h"
 
 #include "ModuleApplication.h"
-#include "U_Datamodule_Library.h"
 #include "U_Erro.h"
-#include "U_TERVO.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Datamodule_Library.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/DbError.h"
-#include "platform/widgets/ErrorReport.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/widgets/ErrorReport.h"
 #include "weighing/list/U_Balanca.h"
 
 #include <QSqlDatabase>

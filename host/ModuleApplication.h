@@ -3,11 +3,9 @@
 // loaded and taken down by LibExit and at unload.
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 
 class TDataModule_Library;
-class TF_Balanca;
 
 class TModuleApplication : public QObject {
     Q_OBJECT
@@ -28,5 +26,3 @@ void DestroyModuleApplication();
 
 // True when the two clocks differ by more than three hours (exactly three passes).
 bool RelogiosDivergentes(const QDateTime &servidor, const QDateTime &local);
-
-extern QPointer<TF_Balanca> F_Balanca;

@@ -1,7 +1,7 @@
 // The module's entry points in one process, as a host calls them.
 #include "host/Exports.h"
 #include "host/ModuleApplication.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/MessageService.h"

@@ -1,8 +1,8 @@
 #include "U_Balanca.h"
 #include "U_BalancaRelatorio.h"
 
-#include "host/U_TERVO.h"
-#include "host/U_TERVO_Excel.h"
+#include "framework/U_TERVO.h"
+#include "framework/U_TERVO_Excel.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/OwnTransaction.h"
@@ -24,6 +24,8 @@
 #include <QEvent>
 #include <QTabWidget>
 #include <QToolButton>
+
+QPointer<TF_Balanca> F_Balanca;
 
 namespace {
 

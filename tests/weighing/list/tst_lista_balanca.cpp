@@ -1,9 +1,9 @@
 // The weighing list on the demo data: filter and tabs, columns and row colours, cancelling, and
 // the rules every save of a weighing passes.
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageService.h"
