@@ -7,6 +7,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_Datamodule_Library.h"
 #include "framework/U_TERVO.h"
+#include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
@@ -59,8 +60,8 @@ void Ex_F_Balancao(void *, bool modal)
         form->setParent(nullptr);
         QObject::connect(&app, &QObject::destroyed, form, [form] { delete form; });
         F_Balanca = form;
-        const QDateTime servidor = app.serverClock();
-        const QDateTime local = app.localClock();
+        const QDateTime servidor = clocks::serverNow();
+        const QDateTime local = clocks::localNow();
         if (modal) {
             struct FreeForm {
                 TF_Balanca *f;

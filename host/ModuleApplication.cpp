@@ -17,7 +17,6 @@ TModuleApplication *instance = nullptr;
 } // namespace
 
 TModuleApplication::TModuleApplication()
-    : serverClock([] { return DataHoraServidor(); }), localClock([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("balanca"));
     F_PesquisaGlobal = new TF_PesquisaGlobal;

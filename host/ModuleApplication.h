@@ -3,7 +3,6 @@
 // loaded and taken down by LibExit and at unload.
 #include <QDateTime>
 #include <QObject>
-#include <functional>
 
 class TDataModule_Library;
 
@@ -12,10 +11,6 @@ class TModuleApplication : public QObject {
 public:
     TModuleApplication();
     ~TModuleApplication() override;
-
-    // The clocks the server-clock guard compares; tests replace them.
-    std::function<QDateTime()> serverClock;
-    std::function<QDateTime()> localClock;
 };
 
 // Created on first use (at load when the host already has its application object).
