@@ -115,9 +115,11 @@ void TF_Erro::SpeedButton1Click()
 
 QString TF_Erro::informacoesTecnicas() const
 {
-    return QStringList{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
-                       QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica}
-        .join(u'\n');
+    QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
+                       QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    if (!sEstadoSql.isEmpty())
+        linhas << QStringLiteral("SQLSTATE ") + sEstadoSql;
+    return linhas.join(u'\n');
 }
 
 void TF_Erro::Copiarinformaestcnicas1Click()
@@ -125,13 +127,20 @@ void TF_Erro::Copiarinformaestcnicas1Click()
     QApplication::clipboard()->setText(informacoesTecnicas());
 }
 
-void TF_Erro::Translate(QObject *sender, const std::exception &e)
+void TF_Erro::Translate(QObject *, const std::exception &e)
 {
-    Translate(sender, messageOf(e));
+    const auto *d = dynamic_cast<const db::DbError *>(&e);
+    trata(messageOf(e), d ? d->sqlState() : QString());
 }
 
 void TF_Erro::Translate(QObject *, const QString &message)
 {
+    trata(message, QString());
+}
+
+void TF_Erro::trata(const QString &message, const QString &sqlState)
+{
+    sEstadoSql = sqlState;
     if (message.contains(QLatin1String("CTB_ONLINE"))) {
         inconsistenciaContabil(message);
         return;
