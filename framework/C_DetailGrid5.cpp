@@ -9,6 +9,7 @@
 #include "platform/db/OwnTransaction.h"
 #include "platform/db/Query.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/PerguntaSegura.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/DataEdit.h"
@@ -194,7 +195,7 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query &MTable, bool Pergunta, int Retorn
 {
     if (Pergunta)
         Retorno = ui::showMessage(siLang_F_DetailGrid5.text(QStringLiteral("IDS_0")), ui::MessageType::Confirmation,
-                                  ui::Buttons::YesNo) == ui::Answer::Yes ? mrYes : 7;
+                                  ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes ? mrYes : 7;
     if (Retorno != mrYes)
         return;
     MainTable = &MTable;
@@ -218,6 +219,27 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query &MTable, bool Pergunta, int Retorn
 void TF_DetailGrid5::Novo()
 {
     MainTable->insert();
+    m_valoresNovo.clear();
+    for (const db::Field *f : MainTable->fields())
+        m_valoresNovo << f->value();
+}
+
+bool TF_DetailGrid5::novoIntocado() const
+{
+    if (!MainTable || MainTable->state() != db::DataSetState::Insert)
+        return false;
+    const auto campos = MainTable->fields();
+    if (campos.size() != m_valoresNovo.size())
+        return false;
+    // A control that only lost the focus writes an empty text where the insert left no value.
+    const auto vazio = [](const QVariant &v) { return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()); };
+    for (int i = 0; i < campos.size(); ++i) {
+        const QVariant agora = campos.at(i)->value();
+        const QVariant &antes = m_valoresNovo.at(i);
+        if (agora != antes && !(vazio(agora) && vazio(antes)))
+            return false;
+    }
+    return true;
 }
 
 void TF_DetailGrid5::Altera()
@@ -438,6 +460,10 @@ void TF_DetailGrid5::FormClose(bool &allow)
     if (MainTable->editing())
         ExecutaOnExit();
     if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
+        return;
+    // Esc on a new record nobody filled in: nothing to save, nothing to ask (the blank row is
+    // dropped when the screen closes).
+    if (novoIntocado())
         return;
     switch (ui::showMessage(siLang_F_DetailGrid5.text(QStringLiteral("IDS_1")), ui::MessageType::Confirmation,
                             ui::Buttons::YesNoCancel)) {

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QList>
 #include <QPointer>
+#include <QVariant>
 #include <functional>
 
 namespace db {
@@ -103,7 +104,11 @@ protected:
 private:
     void retranslateUi();
     void bloqueiaSomenteLeitura();
+    // A new record the operator has not touched: every field still holds what the insert put there.
+    bool novoIntocado() const;
     void leRestricoes();
     void desfazBloqueio();
     int mostraModal();
+
+    QList<QVariant> m_valoresNovo; // the new record's fields right after the insert
 };

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
@@ -78,6 +80,17 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : TF_Global_Form5(parent)
     B_Print = addToolButton(QStringLiteral("B_Print"), glyphImprime());
     Template_Separator3 = addToolSeparator(QStringLiteral("Template_Separator3"), 8, true);
     B_Sair = addToolButton(QStringLiteral("B_Sair"), QStyle::SP_DialogCloseButton);
+    // After the last button, so showing them moves nothing.
+    B_LimpaFiltro = addToolButton(QStringLiteral("B_LimpaFiltro"), QStyle::SP_DialogResetButton);
+    B_LimpaFiltro->hide();
+    lblFiltroAtivo = new QLabel(ToolBar1);
+    lblFiltroAtivo->setObjectName(QStringLiteral("lblFiltroAtivo"));
+    lblFiltroAtivo->setStyleSheet(QStringLiteral("background: #fff3b0; color: #5a4000; border: 1px solid #c8a800; padding: 2px 6px;"));
+    lblFiltroAtivo->setWordWrap(true);
+    lblFiltroAtivo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    lblFiltroAtivo->hide();
+    if (auto *l = qobject_cast<QHBoxLayout *>(ToolBar1->layout()))
+        l->insertWidget(l->indexOf(B_LimpaFiltro) + 1, lblFiltroAtivo, 1);
 
     siLang_F_EntryGrid5.add(QStringLiteral("IDS_0"), QStringLiteral("Listagem "), QStringLiteral("Listado"),
                             QStringLiteral("Report"));
@@ -101,6 +114,7 @@ void TF_EntryGrid5::bindHandlers()
     bind(B_Exclui, &TF_EntryGrid5::B_ExcluiClick);
     bind(B_Localiza, &TF_EntryGrid5::B_LocalizaClick);
     bind(B_Filtro, &TF_EntryGrid5::B_FiltroClick);
+    bind(B_LimpaFiltro, &TF_EntryGrid5::B_LimpaFiltroClick);
     bind(B_Print, &TF_EntryGrid5::B_PrintClick);
     bind(B_Sair, &TF_EntryGrid5::B_SairClick);
     auto item = [this](QAction *a, void (TF_EntryGrid5::*handler)()) {
@@ -138,6 +152,9 @@ void TF_EntryGrid5::retranslateUi()
     B_Print->setToolTip(tr("Imprime relatório de conferência"));
     B_Sair->setText(tr("&Sair"));
     B_Sair->setToolTip(tr("Fechar a janela"));
+    B_LimpaFiltro->setText(tr("Limpar Filtro"));
+    B_LimpaFiltro->setToolTip(tr("Mostra a lista sem o filtro"));
+    mostraFiltro();
 }
 
 void TF_EntryGrid5::changeEvent(QEvent *event)
@@ -168,6 +185,13 @@ void TF_EntryGrid5::FormClose(bool &allow)
 {
     TF_Global_Form5::FormClose(allow);
     Q_Criterio_Filtro2->close();
+    // The criteria last while the screen is open, and so does the statement they rewrote.
+    if (!m_sqlSemFiltro.isEmpty()) {
+        MainTable->close();
+        MainTable->setSql(m_sqlSemFiltro);
+        m_sqlSemFiltro.clear();
+    }
+    mostraFiltro();
 }
 
 void TF_EntryGrid5::FormDestroy()
@@ -217,9 +241,72 @@ void TF_EntryGrid5::B_FiltroClick()
     std::unique_ptr<TF_FiltroGlobal2> dialog(new TF_FiltroGlobal2(this));
     F_FiltroGlobal2 = dialog.get();
     CopiaCriterios(dialog->Q_Criterio, *Q_Criterio_Filtro2);
+    const QStringList antes = MainTable->sql();
     dialog->Filtro(*MainTable);
-    if (dialog->OK)
-        CopiaCriterios(*Q_Criterio_Filtro2, dialog->Q_Criterio);
+    if (!dialog->OK)
+        return;
+    CopiaCriterios(*Q_Criterio_Filtro2, dialog->Q_Criterio);
+    if (m_sqlSemFiltro.isEmpty())
+        m_sqlSemFiltro = antes;
+    if (LeCriterios(*Q_Criterio_Filtro2).isEmpty())
+        m_sqlSemFiltro.clear();
+    mostraFiltro();
+}
+
+void TF_EntryGrid5::B_LimpaFiltroClick()
+{
+    if (m_sqlSemFiltro.isEmpty())
+        return;
+    QVariantList valores;
+    for (qsizetype i = 0; i < MainTable->params().count(); ++i)
+        valores << MainTable->params().at(i).value();
+    MainTable->close();
+    MainTable->setSql(m_sqlSemFiltro);
+    for (qsizetype i = 0; i < MainTable->params().count() && i < valores.size(); ++i)
+        MainTable->params().at(i).setValue(valores.at(i));
+    m_sqlSemFiltro.clear();
+    GravaCriterios(*Q_Criterio_Filtro2, {});
+    mostraFiltro();
+    B_LocalizaClick();
+    if (!MainTable->active())
+        MainTable->open();
+}
+
+// "Filtro: Placa contém ABC e ..." with the grid's captions where it has them.
+void TF_EntryGrid5::mostraFiltro()
+{
+    const bool ativo = !m_sqlSemFiltro.isEmpty() && Q_Criterio_Filtro2->active();
+    B_LimpaFiltro->setVisible(ativo);
+    lblFiltroAtivo->setVisible(ativo);
+    if (!ativo)
+        return;
+    QStringList partes;
+    const QList<LinhaCriterio> linhas = LeCriterios(*Q_Criterio_Filtro2);
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const LinhaCriterio &l = linhas.at(i);
+        QStringList parte;
+        if (i > 0)
+            parte << (l.CONECTOR == QLatin1String("OU") ? tr("ou") : tr("e"));
+        parte << tituloCampo(l.CAMPO) << l.OPERADOR.toLower();
+        if (!l.VALOR1.isEmpty())
+            parte << l.VALOR1;
+        if (!l.VALOR2.isEmpty())
+            parte << tr("e") << l.VALOR2;
+        partes << parte.join(QLatin1Char(' '));
+    }
+    lblFiltroAtivo->setText(tr("Filtro ativo: %1").arg(partes.join(QLatin1Char(' '))));
+}
+
+QString TF_EntryGrid5::tituloCampo(const QString &campo) const
+{
+    for (const widgets::DataSetModel *m : findChildren<widgets::DataSetModel *>()) {
+        if (m->dataSet() != MainTable)
+            continue;
+        const int c = m->columnOf(campo);
+        if (c >= 0 && !m->caption(c).isEmpty())
+            return m->caption(c);
+    }
+    return campo;
 }
 
 void TF_EntryGrid5::B_PrintClick()

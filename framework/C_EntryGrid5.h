@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QPointer>
 
+class QLabel;
 class TF_FiltroGlobal2;
 namespace widgets {
 class BandedTableView;
@@ -53,6 +54,10 @@ public:
     QWidget *Template_Separator2;
     QToolButton *B_Sair;
     QWidget *Template_Separator3;
+    // Shown while a filter of the filter dialog restricts the list: what it asks, and one action
+    // that removes it.
+    QLabel *lblFiltroAtivo;
+    QToolButton *B_LimpaFiltro;
 
     StringTable siLang_F_EntryGrid5;
 
@@ -75,6 +80,11 @@ public:
     virtual void B_ExcluiClick() {}
     virtual void B_LocalizaClick();
     virtual void B_FiltroClick();
+    // Removes the filter dialog's criteria: the list's own statement again, read afresh.
+    virtual void B_LimpaFiltroClick();
+    bool filtroAtivo() const { return !m_sqlSemFiltro.isEmpty(); }
+    // The caption a grid of the screen gives the list's field (the field name when none does).
+    QString tituloCampo(const QString &campo) const;
     virtual void B_PrintClick();
     virtual void B_SairClick();
     virtual void Novo1Click();
@@ -113,4 +123,7 @@ protected:
 private:
     void retranslateUi();
     void bindHandlers();
+    void mostraFiltro();
+
+    QStringList m_sqlSemFiltro; // the list's statement before the first filter; empty: no filter
 };

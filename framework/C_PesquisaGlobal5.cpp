@@ -4,6 +4,7 @@
 #include "ClausulasSql.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/widgets/BandedTableView.h"
 #include "platform/widgets/DataSetModel.h"
@@ -117,7 +118,15 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
     if (Query.recordCount() == 1) {
         B_OK->click();
     } else if (Query.recordCount() > 1) {
+        // The grid takes the focus, so Enter chooses the row the arrows point at.
         Query.first();
+        DBGrid1->setFocus(Qt::OtherFocusReason);
         throw db::Abort(); // the rest of the key or menu action is skipped
+    } else {
+        // Said, and the text stays ready for another try.
+        ui::showMessage(tr("Nenhum registro encontrado."), ui::MessageType::Information);
+        Word_Search->setFocus(Qt::OtherFocusReason);
+        Word_Search->selectAll();
+        throw db::Abort();
     }
 }

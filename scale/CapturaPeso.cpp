@@ -383,9 +383,9 @@ void CapturaPeso::TrataLeituraBalanca(const QString &s)
         fmt::floatToStrF(objBalanca.Peso(), fmt::FloatLayout::Number, 10, objBalanca.CasasDecimaisPeso());
     if (objBalanca.PesoEstavel()) {
         Numero = objBalanca.Peso();
-        mostra(texto, corEstavel());
+        mostra(texto, SituacaoPeso::Estavel);
     } else {
-        mostra(texto, corInstavel());
+        mostra(texto, SituacaoPeso::EmMovimento);
     }
     registraLeitura(s, objBalanca.Peso(), objBalanca.PesoEstavel());
     objBalanca.setUltimaLeituraBalanca(m_leitura->instante);
@@ -402,9 +402,9 @@ void CapturaPeso::TrataLeituraModelo(const QString &s)
     const bool estavel = p.UtilizaEstabilizacaoBalancao == 1 ? Pesagem.EstabilizadoModulo : Pesagem.EstabilizadoSistema;
     if (estavel) {
         Numero = Pesagem.Peso;
-        mostra(Pesagem.PesoTela, corEstavel());
+        mostra(Pesagem.PesoTela, SituacaoPeso::Estavel);
     } else {
-        mostra(Pesagem.PesoTela, corInstavel());
+        mostra(Pesagem.PesoTela, SituacaoPeso::EmMovimento);
     }
     registraLeitura(s, Pesagem.Peso, estavel);
     if (estavel)
@@ -441,7 +441,7 @@ void CapturaPeso::leituraVencida()
 {
     m_vencimento.stop();
     Numero = 0;
-    mostra(textoSemLeitura(), corSemLeitura());
+    mostra(textoSemLeitura(), SituacaoPeso::SemLeitura);
     if (m_estado == EstadoLink::Lendo)
         mudaEstado(EstadoLink::SemLeitura);
 }
@@ -452,7 +452,7 @@ void CapturaPeso::zeraLeitura()
     m_leitura.reset();
     m_vencimento.stop();
     Numero = 0;
-    mostra(textoSemLeitura(), corSemLeitura());
+    mostra(textoSemLeitura(), SituacaoPeso::SemLeitura);
 }
 
 void CapturaPeso::limpaBuffersSerial()
@@ -461,11 +461,14 @@ void CapturaPeso::limpaBuffersSerial()
         m_comPort->clearBuffers();
 }
 
-void CapturaPeso::mostra(const QString &texto, const QColor &cor)
+void CapturaPeso::mostra(const QString &texto, SituacaoPeso situacao)
 {
     m_texto = texto;
-    m_cor = cor;
-    emit visorAlterado(texto, cor);
+    m_situacao = situacao;
+    m_cor = situacao == SituacaoPeso::Estavel       ? corEstavel()
+            : situacao == SituacaoPeso::EmMovimento ? corInstavel()
+                                                    : corSemLeitura();
+    emit visorAlterado(texto, m_cor);
 }
 
 void CapturaPeso::mudaEstado(EstadoLink estado)

@@ -52,6 +52,9 @@ public:
         Perdido,    // the link dropped or did not open; reconnecting
     };
 
+    // What the weight display shows: no reading, a stable reading or a reading in motion.
+    enum class SituacaoPeso { SemLeitura, Estavel, EmMovimento };
+
     // Where a captured weight came from (the weight trail records it).
     enum class Origem { Indicador, Arquivo };
     struct PesoLido {
@@ -108,6 +111,7 @@ public:
     void setLblEstadoLink(QLabel *label);
     QString textoPeso() const { return m_texto; }
     QColor corPeso() const { return m_cor; }
+    SituacaoPeso situacaoPeso() const { return m_situacao; }
     EstadoLink estadoLink() const { return m_estado; }
     static QString textoEstado(EstadoLink estado);
     static QColor corEstado(EstadoLink estado);
@@ -185,7 +189,7 @@ private:
     void descartaPendentes();
     void zeraLeitura();
     void leituraVencida();
-    void mostra(const QString &texto, const QColor &cor);
+    void mostra(const QString &texto, SituacaoPeso situacao);
     void mudaEstado(EstadoLink estado);
     void limpaBuffersSerial();
     void abreLink(const std::function<void()> &abre);
@@ -208,6 +212,7 @@ private:
     QPointer<QLabel> m_labelEstado;
     QString m_texto;
     QColor m_cor;
+    SituacaoPeso m_situacao = SituacaoPeso::SemLeitura;
     EstadoLink m_estado = EstadoLink::SemLink;
 
     int m_validade = validadeLeituraPadrao;

@@ -1,6 +1,7 @@
 #include "LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 namespace i18n {
 
@@ -10,6 +11,20 @@ LanguageDispatcher::~LanguageDispatcher()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+}
+
+QString LanguageDispatcher::qtTranslationFile(int language)
+{
+    switch (language) {
+    case 2:
+        return QStringLiteral("qtbase_es");
+    case 3:
+        return QString();
+    default:
+        return QStringLiteral("qtbase_pt_BR");
+    }
 }
 
 const QStringList &LanguageDispatcher::languages()
@@ -27,6 +42,17 @@ void LanguageDispatcher::setActiveLanguage(int language)
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
+    }
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
+    }
+    if (const QString qt = qtTranslationFile(language); !qt.isEmpty()) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) && QCoreApplication::installTranslator(t.get()))
+            m_qtTranslator = std::move(t);
+        else
+            qWarning("balanca: Qt translation %s not available (package qt6-translations-l10n)", qPrintable(qt));
     }
     if (language != 1) {
         auto t = std::make_unique<QTranslator>();

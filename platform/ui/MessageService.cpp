@@ -1,7 +1,10 @@
 #include "MessageService.h"
+#include "PerguntaSegura.h"
 
 #include <QApplication>
 #include <QMessageBox>
+
+#include <optional>
 
 namespace ui {
 
@@ -13,7 +16,18 @@ MessageHandler &handler()
     return h;
 }
 
-Answer messageBox(const QString &text, MessageType type, Buttons buttons)
+QMessageBox::StandardButton standardButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer messageBox(const QString &text, MessageType type, Buttons buttons, std::optional<Answer> defaultAnswer)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setText(text);
@@ -29,6 +43,8 @@ Answer messageBox(const QString &text, MessageType type, Buttons buttons)
     case Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     }
+    if (defaultAnswer)
+        box.setDefaultButton(standardButton(*defaultAnswer));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -43,7 +59,14 @@ Answer showMessage(const QString &text, MessageType type, Buttons buttons)
 {
     if (handler())
         return handler()(text, type, buttons);
-    return messageBox(text, type, buttons);
+    return messageBox(text, type, buttons, std::nullopt);
+}
+
+Answer showMessage(const QString &text, MessageType type, Buttons buttons, Answer defaultAnswer)
+{
+    if (handler())
+        return handler()(text, type, buttons);
+    return messageBox(text, type, buttons, defaultAnswer);
 }
 
 MessageHandler setMessageHandler(MessageHandler h)

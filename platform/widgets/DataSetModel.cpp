@@ -251,14 +251,25 @@ int DataSetModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
+void DataSetModel::setColumnText(int column, CellText cellText)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    m_columns[column].text = std::move(cellText);
+    if (m_rows > 0)
+        emit dataChanged(index(0, column), index(m_rows - 1, column), {Qt::DisplayRole});
+}
+
 QVariant DataSetModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows || index.column() >= columnCount())
         return {};
     const Column &c = m_columns[index.column()];
     switch (role) {
-    case Qt::DisplayRole:
-        return c.field < 0 || !m_dataSet ? QString() : m_dataSet->displayTextAt(index.row(), c.field);
+    case Qt::DisplayRole: {
+        const QString text = c.field < 0 || !m_dataSet ? QString() : m_dataSet->displayTextAt(index.row(), c.field);
+        return c.text ? c.text(index.row(), text) : text;
+    }
     case Qt::TextAlignmentRole:
         return int(c.effectiveAlignment.toInt());
     case Qt::ForegroundRole:

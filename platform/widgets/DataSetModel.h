@@ -42,6 +42,10 @@ public:
     void setColumnStyle(int column, const CellStyle &style);
     CellStyle columnStyle(int column) const;
 
+    // What a column's cell shows instead of the field's text (given the row and that text).
+    using CellText = std::function<QString(int row, const QString &text)>;
+    void setColumnText(int column, CellText cellText);
+
     // Text colour of a whole row; an invalid colour leaves the view's own.
     using RowColor = std::function<QColor(int row)>;
     void setRowTextColor(RowColor rowColor);
@@ -69,6 +73,7 @@ private:
         bool visible = true;
         Qt::Alignment alignment;
         CellStyle style;
+        CellText text;
         QFont font;     // bold when the style asks for it
         int field = -1; // index in the dataset, resolved whenever its fields may have changed
         Qt::Alignment effectiveAlignment = Qt::AlignLeft | Qt::AlignVCenter;

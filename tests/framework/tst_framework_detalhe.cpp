@@ -489,7 +489,8 @@ private slots:
         };
         lista.B_Novo->click();
         QVERIFY(fx.errors.isEmpty());
-        QCOMPARE(fx.messages.size(), 1); // the insert asks on closing: the user may update again
+        // Untouched new record: closing does not ask (nothing to save), though the user may update again.
+        QCOMPARE(fx.messages.size(), 0);
     }
 
     void consultaRegistro()
@@ -538,11 +539,11 @@ private slots:
             QCOMPARE(det->DBText1->text(), QStringLiteral("101"));
             QCOMPARE(det->shows, 2); // prepared again as on opening
             QVERIFY(d.isVisible());
-            d.close(); // the defaults of the new record count as a change: asked, answered No
+            d.close(); // only the new record's defaults: nothing the user changed, so nothing is asked
         };
         lista.B_Novo->click();
         QVERIFY(!fx.leftOpen);
-        QCOMPARE(fx.messages.size(), 1);
+        QCOMPARE(fx.messages.size(), 0);
         QCOMPARE(fx.scalar("SELECT string_agg(id || ':' || nome, ',') FROM tervo.cadastro_teste WHERE id >= 100").toString(),
                  QStringLiteral("100:Epsilon"));
         QVERIFY(!lista.MainTable->updatesPending());

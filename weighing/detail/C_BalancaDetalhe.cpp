@@ -19,6 +19,9 @@ TCF_BalancaDetalhe::TCF_BalancaDetalhe(QWidget *parent)
                                           Template_Separator2);
 
     Ui::TCF_BalancaDetalhe::setupUi(Client);
+    lblTituloVisor = pnlVisorPesagem->lblTitulo;
+    lblPesoBruto = pnlVisorPesagem->lblPeso;
+    lblEstadoLink = pnlVisorPesagem->lblEstadoLink;
 
     // What the layout file cannot hold: style glyphs, letter case, date with time, grid colours.
     btnControleVeiculo->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -124,6 +127,7 @@ void TCF_BalancaDetalhe::retranslateUi()
 {
     Ui::TCF_BalancaDetalhe::retranslateUi(Client);
     setWindowTitle(tr("Pesagem"));
+    lblTituloVisor->setText(tr("Peso Bruto"));
     SpeedButton3->setText(tr("&Configurar"));
     btnLiberarDivergencia->setText(tr("Liberar Divergência"));
     btnLiberarDivergencia->setToolTip(tr("Liberar divergências dos itens da pesagem"));

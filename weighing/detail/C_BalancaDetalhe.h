@@ -14,6 +14,7 @@
 #include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/DataText.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "scale/VisorPeso.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -32,6 +33,11 @@ public:
 
     QToolButton *SpeedButton3 = nullptr;
     QToolButton *btnLiberarDivergencia = nullptr;
+
+    // The live display's labels are the display's own (VisorPeso).
+    QLabel *lblTituloVisor = nullptr;
+    QLabel *lblPesoBruto = nullptr;
+    QLabel *lblEstadoLink = nullptr; // the indicator link beside the weight
 
     widgets::DataSetModel *modeloItens = nullptr; // the screen hands it the item query
 

@@ -11,6 +11,7 @@
 #include "platform/serial/SerialSettingsDialog.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/PerguntaSegura.h"
 #include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/DataDateEdit.h"
 #include "platform/widgets/DataEdit.h"
@@ -28,6 +29,7 @@
 
 #include <QTabWidget>
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -63,6 +65,18 @@ void corTexto(QWidget *w, const QColor &cor)
     w->setPalette(p);
 }
 
+// A weight box the operator may not type into stays enabled and legible: read-only on the menu
+// colour. "livre" keeps whether the box is open to typing by the capture state.
+void editorPeso(widgets::DataEdit *editor, bool livre, bool digita)
+{
+    editor->setProperty("livre", livre);
+    editor->setEnabled(true);
+    editor->setReadOnly(!(livre && digita));
+    corFundo(editor, livre && digita ? clWindow : clMenu);
+}
+
+bool editorLivre(const widgets::DataEdit *editor) { return editor->property("livre").toBool(); }
+
 void liga(QAbstractButton *b, std::function<void()> fn)
 {
     QObject::connect(b, &QAbstractButton::clicked, b, [fn = std::move(fn)] { ui::guarded(fn); });
@@ -73,8 +87,15 @@ void liga(QAbstractButton *b, std::function<void()> fn)
 TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(parent)
 {
     m_captura = new CapturaPeso(CapturaPeso::Tela::Detalhe, this);
-    m_captura->setLblPesoBruto(lblPesoBruto);
-    m_captura->setLblEstadoLink(lblEstadoLink);
+    pnlVisorPesagem->ligaCaptura(m_captura);
+    m_avisoCancelada = new QLabel(Client);
+    m_avisoCancelada->setObjectName(QStringLiteral("avisoCancelada"));
+    m_avisoCancelada->setAlignment(Qt::AlignCenter);
+    m_avisoCancelada->setStyleSheet(QStringLiteral("background: #b00000; color: white; font-weight: bold; padding: 4px;"));
+    m_avisoCancelada->hide();
+    if (auto *raiz = qobject_cast<QBoxLayout *>(Client->layout()))
+        raiz->insertWidget(0, m_avisoCancelada);
+    DBEdit1->installEventFilter(this);
     lblPesoBruto->setText(tr("Peso"));
     // The weights of a save and their trail rows commit together or not at all.
     OnCommit = [this](bool excluido) {
@@ -111,6 +132,10 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
     liga(btnControleVeiculo, [this] { btnControleVeiculoClick(); });
     // Releasing item divergences needs the authorising login, which is not there yet.
     btnLiberarDivergencia->setEnabled(false);
+    // Shown for some categories only: its place stays, so the toolbar never shifts.
+    QSizePolicy reservado = btnLiberarDivergencia->sizePolicy();
+    reservado.setRetainSizeWhenHidden(true);
+    btnLiberarDivergencia->setSizePolicy(reservado);
     btnLiberarDivergencia->setToolTip(tr("Liberar divergências dos itens da pesagem") + u'\n'
                                       + tr("Disponível em uma próxima versão"));
 
@@ -184,10 +209,7 @@ TContextoListaPesagem TF_BalancaDetalhe::contextoDaLista() const
     c.Q_PesoRomaneio = lista->Q_PesoRomaneio;
     c.Q_Categoria = lista->Q_Categoria;
     c.nDiferencaPeso = &lista->nDiferencaPeso;
-    c.mostraAba = [lista](bool fechadas) {
-        if (lista)
-            lista->PageControl1->setCurrentWidget(fechadas ? lista->TabSheet2 : lista->TabSheet1);
-    };
+    // No tab switch: the list keeps the operator's tab and row itself after the screen closes.
     return c;
 }
 
@@ -265,6 +287,14 @@ void TF_BalancaDetalhe::FormShow()
     // A cancelled weighing is final (the server refuses any change to it): no save to offer.
     B_Grava->setEnabled(!cancelada);
     Grava1->setEnabled(!cancelada);
+    // Said at the top, so the locked fields do not look like a fault.
+    m_avisoCancelada->setVisible(cancelada);
+    if (cancelada) {
+        const QDateTime quando = MainTable->fieldByName(QStringLiteral("DATA_CANCELAMENTO")).value().toDateTime();
+        m_avisoCancelada->setText(tr("PESAGEM CANCELADA por %1 em %2 — somente consulta")
+                                      .arg(MainTable->fieldByName(QStringLiteral("USUARIO_CANCELAMENTO")).asString(),
+                                           quando.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+    }
     // Items are captured on the item screen, which is not part of the module yet.
     btnInserirPesagens->setEnabled(false);
     btnAlterarPesagens->setEnabled(false);
@@ -272,11 +302,10 @@ void TF_BalancaDetalhe::FormShow()
         // Unlocking enables every control of the panels: the conference buttons keep the user's
         // right and the category's switches, typed weights need their right.
         aplicaConferencia();
-        if (PERMITE_ALTERAR_PESO_BALANCAO != 1) {
-            DBEdit2->setReadOnly(true);
-            DBEdit3->setReadOnly(true);
-        }
+        for (widgets::DataEdit *e : {DBEdit2, DBEdit3})
+            editorPeso(e, editorLivre(e), PERMITE_ALTERAR_PESO_BALANCAO == 1);
     }
+    mostraAcaoCaptura();
 
     mascaraPlaca();
 }
@@ -326,11 +355,8 @@ void TF_BalancaDetalhe::permissoes()
     m_permiteConferir = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_CONFERIR_PESAGEM")).asInteger()) : 0;
 
     const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1;
-    for (widgets::DataEdit *e : {DBEdit2, DBEdit3}) {
-        e->setReadOnly(!digita);
-        e->setEnabled(digita);
-        corFundo(e, digita ? clWindow : clMenu);
-    }
+    for (widgets::DataEdit *e : {DBEdit2, DBEdit3})
+        editorPeso(e, digita, digita);
     adrock_peso_bruto->setVisible(digita);
     adrock_tara->setVisible(digita);
     txtDataPesoBruto->setVisible(!digita);
@@ -375,12 +401,41 @@ void TF_BalancaDetalhe::mascaraPlaca()
 
 bool TF_BalancaDetalhe::eventFilter(QObject *watched, QEvent *event)
 {
+    // A click behind what was typed in the plate puts the cursor on the first free position,
+    // not after the mask where every key would be dropped.
+    if (watched == DBEdit1 && event->type() == QEvent::MouseButtonRelease && !DBEdit1->hasSelectedText()) {
+        // The mask's positions: which take a character (a literal such as the blank takes none).
+        const QString mascara = DBEdit1->inputMask().section(u';', 0, 0);
+        QList<bool> entrada;
+        for (qsizetype i = 0; i < mascara.size(); ++i) {
+            const QChar c = mascara.at(i);
+            if (c == u'\\') {
+                entrada << false;
+                ++i;
+            } else if (c != u'<' && c != u'>' && c != u'!') {
+                entrada << QStringLiteral("AaNnXx9D0dHhBb#").contains(c);
+            }
+        }
+        int livre = int(DBEdit1->text().trimmed().size());
+        while (livre < entrada.size() && !entrada.at(livre))
+            ++livre;
+        if (DBEdit1->cursorPosition() > livre)
+            DBEdit1->setCursorPosition(livre);
+    }
     if (watched == edtControleVeiculo && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F3) {
         ui::guarded([this] { edtControleVeiculoKeyDown(Qt::Key_F3); });
         return true;
     }
     return TCF_BalancaDetalhe::eventFilter(watched, event);
+}
+
+void TF_BalancaDetalhe::changeEvent(QEvent *event)
+{
+    TCF_BalancaDetalhe::changeEvent(event);
+    // The layout's captions came back: the capture buttons say again what a press does.
+    if (event->type() == QEvent::LanguageChange)
+        mostraAcaoCaptura();
 }
 
 void TF_BalancaDetalhe::edtControleVeiculoKeyDown(int key)
@@ -436,20 +491,63 @@ bool TF_BalancaDetalhe::RomaneioFaturado(double pesagem)
 
 int TF_BalancaDetalhe::glifo(const QToolButton *botao) { return botao->property("glifo").toInt(); }
 
-void TF_BalancaDetalhe::mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto)
+void TF_BalancaDetalhe::mostraLeitura(QToolButton *, widgets::DataEdit *editor, bool)
 {
-    botao->setToolTip(bruto ? tr("Ler o peso bruto") : tr("Ler a tara"));
-    botao->setIcon(imgList.at(bruto ? 0 : 1));
-    botao->setProperty("glifo", bruto ? 0 : 1);
-    editor->setEnabled(true);
+    editorPeso(editor, true, PERMITE_ALTERAR_PESO_BALANCAO == 1);
+    mostraAcaoCaptura();
 }
 
-void TF_BalancaDetalhe::mostraEstorno(QToolButton *botao, widgets::DataEdit *editor, bool bruto)
+void TF_BalancaDetalhe::mostraEstorno(QToolButton *, widgets::DataEdit *editor, bool)
 {
-    botao->setToolTip(bruto ? tr("Estornar Peso Bruto") : tr("Estornar Tara"));
-    botao->setIcon(imgList.at(2));
-    botao->setProperty("glifo", 2);
-    editor->setEnabled(false);
+    editorPeso(editor, false, PERMITE_ALTERAR_PESO_BALANCAO == 1);
+    mostraAcaoCaptura();
+}
+
+// In live mode a press on a button whose weight was taken (with its date) erases it.
+bool TF_BalancaDetalhe::estorna(bool bruto) const
+{
+    if (m_modoArquivo || !MainTable || !MainTable->active())
+        return false;
+    const QString campo = bruto ? QStringLiteral("Peso Bruto (Kg)") : QStringLiteral("Tara (Kg)");
+    const QString data = bruto ? QStringLiteral("Data Peso Bruto") : QStringLiteral("Data Tara");
+    return peso(campo) != 0 && !MainTable->fieldByName(data).isNull();
+}
+
+// Glyph, caption, hint and colour say what the next press does: a press that erases a weight
+// must not look like one that takes it.
+void TF_BalancaDetalhe::mostraAcaoCaptura()
+{
+    for (const bool bruto : {true, false}) {
+        QToolButton *botao = bruto ? SpeedButton1 : SpeedButton2;
+        const bool estorno = estorna(bruto);
+        const int glifo = estorno ? 2 : bruto ? 0 : 1;
+        botao->setIcon(imgList.at(glifo));
+        botao->setProperty("glifo", glifo);
+        if (estorno) {
+            botao->setText(bruto ? tr("Estornar &Bruto") : tr("Estornar &Tara"));
+            botao->setToolTip(bruto ? tr("Estornar Peso Bruto") : tr("Estornar Tara"));
+        } else {
+            botao->setText(bruto ? tr("Peso &Bruto") : tr("         &Tara"));
+            botao->setToolTip(bruto ? tr("Ler o peso bruto") : tr("Ler a tara"));
+        }
+        QPalette p = botao->palette();
+        p.setColor(QPalette::ButtonText, estorno ? QColor(170, 0, 0) : palette().color(QPalette::ButtonText));
+        botao->setPalette(p);
+        QFont f = botao->font();
+        f.setBold(estorno);
+        botao->setFont(f);
+    }
+}
+
+// The operator confirms erasing a captured weight, seeing the weight; the safe answer is the default.
+void TF_BalancaDetalhe::confirmaEstorno(bool bruto)
+{
+    const QString valor = fmt::formatFloat(QStringLiteral("#,##0.###"),
+                                           peso(bruto ? QStringLiteral("Peso Bruto (Kg)") : QStringLiteral("Tara (Kg)")));
+    const QString texto = bruto ? tr("Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.").arg(valor)
+                                : tr("Estornar a Tara de %1 kg? O peso será apagado da pesagem.").arg(valor);
+    if (ui::showMessage(texto, ui::MessageType::Confirmation, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        throw db::Abort();
 }
 
 void TF_BalancaDetalhe::AtualizaBotoesCaptura(TipoCaptura tipo)
@@ -461,7 +559,7 @@ void TF_BalancaDetalhe::AtualizaBotoesCaptura(TipoCaptura tipo)
                 mostraEstorno(botao, editor, bruto);
             else if (PERMITE_ALTERAR_PESO_BALANCAO == 1)
                 mostraLeitura(botao, editor, bruto);
-        } else if (valor != 0 && editor->isEnabled()) {
+        } else if (valor != 0 && editorLivre(editor)) {
             mostraEstorno(botao, editor, bruto);
         } else if (PERMITE_ALTERAR_PESO_BALANCAO == 1 && valor == 0) {
             mostraLeitura(botao, editor, bruto);
@@ -471,6 +569,7 @@ void TF_BalancaDetalhe::AtualizaBotoesCaptura(TipoCaptura tipo)
         um(SpeedButton1, DBEdit2, true);
     if (tipo != TipoCaptura::Bruto)
         um(SpeedButton2, DBEdit3, false);
+    mostraAcaoCaptura();
 }
 
 void TF_BalancaDetalhe::verificaCaptura(const QString &campoPeso, TipoCaptura tipo, double id)
@@ -495,6 +594,8 @@ void TF_BalancaDetalhe::SpeedButton1Click()
     const double id = peso(QStringLiteral("Número Pesagem"));
     const QString campoPeso = QStringLiteral("Peso Bruto (Kg)");
     verificaCaptura(campoPeso, TipoCaptura::Bruto, id);
+    if (estorna(true))
+        confirmaEstorno(true);
     exigeEdicao();
     auto &data = MainTable->fieldByName(QStringLiteral("Data Peso Bruto"));
     auto &hora = MainTable->fieldByName(QStringLiteral("Horário Peso"));
@@ -526,6 +627,7 @@ void TF_BalancaDetalhe::SpeedButton1Click()
     MainTable->fieldByName(QStringLiteral("Usuário")).setValue(UsuarioAtual());
     m_captura->Numero = 0;
     diferenca_peso(liquido, id);
+    mostraAcaoCaptura();
 }
 
 void TF_BalancaDetalhe::SpeedButton2Click()
@@ -544,6 +646,8 @@ void TF_BalancaDetalhe::SpeedButton2Click()
         AtualizaBotoesCaptura(TipoCaptura::Tara);
         throw db::Abort();
     }
+    if (estorna(false))
+        confirmaEstorno(false);
     exigeEdicao();
     if (m_modoArquivo) {
         if (const auto lido = m_captura->LePesoArquivo()) {
@@ -574,6 +678,7 @@ void TF_BalancaDetalhe::SpeedButton2Click()
     MainTable->fieldByName(QStringLiteral("Usuário")).setValue(UsuarioAtual());
     m_captura->Numero = 0;
     ValidaTaraVeiculo();
+    mostraAcaoCaptura();
 }
 
 void TF_BalancaDetalhe::Spd_BrutoClick()

@@ -98,6 +98,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     TContextoListaPesagem contextoDaLista() const;
@@ -115,6 +116,9 @@ private:
     void mascaraPlaca();
     void mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
     void mostraEstorno(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
+    bool estorna(bool bruto) const;
+    void mostraAcaoCaptura();
+    void confirmaEstorno(bool bruto);
     void corDivergencia(bool fora);
     void exigeEdicao();
     double peso(const QString &campo) const;
@@ -126,6 +130,7 @@ private:
     QString textoCurto(double v) const;
 
     CapturaPeso *m_captura;
+    QLabel *m_avisoCancelada; // above the display while a cancelled weighing is shown
     std::vector<TrilhaPeso> m_trilha;
     TContextoListaPesagem m_contexto;
     bool m_modoArquivo = false;

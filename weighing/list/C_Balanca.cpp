@@ -27,6 +27,11 @@ TCF_Balanca::TCF_Balanca(QWidget *parent) : TF_EntryGrid5(parent)
 
     Ui::TCF_Balanca::setupUi(Client);
 
+    // Shown only for some categories: its place stays, so the buttons beside it never move.
+    QSizePolicy reservado = btnLiberarDivergencia->sizePolicy();
+    reservado.setRetainSizeWhenHidden(true);
+    btnLiberarDivergencia->setSizePolicy(reservado);
+
     // Hidden until the configuration asks for the ticket header.
     CheckBox3->hide();
     SpeedButton11->setIcon(glyphImprime());
@@ -57,7 +62,22 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
     auto tara = [&](const QString &campo, const QString &titulo) {
         modelo->setColumnStyle(coluna(campo, titulo), widgets::CellStyle{corTara, false});
     };
-    auto liquido = [&] { modelo->setColumnStyle(coluna(QStringLiteral("Líquido (Kg)"), tr("Líquido (Kg)")), widgets::CellStyle{{}, true}); };
+    // The net reads only once both weights exist (a pending weighing's stored net is minus the tare).
+    auto liquido = [&] {
+        const int c = coluna(QStringLiteral("Líquido (Kg)"), tr("Líquido (Kg)"));
+        modelo->setColumnStyle(c, widgets::CellStyle{{}, true});
+        modelo->setColumnText(c, [modelo](int row, const QString &texto) {
+            const db::Query *q = modelo->dataSet();
+            const db::Field *bruto = q ? q->findField(QStringLiteral("Peso Bruto (Kg)")) : nullptr;
+            const db::Field *tara = q ? q->findField(QStringLiteral("Tara (Kg)")) : nullptr;
+            if (!bruto || !tara)
+                return texto;
+            const auto existe = [q, row](const db::Field *f) {
+                return q->valueAt(row, q->fields().indexOf(const_cast<db::Field *>(f))).toDouble() != 0;
+            };
+            return existe(bruto) && existe(tara) ? texto : QString();
+        });
+    };
     auto oculta = [&](const QString &campo) { modelo->setColumnVisible(coluna(campo, campo), false); };
 
     if (aba == Canceladas) {
@@ -114,7 +134,7 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
         else if (campo == QLatin1String("STATUS_VEICULO"))
             largura = 185;
         else if (campo.startsWith(QLatin1String("DATA_")))
-            largura = 80;
+            largura = grid->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16; // the date reads whole
         else if (campo.startsWith(QLatin1String("USUARIO")) || campo == QLatin1String("Usuário"))
             largura = 100;
         // Never narrower than the caption, so the weight titles read whole.

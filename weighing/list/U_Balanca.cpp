@@ -9,6 +9,7 @@
 #include "platform/db/OwnTransaction.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/PerguntaSegura.h"
 #include "platform/widgets/BandedTableView.h"
 #include "platform/widgets/DataDateEdit.h"
 #include "platform/widgets/DataSetModel.h"
@@ -22,6 +23,9 @@
 #include "weighing/detail/U_BalancaDetalhe.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
+
+#include <algorithm>
 #include <QEvent>
 #include <QTabWidget>
 #include <QToolButton>
@@ -100,6 +104,11 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
     liga(SpeedButton11, &TF_Balanca::SpeedButton11Click);
     connect(DBLookupComboBox1, &widgets::LookupComboBox::closedUp, this,
             [this] { guard([this] { DBLookupComboBox1CloseUp(); }); });
+    // Rows of another category never stay on screen under the new one.
+    connect(DBLookupComboBox2, &widgets::LookupComboBox::keyValueChanged, this, [this] {
+        if (m_pronta)
+            guard([this] { B_LocalizaClick(); });
+    });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { guard([this] { PageControl1Change(); }); });
     for (auto *grid : {cxGridPendentes, cxGridFechadas, cxGridCanceladas})
         connect(grid, &widgets::BandedTableView::rowDoubleClicked, this, [this] {
@@ -201,6 +210,7 @@ void TF_Balanca::FormShow()
     B_LocalizaClick();
     CheckBox3->setVisible(LerConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"));
     btnCancela->setEnabled(PageControl1->currentIndex() == Fechadas);
+    m_pronta = true;
 }
 
 void TF_Balanca::FormClose(bool &allow)
@@ -208,6 +218,7 @@ void TF_Balanca::FormClose(bool &allow)
     TCF_Balanca::FormClose(allow);
     if (!allow)
         return;
+    m_pronta = false;
     MainTable->close();
     Q_Empresa->close();
     Q_Categoria->close();
@@ -406,9 +417,14 @@ void TF_Balanca::B_NovoClick()
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
     // Loading-place weighings use the gate screen until their own screen exists.
+    const Posicao antes = posicao();
     if (F_BalancaDetalhe)
         F_BalancaDetalhe->NovoRegistro(*MainTable);
-    B_LocalizaClick();
+    // The new weighing when it was saved and belongs to the tab; otherwise the row as it was.
+    Posicao depois = posicao();
+    depois.aba = antes.aba;
+    depois.linha = antes.linha;
+    voltaPara(depois);
 }
 
 void TF_Balanca::B_AlteraClick()
@@ -416,9 +432,37 @@ void TF_Balanca::B_AlteraClick()
     TCF_Balanca::B_AlteraClick();
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
+    const Posicao antes = posicao();
     if (F_BalancaDetalhe)
         F_BalancaDetalhe->AlteraRegistro(*MainTable);
+    voltaPara(antes);
+}
+
+TF_Balanca::Posicao TF_Balanca::posicao() const
+{
+    Posicao p;
+    p.aba = PageControl1->currentIndex();
+    if (MainTable->active() && !MainTable->isEmpty()) {
+        p.numero = MainTable->fieldByName(campoNumero).value();
+        p.linha = MainTable->recNo();
+    }
+    return p;
+}
+
+// After a weighing screen closed: the same tab, re-read, on the same weighing, or on the row
+// where it was when it moved to another tab.
+void TF_Balanca::voltaPara(const Posicao &lugar)
+{
+    if (PageControl1->currentIndex() != lugar.aba) {
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentIndex(lugar.aba);
+        btnCancela->setEnabled(lugar.aba == Fechadas);
+    }
     B_LocalizaClick();
+    if (MainTable->isEmpty())
+        return;
+    if (lugar.numero.isNull() || !MainTable->locate(campoNumero, lugar.numero))
+        MainTable->setRecNo(std::clamp(lugar.linha, 1, MainTable->recordCount()));
 }
 
 void TF_Balanca::B_ExcluiClick()
@@ -436,7 +480,7 @@ void TF_Balanca::btnCancelaClick()
         return;
     const qint64 id = MainTable->fieldByName(campoNumero).asInteger();
     if (ui::showMessage(tr("Confirma o cancelamento da Pesagem ") + QString::number(id) + QStringLiteral("?"),
-                        ui::MessageType::Confirmation, ui::Buttons::YesNo)
+                        ui::MessageType::Confirmation, ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
         return;
 

@@ -104,6 +104,15 @@ private:
     void liberaDivergencia(qint64 idPesagem);
     void defineLocalEmbarque();
     QColor corLinha(int row, bool canceladas) const;
+    // The operator's place in the list: the tab, the weighing, and its row should it leave the tab.
+    struct Posicao {
+        int aba = 0;
+        QVariant numero;
+        int linha = 0;
+    };
+    Posicao posicao() const;
+    void voltaPara(const Posicao &lugar);
+    bool m_pronta = false; // shown and read once: a change of category re-reads the list
 
     bool RomaneioFaturado(qint64 idPesagem);
     void VerificaPesagemAberta(const QString &placa, qint64 idPesagem);

@@ -153,7 +153,8 @@ private slots:
         QVERIFY(fx->messages.isEmpty());
     }
 
-    void global5_variasLinhasFicaNoTexto()
+    // Several rows: the grid takes the focus so Enter chooses; none: said, and the text stays.
+    void global5_variasLinhasVaoParaAGrade()
     {
         TF_PesquisaGlobal5 f;
         fx->onModal = [&](QDialog &) {
@@ -163,17 +164,22 @@ private slots:
             QVERIFY(f.B_Localiza->isEnabled());
             f.Query.last();
             QTest::keyClick(f.Word_Search, Qt::Key_Return);
-            // Two rows: back to the first, and the focus stays in the text.
+            // Two rows: back to the first, and the grid has the focus.
             QCOMPARE(ids(f.Query), (QList<int>{1, 4}));
             QCOMPARE(f.Query.recNo(), 1);
             QVERIFY(f.isVisible());
-            QCOMPARE(QApplication::focusWidget(), f.Word_Search);
+            QCOMPARE(QApplication::focusWidget(), f.DBGrid1);
+            QVERIFY(fx->messages.isEmpty());
 
             digita(f.Word_Search, QStringLiteral("zzz"));
             QTest::keyClick(f.Word_Search, Qt::Key_Return);
-            // None: the focus moves on to the grid.
+            // None: the operator hears it, and can type again at once.
             QVERIFY(f.Query.isEmpty());
-            QCOMPARE(QApplication::focusWidget(), f.DBGrid1);
+            QCOMPARE(fx->messages.size(), 1);
+            QCOMPARE(fx->messages.at(0).text, QStringLiteral("Nenhum registro encontrado."));
+            QCOMPARE(QApplication::focusWidget(), f.Word_Search);
+            QVERIFY(f.isVisible());
+            fx->messages.clear();
 
             digita(f.Word_Search, QStringLiteral("SILVA"));
             f.Pesquisar1->trigger(); // F3

@@ -63,6 +63,9 @@ class TestBalancaDetalhe : public QObject {
     double nDiferencaPeso = -1;
     TF_BalancaDetalhe *det = nullptr;
     QList<Mensagem> mensagens;
+    // Yes/No questions (a reversal's confirmation) apart from the other messages, and the answer.
+    QStringList perguntas;
+    ui::Answer resposta = ui::Answer::Yes;
     QStringList erros;
     std::function<void()> naTela;
     std::function<int(serial::SerialSettingsDialog &)> naConfiguracao;
@@ -153,7 +156,13 @@ private slots:
         erros.clear();
         naTela = {};
         naConfiguracao = {};
-        ui::setMessageHandler([this](const QString &texto, ui::MessageType tipo, ui::Buttons) {
+        perguntas.clear();
+        resposta = ui::Answer::Yes;
+        ui::setMessageHandler([this](const QString &texto, ui::MessageType tipo, ui::Buttons botoes) {
+            if (botoes == ui::Buttons::YesNo) {
+                perguntas << texto;
+                return resposta;
+            }
             mensagens.append({texto, tipo});
             return ui::Answer::Ok;
         });
@@ -437,8 +446,142 @@ private slots:
             QCOMPARE(campo("Tara (Kg)"), 0.0);
             QVERIFY(lista->value("Data Tara").isNull());
             QCOMPARE(mensagens.size(), 1);
+            // Each erased weight was confirmed first, refused order or not.
+            QCOMPARE(perguntas.size(), 2);
         };
         abre(11, 1, "F");
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // A press on a taken weight asks first, showing the weight; "Não" (the default) keeps it, so a
+    // double press never captures and erases. Glyph, caption and hint say what a press does.
+    void estornoPedeConfirmacao_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<double>("brutoDepois");
+        QTest::newRow("não") << int(ui::Answer::No) << 42000.0;
+        QTest::newRow("sim") << int(ui::Answer::Yes) << 0.0;
+    }
+    void estornoPedeConfirmacao()
+    {
+        QFETCH(int, resposta);
+        QFETCH(double, brutoDepois);
+        permissao(1, 0, 0, 1);
+        b.insere({.id = 11, .categoria = 1, .tara = "14000"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp - interval '2 hours' WHERE id_pesagem = 11");
+        parametros = generico();
+        naTela = [&] {
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), 0);
+            QCOMPARE(det->SpeedButton1->text(), QStringLiteral("Peso &Bruto"));
+            estavel(42000);
+            QVERIFY(det->SpeedButton1->isEnabled());
+            det->SpeedButton1->click();
+            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+            QCOMPARE(campo("Peso Bruto (Kg)"), 42000.0);
+            QVERIFY(perguntas.isEmpty());
+            // Taken: the same button now erases, and looks it.
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), 2);
+            QCOMPARE(det->SpeedButton1->text(), QStringLiteral("Estornar &Bruto"));
+            QCOMPARE(det->SpeedButton1->toolTip(), QStringLiteral("Estornar Peso Bruto"));
+            QVERIFY(det->DBEdit2->isEnabled());
+            QVERIFY(det->DBEdit2->isReadOnly());
+
+            this->resposta = ui::Answer(resposta);
+            det->SpeedButton1->click();
+            QCOMPARE(perguntas, QStringList{fmt::formatFloat(QStringLiteral("#,##0"), 42000)
+                                                .prepend(QStringLiteral("Estornar o Peso Bruto de "))
+                                                .append(QStringLiteral(" kg? O peso será apagado da pesagem."))});
+            QCOMPARE(campo("Peso Bruto (Kg)"), brutoDepois);
+            QCOMPARE(lista->value("Data Peso Bruto").isNull(), brutoDepois == 0);
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), brutoDepois == 0 ? 0 : 2);
+            // Only the confirmed reversal reaches the weight trail.
+            QCOMPARE(det->trilhaPendente().back().origem,
+                     brutoDepois == 0 ? QStringLiteral("ESTORNO") : QStringLiteral("INDICADOR"));
+            QVERIFY(mensagens.isEmpty());
+        };
+        abre(11, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // Esc on a new weighing nobody touched closes without asking; once something was typed, it asks.
+    void escNaPesagemNovaIntocada_data()
+    {
+        QTest::addColumn<bool>("altera");
+        QTest::newRow("intocada") << false;
+        QTest::newRow("com placa") << true;
+    }
+    void escNaPesagemNovaIntocada()
+    {
+        QFETCH(bool, altera);
+        permissao(1, 0, 0, 0);
+        lista->close();
+        const QVariantMap p = b.lista(QStringLiteral("P"), 1);
+        for (auto it = p.begin(); it != p.end(); ++it)
+            lista->paramByName(it.key()).setValue(it.value());
+        lista->open();
+        lista->afterInsert = [](db::Query &q) {
+            q.fieldByName(QStringLiteral("Número Pesagem")).setValue(77);
+            q.fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(1);
+            q.fieldByName(QStringLiteral("Tara (Kg)")).setAsFloat(0);
+        };
+        QStringList confirmacoes;
+        ui::setMessageHandler([&](const QString &texto, ui::MessageType, ui::Buttons botoes) {
+            if (botoes == ui::Buttons::YesNoCancel)
+                confirmacoes << texto;
+            return ui::Answer::No;
+        });
+        naTela = [&] {
+            if (altera)
+                lista->fieldByName(QStringLiteral("Placa")).setAsString(QStringLiteral("ABC 1234"));
+            QTest::keyClick(det, Qt::Key_Escape);
+        };
+        det->NovoRegistro(*lista);
+        QCOMPARE(confirmacoes, altera ? QStringList{"Dados alterados. Deseja gravar o registro?"} : QStringList{});
+        QVERIFY(!lista->editing());
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // A click behind the typed part of the plate puts the cursor on the first free position, so
+    // the keys that follow are not dropped after the mask.
+    void cliqueNaPlacaVaiParaOPrimeiroLivre()
+    {
+        b.insere({.id = 18, .categoria = 1, .placa = QString()});
+        naTela = [&] {
+            QCOMPARE(det->DBEdit1->editMask(), QStringLiteral("lll 9a99"));
+            const QPoint fim(det->DBEdit1->width() - 4, det->DBEdit1->height() / 2);
+            QTest::mouseClick(det->DBEdit1, Qt::LeftButton, {}, fim);
+            QCOMPARE(det->DBEdit1->cursorPosition(), 0);
+            QTest::keyClicks(det->DBEdit1, "abc");
+            QCOMPARE(det->DBEdit1->text().left(3), QStringLiteral("ABC"));
+            QTest::mouseClick(det->DBEdit1, Qt::LeftButton, {}, fim);
+            QCOMPARE(det->DBEdit1->cursorPosition(), 4); // past the mask's blank
+            QTest::keyClicks(det->DBEdit1, "1");
+            QCOMPARE(det->DBEdit1->text().left(5), QStringLiteral("ABC 1"));
+        };
+        abre(18, 1);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // A cancelled weighing says so above the display, with who and when; nothing can be saved.
+    void pesagemCanceladaDizQueEsta()
+    {
+        permissao(1, 1, 0, 1);
+        b.insere({.id = 15, .categoria = 1, .bruto = "30000", .tara = "12000", .cancelado = 1});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET usuario_cancelamento = 'SUPERVISOR',"
+                    " data_cancelamento = timestamp '2026-03-04 10:41' WHERE id_pesagem = 15");
+        naTela = [&] {
+            auto *aviso = det->findChild<QLabel *>(QStringLiteral("avisoCancelada"));
+            QVERIFY(aviso);
+            QVERIFY(aviso->isVisible());
+            QCOMPARE(aviso->text(), QStringLiteral("PESAGEM CANCELADA por SUPERVISOR em 04/03/2026 10:41 — somente consulta"));
+            QVERIFY(!det->B_Grava->isEnabled());
+        };
+        abre(15, 1, "C");
+        naTela = [&] {
+            QVERIFY(!det->findChild<QLabel *>(QStringLiteral("avisoCancelada"))->isVisible());
+        };
+        b.insere({.id = 16, .categoria = 1});
+        abre(16, 1);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
     }
 
@@ -517,9 +660,9 @@ private slots:
         QTest::addColumn<int>("estornar");
         QTest::addColumn<int>("glifoBruto");
         QTest::addColumn<int>("glifoTara");
-        // tare 14000, no gross
+        // tare 14000 with its date, no gross: only the tare's press reverses, so only it says so
         QTest::newRow("digita, sem estorno") << 1 << 0 << 0 << 2;
-        QTest::newRow("estorna") << 0 << 1 << 2 << 2;
+        QTest::newRow("estorna") << 0 << 1 << 0 << 2;
     }
     void botoesDeCapturaAoAtivar()
     {
@@ -529,10 +672,14 @@ private slots:
         QFETCH(int, glifoTara);
         permissao(1, alterar, 0, estornar);
         b.insere({.id = 14, .categoria = 1, .tara = "14000"});
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp WHERE id_pesagem = 14");
         naTela = [&] {
             det->FormActivate();
             QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), glifoBruto);
             QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton2), glifoTara);
+            // Caption and glyph together: the reversing button reads as such.
+            QCOMPARE(det->SpeedButton2->text(), QStringLiteral("Estornar &Tara"));
+            QCOMPARE(det->SpeedButton1->text(), QStringLiteral("Peso &Bruto"));
             QCOMPARE(det->SpeedButton2->toolTip(), QStringLiteral("Estornar Tara"));
             QCOMPARE(det->SpeedButton1->toolTip(), glifoBruto == 0 ? QStringLiteral("Ler o peso bruto")
                                                                    : QStringLiteral("Estornar Peso Bruto"));
@@ -699,8 +846,10 @@ private slots:
             QTRY_VERIFY(det->DBEdit2->hasFocus());
             QCOMPARE(campo("Tara (Kg)"), 15000.0);
             QCOMPARE(campo("Líquido (Kg)"), -15000.0);
-            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton2), 2);
-            QVERIFY(!det->DBEdit3->isEnabled());
+            // Typed without a date: the next press reads the indicator, and the button says that.
+            QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton2), 1);
+            QVERIFY(det->DBEdit3->isReadOnly());
+            QVERIFY(det->DBEdit3->isEnabled());
         };
         abre(13, 1);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));

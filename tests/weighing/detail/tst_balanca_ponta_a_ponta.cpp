@@ -151,8 +151,9 @@ private slots:
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT peso_liquido FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(numero))
                      .toDouble(),
                  14000.0);
-        // Closed with a gross: the list shows its closed weighings.
-        QCOMPARE(lista.PageControl1->currentIndex(), 1);
+        // Closed with a gross: the list stays on the operator's tab (the weighing left it).
+        QCOMPARE(lista.PageControl1->currentIndex(), 0);
+        QVERIFY(!lista.MainTable->locate("Número Pesagem", numero));
         QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
         QCOMPARE(trilha(numero), (QStringList{"TARA 9850 INDICADOR <02>D009850<0D> operador",
                                               "PESO_BRUTO 23850 INDICADOR <02>D023850<0D> operador"}));
@@ -251,7 +252,7 @@ private slots:
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara::int || '/' || peso_bruto::int || '/' || peso_liquido::int FROM tervo_pec.pesagem"
                                             " WHERE id_pesagem = %1").arg(numero)).toString(),
                  QStringLiteral("9850/23850/14000"));
-        QCOMPARE(lista.PageControl1->currentIndex(), 1);
+        QCOMPARE(lista.PageControl1->currentIndex(), 0);
         QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
         // Each captured weight with the very frame it came from, from the demo workstation.
         QCOMPARE(trilha(numero), (QStringList{"TARA 9850 INDICADOR <02>D009850<0D> operador",

@@ -16,6 +16,9 @@
 #include "SessaoDemo.h"
 #include "tests/support/TestDatabase.h"
 #include "weighing/list/U_Balanca.h"
+#include "weighing/detail/U_BalancaDetalhe.h"
+#include "framework/C_FiltroGlobal2.h"
+#include "framework/LinhaCriterio.h"
 #include "framework/U_Preview.h"
 #include "platform/report/Report.h"
 #include "tests/support/PdfReader.h"
@@ -23,6 +26,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDialog>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -398,8 +402,8 @@ private slots:
         QCOMPARE(f->pesagem_local_Embarque, 1);
         f->DBLookupComboBox2->setKeyValue(2);
         QCOMPARE(f->pesagem_local_Embarque, 0);
-        // Choosing does not refresh the list.
-        QCOMPARE(f->MainTable->recordCount(), 0);
+        // Choosing re-reads the list: the rows shown are the chosen category's.
+        QCOMPARE(numeros(), (QList<qint64>{1009, 1002}));
     }
 
     // Tabs, captions and the category's column rules follow a language switch.
@@ -481,6 +485,115 @@ private slots:
         QCOMPARE(abertos, QStringList{"F_BalancaDetalhe"});
         QCOMPARE(estado, db::DataSetState::Edit);
         QCOMPARE(numero, 1001);
+    }
+
+    // After a save on the gate screen the list stays on the operator's tab, on the same weighing.
+    void gravarMantemAbaELinha()
+    {
+        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa,"
+                  " placa, peso_bruto, tara, peso_liquido, usuario, cancelado) VALUES"
+                  " (1100, 1, 2, current_date, 'MS', 'ZZZ 9999', 0, 15000, -15000, 'OPERADOR', 0)");
+        escolhe(2, 0);
+        const QList<qint64> antes = numeros();
+        QCOMPARE(antes.mid(0, 2), (QList<qint64>{1100, 1009}));
+        const qint64 escolhida = 1009;
+        QVERIFY(vaiPara(escolhida));
+        aoModal = [&](QDialog &d) {
+            auto &det = static_cast<TF_BalancaDetalhe &>(d);
+            d.show();
+            f->MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("conferido"));
+            det.B_Grava->click();
+            d.hide();
+            return int(QDialog::Accepted);
+        };
+        f->B_Altera->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT observacao FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(escolhida))
+                     .toString(),
+                 QStringLiteral("conferido"));
+        QCOMPARE(f->PageControl1->currentIndex(), 0);
+        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger(), escolhida);
+        QCOMPARE(f->MainTable->recNo(), 2);
+        QCOMPARE(f->modeloPendentes->currentRow(), 1);
+
+        // A new weighing abandoned from the closed tab: still the closed tab, still that row.
+        escolhe(2, 1);
+        QVERIFY(f->MainTable->recordCount() >= 2);
+        f->MainTable->setRecNo(2);
+        const qint64 fechada = f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger();
+        aoModal = [](QDialog &) { return int(QDialog::Rejected); };
+        f->B_Novo->click();
+        QCOMPARE(f->PageControl1->currentIndex(), 1);
+        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger(), fechada);
+    }
+
+    // A pending weighing shows no net before its gross exists (the stored net is minus the tare).
+    void liquidoSoComOsDoisPesos()
+    {
+        escolhe(2, 0);
+        QVERIFY(vaiPara(1002));
+        const int linha = f->MainTable->recNo() - 1;
+        const int coluna = f->modeloPendentes->columnOf(QStringLiteral("Líquido (Kg)"));
+        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).asFloat(), -15020.0);
+        QCOMPARE(f->modeloPendentes->data(f->modeloPendentes->index(linha, coluna)).toString(), QString());
+        escolhe(2, 1);
+        QVERIFY(vaiPara(1003));
+        const int fechada = f->MainTable->recNo() - 1;
+        QCOMPARE(f->modeloFechadas->data(f->modeloFechadas->index(fechada, f->modeloFechadas->columnOf("Líquido (Kg)")))
+                     .toString(),
+                 f->MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).displayText());
+    }
+
+    // A filter from the filter dialog shows on the toolbar with the grid's captions, stays
+    // through "Localiza", and goes in one action.
+    void filtroVisivelELimpaEmUmaAcao()
+    {
+        escolhe(2, 0);
+        const QList<qint64> todas = numeros();
+        QVERIFY2(todas.size() >= 2, "two pending weighings in the demo");
+        QVERIFY(!f->lblFiltroAtivo->isVisible());
+        QVERIFY(!f->B_LimpaFiltro->isVisible());
+        GravaCriterios(*f->Q_Criterio_Filtro2, {LinhaCriterio{{}, QStringLiteral("Número Pesagem"), QStringLiteral("IGUAL"),
+                                                              QStringLiteral("1002"), {}}});
+        aoModal = [](QDialog &d) {
+            static_cast<TF_FiltroGlobal2 &>(d).B_OK->click();
+            return int(QDialog::Accepted);
+        };
+        f->B_Filtro->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QCOMPARE(numeros(), QList<qint64>{1002});
+        QVERIFY(f->lblFiltroAtivo->isVisible());
+        QVERIFY(f->B_LimpaFiltro->isVisible());
+        QCOMPARE(f->lblFiltroAtivo->text(), QStringLiteral("Filtro ativo: Nº Pesagem igual 1002"));
+        f->B_Localiza->click();
+        QCOMPARE(numeros(), QList<qint64>{1002});
+        QVERIFY(f->lblFiltroAtivo->isVisible());
+
+        f->B_LimpaFiltro->click();
+        QCOMPARE(numeros(), todas);
+        QVERIFY(!f->lblFiltroAtivo->isVisible());
+        QVERIFY(!f->B_LimpaFiltro->isVisible());
+        QVERIFY(LeCriterios(*f->Q_Criterio_Filtro2).isEmpty());
+    }
+
+    // Choosing another category re-reads the list: no rows of the old category stay on screen.
+    void trocaDeCategoriaReleALista()
+    {
+        escolhe(2, 0);
+        QVERIFY(numeros().contains(1002));
+        f->DBLookupComboBox2->setKeyValue(1);
+        QCOMPARE(numeros(), QList<qint64>{1001});
+    }
+
+    // The divergence button keeps its place hidden: the toolbar does not move when it appears.
+    void botaoLiberarDivergenciaReservaOLugar()
+    {
+        escolhe(1, 0);
+        QVERIFY(!f->btnLiberarDivergencia->isVisible());
+        const int x = f->B_Localiza->mapTo(f.get(), QPoint()).x();
+        escolhe(2, 0);
+        QVERIFY(f->btnLiberarDivergencia->isVisible());
+        QCOMPARE(f->B_Localiza->mapTo(f.get(), QPoint()).x(), x);
     }
 
     // A non-modal list may be closed and shown again: its detail screen comes back with it.

@@ -1,0 +1,70 @@
+// Pictures of the weighing list and of the gate screen on a pending weighing with a live reading,
+// at two window sizes, drawn offscreen: grava_telas <folder>. For looking at the layout; not a test.
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "scale/CapturaPeso.h"
+#include "SessaoDemo.h"
+#include "tests/support/ParametrosDemo.h"
+#include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/list/U_Balanca.h"
+
+#include "Frames.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTabWidget>
+#include <QtTest>
+#include <QToolButton>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QDir pasta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    SessaoDemo sessao;
+    ui::setMessageHandler([](const QString &texto, ui::MessageType, ui::Buttons) {
+        qInfo("mensagem: %s", qPrintable(texto));
+        return ui::Answer::No;
+    });
+    const QList<QSize> tamanhos{{1024, 768}, {1600, 1000}};
+    for (const QSize &tamanho : tamanhos) {
+        const QString sufixo = QStringLiteral("_%1x%2.png").arg(tamanho.width()).arg(tamanho.height());
+        TF_Balanca lista;
+        lista.resize(tamanho);
+        lista.show();
+        (void)QTest::qWaitForWindowExposed(&lista);
+        lista.DBLookupComboBox1->setKeyValue(1);
+        lista.DBLookupComboBox2->setKeyValue(2); // meat dispatch: one pending weighing, tare taken
+        lista.B_Localiza->click();
+        QTest::qWait(50);
+        lista.grab().save(pasta.filePath(QStringLiteral("lista_pendentes") + sufixo));
+        lista.PageControl1->setCurrentIndex(1);
+        QTest::qWait(50);
+        lista.grab().save(pasta.filePath(QStringLiteral("lista_fechadas") + sufixo));
+        lista.PageControl1->setCurrentIndex(0);
+
+        lista.parametroPeriferico = testsupport::parametrosDemo();
+        ui::setModalHandler([&](QDialog &tela) {
+            tela.show();
+            tela.resize(tamanho);
+            (void)QTest::qWaitForWindowExposed(&tela);
+            if (auto *det = qobject_cast<TF_BalancaDetalhe *>(&tela)) {
+                det->captura()->TrataLeituraBalanca(
+                    QString::fromLatin1(sim::genericFrame(sim::GenericLayout{}, 0, sim::Reading{41860, true})));
+                QTest::qWait(50);
+                tela.grab().save(pasta.filePath(QStringLiteral("portaria_estavel") + sufixo));
+                det->captura()->TrataLeituraBalanca(
+                    QString::fromLatin1(sim::genericFrame(sim::GenericLayout{}, 0, sim::Reading{41240, false})));
+                QTest::qWait(50);
+                tela.grab().save(pasta.filePath(QStringLiteral("portaria_movimento") + sufixo));
+            }
+            tela.hide();
+            return int(QDialog::Rejected);
+        });
+        lista.B_Altera->click();
+        ui::setModalHandler({});
+    }
+    return 0;
+}
