@@ -11,7 +11,7 @@
 #include "GeracaoPesagens.h"
 
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "platform/db/Query.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"

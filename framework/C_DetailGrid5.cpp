@@ -3,7 +3,7 @@
 #include "ClausulasSql.h"
 #include "OrdemTitulo.h"
 #include "RestricoesUsuario.h"
-#include "host/U_TERVO_Controles.h"
+#include "framework/U_TERVO_Controles.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/OwnTransaction.h"

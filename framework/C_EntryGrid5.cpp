@@ -4,7 +4,8 @@
 #include "ClausulasSql.h"
 #include "OrdemTitulo.h"
 #include "TabelaCriterios.h"
-#include "host/U_TERVO.h"
+#include "U_Listagem5.h"
+#include "framework/U_TERVO.h"
 #include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/BandedTableView.h"
 
@@ -320,7 +321,9 @@ void TF_EntryGrid5::B_PrintClick()
 
 TF_EntryGrid5::Listagem &TF_EntryGrid5::mostraListagem()
 {
-    static Listagem listagem;
+    // Called, not registered from a static initialiser: a program linking the framework's static
+    // library would drop an object nothing refers to (tst_framework_lista, tituloEImpressao).
+    static Listagem listagem = listagemDaGrade();
     return listagem;
 }
 

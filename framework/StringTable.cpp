@@ -1,6 +1,6 @@
 #include "StringTable.h"
 
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 
 void StringTable::add(const QString &id, const QString &portuguese, const QString &spanish, const QString &english)
 {

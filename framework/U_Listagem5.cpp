@@ -114,11 +114,9 @@ void TF_Listagem5::monta(QAbstractItemModel *model, const QList<Coluna> &colunas
     }
 }
 
-namespace {
-
-// The Print button of every list screen.
-const bool registrado = [] {
-    TF_EntryGrid5::mostraListagem() = [](QWidget *owner, QAbstractItemView *grid, const QString &titulo) {
+TF_EntryGrid5::Listagem listagemDaGrade()
+{
+    return [](QWidget *owner, QAbstractItemView *grid, const QString &titulo) {
         TF_Listagem5 listagem;
         if (auto *banded = qobject_cast<widgets::BandedTableView *>(grid))
             listagem.CriaRelatorio(banded);
@@ -127,7 +125,4 @@ const bool registrado = [] {
         listagem.QRLabel1().caption = titulo;
         listagem.Preview(owner);
     };
-    return true;
-}();
-
-} // namespace
+}

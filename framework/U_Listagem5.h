@@ -1,6 +1,7 @@
 #pragma once
 // A listing generated from a list screen's grid: one column per grid column with the grid's
 // titles and widths, numbers right-aligned, landscape when the columns do not fit a portrait page.
+#include "C_EntryGrid5.h"
 #include "U_Relatorio_Default5.h"
 
 #include <QPointer>
@@ -29,3 +30,6 @@ private:
     void monta(QAbstractItemModel *model, const QList<Coluna> &colunas);
     QPointer<QAbstractItemModel> m_model;
 };
+
+// The Print button of every list screen (TF_EntryGrid5::mostraListagem starts with it).
+TF_EntryGrid5::Listagem listagemDaGrade();

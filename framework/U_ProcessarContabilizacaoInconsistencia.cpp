@@ -1,6 +1,6 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/Query.h"
 #include "platform/format/DateFormat.h"
 #include "platform/format/NumberFormat.h"

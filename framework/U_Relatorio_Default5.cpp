@@ -1,7 +1,7 @@
 #include "U_Relatorio_Default5.h"
 
 #include "U_Preview.h"
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
 #include "platform/format/DateFormat.h"
 
 using report::Element;

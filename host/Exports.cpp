@@ -1,12 +1,13 @@
 #include "Exports.h"
 
 #include "ModuleApplication.h"
-#include "U_Datamodule_Library.h"
 #include "U_Erro.h"
-#include "U_TERVO.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Datamodule_Library.h"
+#include "framework/U_TERVO.h"
+#include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/LostConnection.h"
 #include "platform/db/OwnTransaction.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/widgets/ErrorReport.h"
 #include "weighing/list/U_Balanca.h"
 
 #include <QSqlDatabase>
@@ -97,8 +99,8 @@ void Ex_F_Balancao(void *, bool modal)
         form->setParent(nullptr);
         QObject::connect(&app, &QObject::destroyed, form, [form] { delete form; });
         F_Balanca = form;
-        const QDateTime servidor = app.serverClock();
-        const QDateTime local = app.localClock();
+        const QDateTime servidor = clocks::serverNow();
+        const QDateTime local = clocks::localNow();
         if (modal) {
             struct FreeForm {
                 TF_Balanca *f;

@@ -1,25 +1,22 @@
 #include "ModuleApplication.h"
 
-#include "U_Datamodule_Library.h"
 #include "U_Erro.h"
-#include "U_TERVO.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/U_Datamodule_Library.h"
+#include "framework/U_TERVO.h"
 #include "platform/format/FormatSettings.h"
 #include "weighing/list/U_Balanca.h"
 
 #include <QCoreApplication>
-
-QPointer<TF_Balanca> F_Balanca;
 
 namespace {
 TModuleApplication *instance = nullptr;
 } // namespace
 
 TModuleApplication::TModuleApplication()
-    : serverClock([] { return DataHoraServidor(); }), localClock([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("balanca"));
     F_PesquisaGlobal = new TF_PesquisaGlobal;

@@ -3,21 +3,14 @@
 // loaded and taken down by LibExit and at unload.
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
-#include <functional>
 
 class TDataModule_Library;
-class TF_Balanca;
 
 class TModuleApplication : public QObject {
     Q_OBJECT
 public:
     TModuleApplication();
     ~TModuleApplication() override;
-
-    // The clocks the server-clock guard compares; tests replace them.
-    std::function<QDateTime()> serverClock;
-    std::function<QDateTime()> localClock;
 };
 
 // Created on first use (at load when the host already has its application object).
@@ -28,5 +21,3 @@ void DestroyModuleApplication();
 
 // True when the two clocks differ by more than three hours (exactly three passes).
 bool RelogiosDivergentes(const QDateTime &servidor, const QDateTime &local);
-
-extern QPointer<TF_Balanca> F_Balanca;

@@ -1,7 +1,6 @@
 #include "U_Erro.h"
 
-#include "U_Datamodule_Library.h"
-
+#include "framework/U_Datamodule_Library.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DbError.h"
 #include "platform/db/LostConnection.h"
@@ -120,9 +119,11 @@ void TF_Erro::SpeedButton1Click()
 
 QString TF_Erro::informacoesTecnicas() const
 {
-    return QStringList{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
-                       QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica}
-        .join(u'\n');
+    QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
+                       QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    if (!sEstadoSql.isEmpty())
+        linhas << QStringLiteral("SQLSTATE ") + sEstadoSql;
+    return linhas.join(u'\n');
 }
 
 void TF_Erro::Copiarinformaestcnicas1Click()
@@ -130,7 +131,7 @@ void TF_Erro::Copiarinformaestcnicas1Click()
     QApplication::clipboard()->setText(informacoesTecnicas());
 }
 
-void TF_Erro::Translate(QObject *sender, const std::exception &e)
+void TF_Erro::Translate(QObject *, const std::exception &e)
 {
     const auto *d = dynamic_cast<const db::DbError *>(&e);
     if (d && db::isConnectionLost(*d)) {
@@ -142,11 +143,17 @@ void TF_Erro::Translate(QObject *sender, const std::exception &e)
         ui::runModal(*this);
         return;
     }
-    Translate(sender, messageOf(e));
+    trata(messageOf(e), d ? d->sqlState() : QString());
 }
 
 void TF_Erro::Translate(QObject *, const QString &message)
 {
+    trata(message, QString());
+}
+
+void TF_Erro::trata(const QString &message, const QString &sqlState)
+{
+    sEstadoSql = sqlState;
     if (message.contains(QLatin1String("CTB_ONLINE"))) {
         inconsistenciaContabil(message);
         return;

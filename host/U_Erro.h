@@ -26,6 +26,7 @@ public:
     QAction *Copiarinformaestcnicas1;
     QAction *Fechar1;
     QString sMensagemTecnica;
+    QString sEstadoSql; // the server's SQL state of the last error, when it gave one
 
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
@@ -38,6 +39,7 @@ protected:
 
 private:
     void retranslateUi();
+    void trata(const QString &message, const QString &sqlState);
     void inconsistenciaContabil(const QString &message);
     void mostra(const QString &message);
 };

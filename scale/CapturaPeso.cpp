@@ -4,6 +4,7 @@
 #include "FieldHelpers.h"
 #include "TextoIndicador.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/serial/ClientSocket.h"
@@ -423,7 +424,7 @@ void CapturaPeso::registraLeitura(const QString &texto, double peso, bool estave
     } else {
         l.bruto = texto.toLatin1();
         l.chegada = m_relogio.elapsed();
-        l.instante = QDateTime::currentDateTime();
+        l.instante = clocks::localNow();
     }
     m_leitura = l;
     m_avisado = false;
@@ -483,7 +484,7 @@ void CapturaPeso::recebePacoteSerial(const QByteArray &pacote)
     const bool socket = m_bytesDoSocket;
     const bool modelo =
         !socket && m_tela == Tela::Detalhe && parametroPeriferico().TipoRotinaBalanca != rotinaGenerica;
-    enfileira(Mensagem{socket, modelo, pacote, m_relogio.elapsed(), QDateTime::currentDateTime()});
+    enfileira(Mensagem{socket, modelo, pacote, m_relogio.elapsed(), clocks::localNow()});
 }
 
 void CapturaPeso::recebeDadosSocket(const QByteArray &dados)
@@ -582,7 +583,7 @@ std::optional<double> CapturaPeso::LePesoArquivo()
     if (!QFile::remove(nome))
         return std::nullopt;
     if (peso)
-        m_capturado = PesoLido{*peso, Origem::Arquivo, conteudo, QDateTime::currentDateTime()};
+        m_capturado = PesoLido{*peso, Origem::Arquivo, conteudo, clocks::localNow()};
     return peso;
 }
 

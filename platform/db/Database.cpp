@@ -4,6 +4,7 @@
 #include "LostConnection.h"
 #include "Query.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,7 +39,7 @@ void execParams(const QSqlDatabase &connection, const QString &sql, const QStrin
 {
     PGconn *c = pgConnection(connection);
     if (!c)
-        throw DbError(QStringLiteral("Não há conexão aberta com o banco de dados"));
+        throw DbError(QCoreApplication::translate("db::Database", "Não há conexão aberta com o banco de dados"));
     QList<QByteArray> bytes;
     for (const QString &v : values)
         bytes << v.toUtf8();
@@ -68,9 +69,11 @@ void requireStandardStrings(const QSqlDatabase &connection)
     const char *setting = PQparameterStatus(c, "standard_conforming_strings");
     if (!setting || qstrcmp(setting, "on") != 0)
         // SQLSTATE 08004, "rejected the establishment of the connection": no statement's fault.
-        throw DbError(QStringLiteral("Sessão recusada: o parâmetro standard_conforming_strings do banco de dados está "
-                                     "desligado, e com ele os textos dos comandos não podem ser protegidos. "
-                                     "Ligue-o (SET standard_conforming_strings = on) e tente de novo."),
+        throw DbError(QCoreApplication::translate("db::Database",
+                                                  "Sessão recusada: o parâmetro standard_conforming_strings do banco "
+                                                  "de dados está desligado, e com ele os textos dos comandos não podem "
+                                                  "ser protegidos. Ligue-o (SET standard_conforming_strings = on) e "
+                                                  "tente de novo."),
                       QStringLiteral("08004"));
 }
 
@@ -103,7 +106,7 @@ Database &Database::byName(const QString &name)
 {
     if (Database *d = find(name))
         return *d;
-    throw DbError(QStringLiteral("Banco de dados '%1' não encontrado").arg(name));
+    throw DbError(tr("Banco de dados '%1' não encontrado").arg(name));
 }
 
 QString Database::param(const QString &name) const
@@ -119,7 +122,7 @@ QString Database::param(const QString &name) const
 void Database::adoptHandle(const QSqlDatabase &host)
 {
     if (!host.isValid() || !host.isOpen() || !pgConnection(host))
-        throw DbError(QStringLiteral("O identificador recebido não é uma conexão aberta com o banco de dados"));
+        throw DbError(tr("O identificador recebido não é uma conexão aberta com o banco de dados"));
     requireStandardStrings(host);
     // A new session for an adopted one that was lost (the host reconnected): the datasets' rows and
     // the operator's pending changes live in memory and stay, to be saved through the new session.

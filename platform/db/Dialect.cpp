@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace db::dialect {
@@ -15,7 +16,7 @@ bool isQualifiedIdentifier(const QString &name)
 QString nextValue(const QString &sequence)
 {
     if (!isQualifiedIdentifier(sequence))
-        throw DbError(QStringLiteral("Nome de sequência inválido: %1").arg(sequence));
+        throw DbError(QCoreApplication::translate("db::Dialect", "Nome de sequência inválido: %1").arg(sequence));
     return QStringLiteral("nextval('%1')").arg(sequence.toLower());
 }
 
@@ -39,7 +40,7 @@ QString toChar(const QString &expr, const QString &format)
     static const QStringList known{QStringLiteral("999999D999"), QStringLiteral("999999"),
                                    QStringLiteral("dd/mm/yyyy hh24:mi:ss")};
     if (!known.contains(format))
-        throw DbError(QStringLiteral("Formato inválido: %1").arg(format));
+        throw DbError(QCoreApplication::translate("db::Dialect", "Formato inválido: %1").arg(format));
     return QStringLiteral("to_char(%1, '%2')").arg(expr, format);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/format/DateFormat.h"
 #include "platform/format/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace db {
@@ -87,7 +88,7 @@ QVariant Field::convert(const QVariant &v) const
         bool ok = false;
         const double d = fmt::strToFloat(v.toString(), &ok);
         if (!ok)
-            throw DbError(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
+            throw DbError(QCoreApplication::translate("db::Field", "'%1' não é um valor numérico válido").arg(v.toString()));
         return d;
     };
     auto dateTime = [&]() -> QDateTime {
@@ -97,7 +98,7 @@ QVariant Field::convert(const QVariant &v) const
             return v.toDateTime();
         const QDateTime dt = parseDateTime(v.toString());
         if (!dt.isValid())
-            throw DbError(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
+            throw DbError(QCoreApplication::translate("db::Field", "'%1' não é uma data válida").arg(v.toString()));
         return dt;
     };
     switch (m_type) {
@@ -131,7 +132,7 @@ double Field::asFloat() const
         bool ok = false;
         const double d = fmt::strToFloat(v.toString(), &ok);
         if (!ok)
-            throw DbError(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
+            throw DbError(QCoreApplication::translate("db::Field", "'%1' não é um valor numérico válido").arg(v.toString()));
         return d;
     }
     return v.toDouble();

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 namespace db {
@@ -18,7 +19,8 @@ bool handleLost(const Database &database)
 
 DbError lostConnectionError(const QString &cause)
 {
-    return DbError(QStringLiteral("Conexão com o banco de dados perdida") + (cause.isEmpty() ? QString() : u'\n' + cause),
+    return DbError(QCoreApplication::translate("db::Database", "Conexão com o banco de dados perdida")
+                       + (cause.isEmpty() ? QString() : u'\n' + cause),
                    QStringLiteral("08003"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "DbError.h"
 
+#include <QCoreApplication>
+
 namespace db {
 
 Param *ParamList::find(const QString &name)
@@ -21,7 +23,7 @@ Param &ParamList::byName(const QString &name)
 {
     if (Param *p = find(name))
         return *p;
-    throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(name));
+    throw DbError(QCoreApplication::translate("db::Param", "Parâmetro '%1' não encontrado").arg(name));
 }
 
 void ParamList::rebuild(const QStringList &names)

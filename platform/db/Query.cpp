@@ -106,7 +106,7 @@ QString Query::boundSql(const QString &text, const std::function<bool(const QStr
 void Query::checkActive() const
 {
     if (!active())
-        throw DbError(QStringLiteral("Operação não permitida em um conjunto de dados fechado"));
+        throw DbError(tr("Operação não permitida em um conjunto de dados fechado"));
 }
 
 void Query::setState(DataSetState s)
@@ -135,7 +135,7 @@ void Query::open()
         throw statementError(database(), q);
     const QSqlRecord rec = q.record();
     if (rec.isEmpty())
-        throw DbError(QStringLiteral("O comando não retorna registros"));
+        throw DbError(tr("O comando não retorna registros"));
 
     // Keep the fields (and their labels and formats) when the columns are the same as before.
     bool same = int(m_fields.size()) == rec.count();
@@ -287,7 +287,7 @@ bool Query::locate(const QString &fieldList, const QVariant &values, LocateOptio
         keys << &fieldByName(n.trimmed());
     const QVariantList wanted = keys.size() == 1 ? QVariantList{values} : values.toList();
     if (wanted.size() != keys.size())
-        throw DbError(QStringLiteral("Número de valores diferente do número de campos"));
+        throw DbError(tr("Número de valores diferente do número de campos"));
 
     auto matches = [&](const Row &row) {
         for (int k = 0; k < keys.size(); ++k) {
@@ -337,7 +337,7 @@ Field &Query::fieldByName(const QString &name) const
 {
     if (Field *f = findField(name))
         return *f;
-    throw DbError(QStringLiteral("Campo '%1' não encontrado").arg(name));
+    throw DbError(tr("Campo '%1' não encontrado").arg(name));
 }
 
 const QList<QVariant> &Query::currentValues() const
@@ -368,7 +368,7 @@ QString Query::displayTextAt(int row, int column) const
 void Query::requireEditing() const
 {
     if (!editing())
-        throw DbError(QStringLiteral("O registro não está em modo de edição ou inclusão"));
+        throw DbError(tr("O registro não está em modo de edição ou inclusão"));
 }
 
 void Query::setFieldValue(int index, const QVariant &v)
@@ -455,7 +455,7 @@ void Query::post()
     const bool inserting = m_state == DataSetState::Insert;
     if (!m_cachedUpdates) {
         if (!m_updateObject)
-            throw DbError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+            throw DbError(tr("Não é possível modificar um conjunto de dados somente leitura"));
         applyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, row, m_buffer);
         for (const auto &[index, value] : std::as_const(row.returned))
             m_buffer[index] = value;
@@ -521,14 +521,14 @@ void Query::deleteRecord()
         return;
     }
     if (isEmpty())
-        throw DbError(QStringLiteral("Não é possível excluir: nenhum registro"));
+        throw DbError(tr("Não é possível excluir: nenhum registro"));
     fire(beforeDelete);
     fire(beforeScroll);
     const int rowIndex = m_cursor;
     Row &row = *m_rows[rowIndex];
     if (!m_cachedUpdates) {
         if (!m_updateObject)
-            throw DbError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+            throw DbError(tr("Não é possível modificar um conjunto de dados somente leitura"));
         applyRow(UpdateKind::Delete, row, row.current);
     }
     m_buffer.clear();
@@ -557,7 +557,7 @@ void Query::setCachedUpdates(bool on)
     if (on == m_cachedUpdates)
         return;
     if (!on && updatesPending())
-        throw DbError(QStringLiteral("Há alterações pendentes no cache"));
+        throw DbError(tr("Há alterações pendentes no cache"));
     m_cachedUpdates = on;
 }
 
@@ -581,7 +581,7 @@ UpdateStatus Query::updateStatus() const
 void Query::applyRow(UpdateKind kind, Row &row, const QList<QVariant> &newValues)
 {
     if (!m_updateObject || m_updateObject->sql(kind).isEmpty())
-        throw DbError(QStringLiteral("Comando de atualização não definido"));
+        throw DbError(tr("Comando de atualização não definido"));
     const QString text = m_updateObject->sql(kind).join(u'\n');
     const QString bound = boundSql(text, [&](const QString &name, QVariant &v) {
         if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
@@ -617,8 +617,8 @@ void Query::applyRow(UpdateKind kind, Row &row, const QList<QVariant> &newValues
     }
     if (firstKeywordWrites(text) && affected != 1) {
         row.returned.clear();
-        throw UpdateConflict(QStringLiteral("O registro foi alterado ou excluído por outro usuário desde que foi lido. "
-                                            "Atualize a consulta e repita a operação."));
+        throw UpdateConflict(tr("O registro foi alterado ou excluído por outro usuário desde que foi lido. "
+                                "Atualize a consulta e repita a operação."));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QSqlField>
@@ -111,7 +112,8 @@ QString sqlLiteral(const QVariant &value, const QSqlDriver *driver)
         text.remove(QChar(0)); // PostgreSQL text cannot hold NUL
         // Only the connection's driver knows how its session reads backslashes.
         if (!driver)
-            throw DbError(QStringLiteral("Texto sem a conexão que o escaparia: o comando não foi montado"));
+            throw DbError(QCoreApplication::translate("db::SqlText",
+                                                      "Texto sem a conexão que o escaparia: o comando não foi montado"));
         QSqlField f(QString(), QMetaType(QMetaType::QString));
         f.setValue(text);
         return driver->formatValue(f);
@@ -131,7 +133,7 @@ QString bindParams(const QString &sql, const std::function<bool(const QString &,
     for (const ParamRef &r : refs) {
         QVariant v;
         if (!valueOf(r.name, v))
-            throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(r.name));
+            throw DbError(QCoreApplication::translate("db::SqlText", "Parâmetro '%1' não encontrado").arg(r.name));
         out += QStringView(sql).mid(pos, r.start - pos);
         out += sqlLiteral(v, driver);
         pos = r.start + r.length;

@@ -1,5 +1,7 @@
 #include "Mail.h"
 
+#include "platform/clock/Clock.h"
+
 #include <QDateTime>
 #include <QUuid>
 #include <curl/curl.h>
@@ -78,7 +80,7 @@ QStringList splitRecipients(const QString &list)
 QByteArray compose(const Account &account, const Message &message)
 {
     QByteArray m;
-    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    m += "Date: " + clocks::localNow().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
     m += "From: <" + account.address.toUtf8() + ">\r\n";
     m += "To: ";
     for (qsizetype i = 0; i < message.recipients.size(); ++i)

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "platform/clock/Clock.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -218,7 +220,7 @@ int Report::print(QPrinter &printer)
     m_device = &printer;
     const QSizeF page = pageSizeMm();
     Context ctx;
-    ctx.printedAt = QDateTime::currentDateTime();
+    ctx.printedAt = clocks::localNow();
     ctx.page = 1;
     const double bodyBottom = page.height() - margins.bottom() - (pageFooter.enabled ? pageFooter.height : 0);
 

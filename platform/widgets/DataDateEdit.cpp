@@ -1,5 +1,6 @@
 #include "DataDateEdit.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/format/DateFormat.h"
@@ -182,8 +183,8 @@ void DataDateEdit::keyPressEvent(QKeyEvent *event)
     }
     const bool digit = !event->text().isEmpty() && event->text().at(0).isDigit();
     if (!isReadOnly() && isEmpty() && (digit || key == Qt::Key_Up || key == Qt::Key_Down)) {
-        const QTime now = QTime::currentTime();
-        setDateTime(QDateTime(QDate::currentDate(), m_withTime ? QTime(now.hour(), now.minute()) : QTime(0, 0)));
+        const QDateTime now = clocks::localNow();
+        setDateTime(QDateTime(now.date(), m_withTime ? QTime(now.time().hour(), now.time().minute()) : QTime(0, 0)));
         setSelectedSection(QDateTimeEdit::DaySection);
         if (!digit) {
             event->accept();

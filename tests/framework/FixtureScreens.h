@@ -4,7 +4,7 @@
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid5.h"
 #include "framework/ClausulasSql.h"
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/BandedTableView.h"

@@ -3,7 +3,7 @@
 // sequence for new codes), the three users' restriction rows, and the module's data module
 // holding "Data_Base" adopted on a session of the chosen demo login. Message boxes, modal dialogs
 // and the error dialog are scripted.
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "platform/db/DbError.h"
 #include "platform/format/FormatSettings.h"
 #include "platform/ui/HandlerGuard.h"

@@ -3,7 +3,7 @@
 #include "FrameworkFixture.h"
 #include "framework/C_Form5.h"
 #include "framework/StringTable.h"
-#include "host/U_TERVO_Controles.h"
+#include "framework/U_TERVO_Controles.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/widgets/DataSetModel.h"

@@ -1,6 +1,6 @@
 // The data module: its own connection's after-connect actions and the grids' translation file.
-#include "host/U_Datamodule_Library.h"
-#include "host/U_TERVO.h"
+#include "framework/U_Datamodule_Library.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/TempQuery.h"
 #include "tests/support/TestDatabase.h"

@@ -1,6 +1,6 @@
 // The error dialog: the database words the message, the raw text stays as technical information.
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DbError.h"
@@ -95,6 +95,21 @@ private slots:
         QVERIFY(!shown.first().isEmpty());
         QCOMPARE(F_Erro->sMensagemTecnica, raw);
         QVERIFY(messages.isEmpty());
+    }
+
+    // The server's SQL state of a failed statement reaches the technical details, and only of that error.
+    void technicalDetailsCarryTheSqlState()
+    {
+        QVERIFY(!ui::guarded([] {
+            db::TempQuery q;
+            q->setSql(QStringLiteral("INSERT INTO tervo_pec.pesagem SELECT * FROM tervo_pec.pesagem LIMIT 1"));
+            q->execSql();
+        }));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(F_Erro->sMensagemTecnica.contains("duplicate key"));
+        QVERIFY2(F_Erro->informacoesTecnicas().endsWith("\nSQLSTATE 23505"), qPrintable(F_Erro->informacoesTecnicas()));
+        F_Erro->Translate(nullptr, QStringLiteral("sem estado"));
+        QVERIFY(!F_Erro->informacoesTecnicas().contains("SQLSTATE"));
     }
 
     void copyHoldsTheLastErrorOnly()

@@ -1,8 +1,9 @@
 // The module's entry points in one process, as a host calls them.
 #include "host/Exports.h"
 #include "host/ModuleApplication.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
+#include "platform/clock/Clock.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
@@ -178,10 +179,12 @@ private slots:
         DBSync(nullptr, &host, nullptr);
         const QDateTime local(QDate(2026, 12, 15), QTime(10, 0, 0));
         int serverReads = 0;
-        ModuleApplication().localClock = [local] { return local; };
-        ModuleApplication().serverClock = [&, local] { ++serverReads; return local.addSecs(serverOffsetSecs); };
+        clocks::setLocalClock([local] { return local; });
+        clocks::setServerClock([&, local] { ++serverReads; return local.addSecs(serverOffsetSecs); });
         Ex_F_Balancao(nullptr, modal);
-        QCOMPARE(serverReads, 1); // read in every case
+        // The guard reads it in every case; shown without a modal session, the list reads it once
+        // more for its date filter.
+        QCOMPARE(serverReads, modal ? 1 : 2);
         if (modal) {
             QCOMPARE(modalRuns, formShown ? 1 : 0);
             QCOMPARE(messages, formShown ? QStringList()
@@ -191,7 +194,7 @@ private slots:
             QVERIFY(F_Balanca && F_Balanca->isVisible());
             F_Balanca->close();
         }
-        ModuleApplication().serverClock = [] { return QDateTime::currentDateTime(); };
+        clocks::resetClocks();
     }
 
     void libExitFreesTheModuleObjects()

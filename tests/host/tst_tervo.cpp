@@ -1,5 +1,5 @@
 // The shared database routines against the real database, through the module's database component.
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"

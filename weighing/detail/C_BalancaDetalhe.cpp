@@ -1,5 +1,4 @@
 #include "C_BalancaDetalhe.h"
-#include "ui_C_BalancaDetalhe.h"
 
 #include "platform/widgets/CharCase.h"
 
@@ -8,7 +7,7 @@
 #include <QStyle>
 
 TCF_BalancaDetalhe::TCF_BalancaDetalhe(QWidget *parent)
-    : TF_DetailGrid5(parent), m_ui(std::make_unique<Ui::TCF_BalancaDetalhe>())
+    : TF_DetailGrid5(parent)
 {
     setObjectName(QStringLiteral("F_BalancaDetalhe"));
     const QStyle *st = style();
@@ -19,80 +18,10 @@ TCF_BalancaDetalhe::TCF_BalancaDetalhe(QWidget *parent)
     btnLiberarDivergencia = addToolButton(QStringLiteral("btnLiberarDivergencia"), QStyle::SP_DialogApplyButton,
                                           Template_Separator2);
 
-    m_ui->setupUi(Client);
-    const Ui::TCF_BalancaDetalhe &tela = *m_ui;
-
-    pnlVisorPesagem = tela.pnlVisorPesagem;
+    Ui::TCF_BalancaDetalhe::setupUi(Client);
     lblTituloVisor = pnlVisorPesagem->lblTitulo;
     lblPesoBruto = pnlVisorPesagem->lblPeso;
     lblEstadoLink = pnlVisorPesagem->lblEstadoLink;
-
-    Panel10 = tela.Panel10;
-    DBTextNumero = tela.DBTextNumero;
-    cmbUF = tela.cmbUF;
-    DBEdit1 = tela.DBEdit1;
-    edtControleVeiculo = tela.edtControleVeiculo;
-    btnControleVeiculo = tela.btnControleVeiculo;
-    DBText6 = tela.DBText6;
-
-    pnlPesagens = tela.pnlPesagens;
-    Pnl_Pesagem = tela.Pnl_Pesagem;
-    SpeedButton1 = tela.SpeedButton1;
-    DBEdit2 = tela.DBEdit2;
-    adrock_peso_bruto = tela.adrock_peso_bruto;
-    txtDataPesoBruto = tela.txtDataPesoBruto;
-    SpeedButton2 = tela.SpeedButton2;
-    DBEdit3 = tela.DBEdit3;
-    adrock_tara = tela.adrock_tara;
-    txtDataTara = tela.txtDataTara;
-    DBTextLiquido = tela.DBTextLiquido;
-    DBMemoObservacao = tela.DBMemoObservacao;
-
-    Pnl_Conferencia = tela.Pnl_Conferencia;
-    Spd_Bruto = tela.Spd_Bruto;
-    EdtBrutoConferencia = tela.EdtBrutoConferencia;
-    txtDataConferenciaBruto = tela.txtDataConferenciaBruto;
-    txtUsuarioConferenciaBruto = tela.txtUsuarioConferenciaBruto;
-    Spd_Tara = tela.Spd_Tara;
-    EdtTaraConferencia = tela.EdtTaraConferencia;
-    txtDataConferenciaTara = tela.txtDataConferenciaTara;
-    txtUsuarioConferenciaTara = tela.txtUsuarioConferenciaTara;
-    MemoObsConferencia = tela.MemoObsConferencia;
-
-    PnlDetalhes = tela.PnlDetalhes;
-    PnlTaraVeiculo = tela.PnlTaraVeiculo;
-    txtTaraVeiculo = tela.txtTaraVeiculo;
-    txtDiferencaTara = tela.txtDiferencaTara;
-    Label10 = tela.Label10;
-    Panel3 = tela.Panel3;
-    lblPanel3Diferenca = tela.lblPanel3Diferenca;
-    lblPanel3Carga = tela.lblPanel3Carga;
-    Label11 = tela.Label11;
-    edtJustificativa = tela.edtJustificativa;
-
-    pnlDadosAdicionais = tela.pnlDadosAdicionais;
-    edtTransportadora = tela.edtTransportadora;
-    edtMarcaCaminhao = tela.edtMarcaCaminhao;
-    edtMotorista = tela.edtMotorista;
-    edtIdentidade = tela.edtIdentidade;
-    edtNumeroContainer = tela.edtNumeroContainer;
-    edtUfPlacaContainer = tela.edtUfPlacaContainer;
-    edtPlacaContainer = tela.edtPlacaContainer;
-
-    pnlDadosClassificacaoGraos = tela.pnlDadosClassificacaoGraos;
-    edtUmidade = tela.edtUmidade;
-    edtImpureza = tela.edtImpureza;
-    edtArdAvar = tela.edtArdAvar;
-    edtEsverdeado = tela.edtEsverdeado;
-
-    pnlDocumentoControle = tela.pnlDocumentoControle;
-    edtDocumentoControle = tela.edtDocumentoControle;
-
-    pnlItemPesagem = tela.pnlItemPesagem;
-    grdPesagens = tela.grdPesagens;
-    pnlItens = tela.pnlItens;
-    btnInserirPesagens = tela.btnInserirPesagens;
-    btnAlterarPesagens = tela.btnAlterarPesagens;
 
     // What the layout file cannot hold: style glyphs, letter case, date with time, grid colours.
     btnControleVeiculo->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -196,7 +125,7 @@ void TCF_BalancaDetalhe::changeEvent(QEvent *event)
 
 void TCF_BalancaDetalhe::retranslateUi()
 {
-    m_ui->retranslateUi(Client);
+    Ui::TCF_BalancaDetalhe::retranslateUi(Client);
     setWindowTitle(tr("Pesagem"));
     lblTituloVisor->setText(tr("Peso Bruto"));
     SpeedButton3->setText(tr("&Configurar"));

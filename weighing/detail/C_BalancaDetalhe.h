@@ -3,6 +3,7 @@
 // panels, and the detail panels (vehicle tare, additional data, grain classification, control
 // document, exit/entry weighings), drawn in C_BalancaDetalhe.ui. Behaviour lives in U_BalancaDetalhe.
 #include "framework/C_DetailGrid5.h"
+#include "ui_C_BalancaDetalhe.h"
 
 #include <QIcon>
 
@@ -20,13 +21,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include <memory>
-
-namespace Ui {
-class TCF_BalancaDetalhe;
-}
-
-class TCF_BalancaDetalhe : public TF_DetailGrid5 {
+// Every widget of the layout file is a member under its Designer name (the generated class).
+class TCF_BalancaDetalhe : public TF_DetailGrid5, public Ui::TCF_BalancaDetalhe {
     Q_OBJECT
 public:
     explicit TCF_BalancaDetalhe(QWidget *parent = nullptr);
@@ -35,82 +31,15 @@ public:
     // Glyphs of the capture buttons: 0 read gross, 1 read tare, 2 reversal.
     QList<QIcon> imgList;
 
-    QToolButton *SpeedButton3;
-    QToolButton *btnLiberarDivergencia;
+    QToolButton *SpeedButton3 = nullptr;
+    QToolButton *btnLiberarDivergencia = nullptr;
 
-    // The live display; its labels are the display's own.
-    VisorPeso *pnlVisorPesagem;
-    QLabel *lblTituloVisor;
-    QLabel *lblPesoBruto;
-    QLabel *lblEstadoLink; // the indicator link beside the weight
+    // The live display's labels are the display's own (VisorPeso).
+    QLabel *lblTituloVisor = nullptr;
+    QLabel *lblPesoBruto = nullptr;
+    QLabel *lblEstadoLink = nullptr; // the indicator link beside the weight
 
-    QGroupBox *Panel10;
-    widgets::DataText *DBTextNumero;
-    widgets::LookupComboBox *cmbUF;
-    widgets::DataEdit *DBEdit1;
-    widgets::DataEdit *edtControleVeiculo;
-    QToolButton *btnControleVeiculo;
-    widgets::DataText *DBText6;
-
-    QWidget *pnlPesagens;
-    QGroupBox *Pnl_Pesagem;
-    QToolButton *SpeedButton1;
-    widgets::DataEdit *DBEdit2;
-    widgets::DataDateEdit *adrock_peso_bruto;
-    widgets::DataText *txtDataPesoBruto;
-    QToolButton *SpeedButton2;
-    widgets::DataEdit *DBEdit3;
-    widgets::DataDateEdit *adrock_tara;
-    widgets::DataText *txtDataTara;
-    widgets::DataText *DBTextLiquido;
-    widgets::DataMemo *DBMemoObservacao;
-
-    QGroupBox *Pnl_Conferencia;
-    QToolButton *Spd_Bruto;
-    widgets::DataEdit *EdtBrutoConferencia;
-    widgets::DataText *txtDataConferenciaBruto;
-    widgets::DataText *txtUsuarioConferenciaBruto;
-    QToolButton *Spd_Tara;
-    widgets::DataEdit *EdtTaraConferencia;
-    widgets::DataText *txtDataConferenciaTara;
-    widgets::DataText *txtUsuarioConferenciaTara;
-    widgets::DataMemo *MemoObsConferencia;
-
-    QWidget *PnlDetalhes;
-    QFrame *PnlTaraVeiculo;
-    widgets::DataText *txtTaraVeiculo;
-    widgets::DataText *txtDiferencaTara;
-    QLabel *Label10;
-    QFrame *Panel3;
-    QLabel *lblPanel3Diferenca;
-    QLabel *lblPanel3Carga;
-    QLabel *Label11;
-    widgets::DataMemo *edtJustificativa;
-
-    QGroupBox *pnlDadosAdicionais;
-    widgets::DataEdit *edtTransportadora;
-    widgets::DataEdit *edtMarcaCaminhao;
-    widgets::DataEdit *edtMotorista;
-    widgets::DataEdit *edtIdentidade;
-    widgets::DataEdit *edtNumeroContainer;
-    widgets::DataEdit *edtUfPlacaContainer;
-    widgets::DataEdit *edtPlacaContainer;
-
-    QFrame *pnlDadosClassificacaoGraos;
-    widgets::DataEdit *edtUmidade;
-    widgets::DataEdit *edtImpureza;
-    widgets::DataEdit *edtArdAvar;
-    widgets::DataEdit *edtEsverdeado;
-
-    QFrame *pnlDocumentoControle;
-    widgets::DataEdit *edtDocumentoControle;
-
-    QGroupBox *pnlItemPesagem;
-    widgets::BandedTableView *grdPesagens;
-    widgets::DataSetModel *modeloItens; // the screen hands it the item query
-    QWidget *pnlItens;
-    QToolButton *btnInserirPesagens;
-    QToolButton *btnAlterarPesagens;
+    widgets::DataSetModel *modeloItens = nullptr; // the screen hands it the item query
 
     // Binds every data-aware control to the list's record.
     void ligaCampos(db::Query *registro);
@@ -121,5 +50,4 @@ protected:
 private:
     void retranslateUi();
     void montaGradeItens();
-    std::unique_ptr<Ui::TCF_BalancaDetalhe> m_ui;
 };

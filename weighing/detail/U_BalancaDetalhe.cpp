@@ -1,9 +1,8 @@
 #include "U_BalancaDetalhe.h"
 
 #include "framework/C_PesquisaGlobal5.h"
-#include "host/ModuleApplication.h"
-#include "host/U_TERVO.h"
-#include "host/U_TERVO_Controles.h"
+#include "framework/U_TERVO.h"
+#include "framework/U_TERVO_Controles.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"

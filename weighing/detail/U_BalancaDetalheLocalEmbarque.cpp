@@ -1,7 +1,7 @@
 #include "U_BalancaDetalheLocalEmbarque.h"
 
-#include "host/U_TERVO.h"
-#include "host/U_TERVO_Controles.h"
+#include "framework/U_TERVO.h"
+#include "framework/U_TERVO_Controles.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
@@ -88,7 +88,7 @@ TF_BalancaDetalheLocalEmbarque::~TF_BalancaDetalheLocalEmbarque()
 void TF_BalancaDetalheLocalEmbarque::montaPainel()
 {
     auto *origem = new QWidget(this);
-    setupUi(origem);
+    Ui::TF_BalancaDetalheLocalEmbarque::setupUi(origem);
     while (QLayoutItem *item = layLocalEmbarque->takeAt(0))
         delete item;
 

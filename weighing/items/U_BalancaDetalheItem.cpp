@@ -1,12 +1,13 @@
 #include "U_BalancaDetalheItem.h"
 
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/widgets/ControlEvents.h"
 #include "scale/CapturaPeso.h"
+#include "scale/VisorPeso.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 
 #include <QEvent>
@@ -34,17 +35,11 @@ TF_BalancaDetalheItem::TF_BalancaDetalheItem(QWidget *parent) : TF_DetailGrid5(p
     Novo1->setEnabled(false);
     Novo1->setVisible(false);
 
-    // The live display: one place to set up, so another display can take its labels' role.
+    // The same live display as the weighing screens.
     m_captura = new CapturaPeso(CapturaPeso::Tela::Detalhe, this);
-    m_captura->setLblPesoBruto(lblPesoBruto);
-    m_captura->setLblEstadoLink(lblEstadoLink);
-    QFont grande = lblPesoBruto->font();
-    grande.setPointSize(28);
-    grande.setBold(true);
-    lblPesoBruto->setFont(grande);
-    pnlVisorPesagem->setAutoFillBackground(true);
-    cor(pnlVisorPesagem, QPalette::Window, Qt::black);
-    cor(Label21, QPalette::WindowText, Qt::white);
+    lblPesoBruto = pnlVisorPesagem->lblPeso;
+    lblEstadoLink = pnlVisorPesagem->lblEstadoLink;
+    pnlVisorPesagem->ligaCaptura(m_captura);
 
     const QStyle *st = style();
     btnPesoBrutoSaida->setIcon(st->standardIcon(QStyle::SP_ArrowDown));
@@ -91,6 +86,7 @@ void TF_BalancaDetalheItem::retranslateUi()
 {
     Ui::TF_BalancaDetalheItem::retranslateUi(Client);
     setWindowTitle(tr("Pesagem Controle Saída/Entrada"));
+    pnlVisorPesagem->lblTitulo->setText(tr("Peso Bruto"));
 }
 
 void TF_BalancaDetalheItem::changeEvent(QEvent *event)

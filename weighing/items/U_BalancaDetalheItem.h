@@ -37,8 +37,9 @@ public:
     using Ui::TF_BalancaDetalheItem::edtDataSaida;
     using Ui::TF_BalancaDetalheItem::edtDataEntrada;
     using Ui::TF_BalancaDetalheItem::txtDiferenca;
-    using Ui::TF_BalancaDetalheItem::lblPesoBruto;
-    using Ui::TF_BalancaDetalheItem::lblEstadoLink;
+    // The live display's digits and link state (labels of pnlVisorPesagem).
+    QLabel *lblPesoBruto = nullptr;
+    QLabel *lblEstadoLink = nullptr;
 
     void setContexto(const TContextoItem &contexto) { m_contexto = contexto; }
     CapturaPeso *captura() const { return m_captura; }

@@ -1,6 +1,6 @@
 #include "U_PesagemJustificativaDivergenciaCarregamento.h"
 
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/OwnTransaction.h"

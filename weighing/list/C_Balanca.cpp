@@ -1,5 +1,4 @@
 #include "C_Balanca.h"
-#include "ui_C_Balanca.h"
 
 #include "platform/widgets/BandedTableView.h"
 #include "platform/widgets/DataSetModel.h"
@@ -18,7 +17,7 @@ const QColor corTara(196, 255, 255);
 
 } // namespace
 
-TCF_Balanca::TCF_Balanca(QWidget *parent) : TF_EntryGrid5(parent), m_ui(std::make_unique<Ui::TCF_Balanca>())
+TCF_Balanca::TCF_Balanca(QWidget *parent) : TF_EntryGrid5(parent)
 {
     // Enter moves on from the filter fields.
     setKeyPreview(true);
@@ -26,27 +25,7 @@ TCF_Balanca::TCF_Balanca(QWidget *parent) : TF_EntryGrid5(parent), m_ui(std::mak
     btnLiberarDivergencia =
         addToolButton(QStringLiteral("btnLiberarDivergencia"), QStyle::SP_DialogApplyButton, Template_Separator2);
 
-    m_ui->setupUi(Client);
-    Panel1 = m_ui->Panel1;
-    Label1 = m_ui->Label1;
-    DBLookupComboBox1 = m_ui->DBLookupComboBox1;
-    Label2 = m_ui->Label2;
-    AdrockDateTimeEdit1 = m_ui->AdrockDateTimeEdit1;
-    Label3 = m_ui->Label3;
-    AdrockDateTimeEdit2 = m_ui->AdrockDateTimeEdit2;
-    Label4 = m_ui->Label4;
-    DBLookupComboBox2 = m_ui->DBLookupComboBox2;
-    CheckBox3 = m_ui->CheckBox3;
-    Panel2 = m_ui->Panel2;
-    SpeedButton11 = m_ui->SpeedButton11;
-    b_excel = m_ui->b_excel;
-    PageControl1 = m_ui->PageControl1;
-    TabSheet1 = m_ui->TabSheet1;
-    TabSheet2 = m_ui->TabSheet2;
-    TabSheet3 = m_ui->TabSheet3;
-    cxGridPendentes = m_ui->cxGridPendentes;
-    cxGridFechadas = m_ui->cxGridFechadas;
-    cxGridCanceladas = m_ui->cxGridCanceladas;
+    Ui::TCF_Balanca::setupUi(Client);
 
     // Shown only for some categories: its place stays, so the buttons beside it never move.
     QSizePolicy reservado = btnLiberarDivergencia->sizePolicy();
@@ -183,7 +162,7 @@ void TCF_Balanca::changeEvent(QEvent *event)
 {
     TF_EntryGrid5::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        m_ui->retranslateUi(Client);
+        Ui::TCF_Balanca::retranslateUi(Client);
         retranslateUi();
     }
 }

@@ -3,7 +3,7 @@
 // notification service sends it; this module only writes the row.
 #include "U_Balanca.h"
 
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/Savepoint.h"

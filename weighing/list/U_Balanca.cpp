@@ -1,8 +1,9 @@
 #include "U_Balanca.h"
 #include "U_BalancaRelatorio.h"
 
-#include "host/U_TERVO.h"
-#include "host/U_TERVO_Excel.h"
+#include "framework/U_TERVO.h"
+#include "framework/U_TERVO_Excel.h"
+#include "platform/clock/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/OwnTransaction.h"
@@ -31,6 +32,8 @@
 #include <QEvent>
 #include <QTabWidget>
 #include <QToolButton>
+
+QPointer<TF_Balanca> F_Balanca;
 
 namespace {
 
@@ -583,7 +586,7 @@ void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
     DataSet.fieldByName(QStringLiteral("CONFERE_FATURAMENTO"))
         .setValue(Q_Categoria->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).value());
     DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    DataSet.fieldByName(QStringLiteral("DATA_CRIACAO")).setAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    DataSet.fieldByName(QStringLiteral("DATA_CRIACAO")).setAsDateTime(QDateTime(clocks::localToday(), QTime(0, 0)));
     for (const char *campo : {"Peso Bruto (Kg)", "Peso Bruto Parcial (Kg)", "Tara (Kg)", "Líquido (Kg)"})
         DataSet.fieldByName(QString::fromUtf8(campo)).setAsFloat(0);
     DataSet.fieldByName(QStringLiteral("Usuário")).setAsString(UsuarioAtual());

@@ -129,3 +129,6 @@ private:
     void VerificaPedidosExpedidos(qint64 idPesagem);
     void ZeraLiberacaoRomaneio(qint64 idPesagem);
 };
+
+// The list the host opened (Ex_F_Balancao), while it is open.
+extern QPointer<TF_Balanca> F_Balanca;

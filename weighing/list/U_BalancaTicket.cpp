@@ -3,7 +3,7 @@
 #include "TicketPesagem.h"
 #include "U_Balanca.h"
 #include "framework/U_Preview.h"
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
 #include "platform/db/Abort.h"
 #include "platform/report/RawPrinter.h"
 #include "platform/report/RawPrinterDialog.h"

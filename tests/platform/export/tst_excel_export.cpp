@@ -1,7 +1,7 @@
 // Excel export of a list grid: the files are read back with openpyxl and xlrd. Shown columns with
 // their captions, numbers and dates as such, long texts, 10 000 rows, the file dialog and its
 // questions, and failures that leave the file under the chosen name as it was.
-#include "host/U_TERVO_Excel.h"
+#include "framework/U_TERVO_Excel.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"

@@ -4,7 +4,7 @@
 #include "SessaoHost.h"
 #include "TelaPortaria.h"
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "platform/db/OwnTransaction.h"
 #include "platform/ui/MessageService.h"
 #include "tests/support/TestDatabase.h"

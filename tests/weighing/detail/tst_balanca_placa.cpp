@@ -3,7 +3,7 @@
 // saved; a changed plate still brings the registered vehicle's data.
 #include "TelaPortaria.h"
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "tests/support/TestDatabase.h"

@@ -3,7 +3,7 @@
 // weight trail each captured weight leaves (none after a refused save), and the trail refuses any
 // change or removal to every demo login.
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"

@@ -2,7 +2,7 @@
 // release of a load divergence from the weighing list down to the e-mail a real SMTP server on
 // loopback receives.
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"

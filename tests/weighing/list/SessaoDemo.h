@@ -3,7 +3,7 @@
 // operator logged in, company 1 as the session's company, the connection handed to the module.
 // The module lets go of it before the database goes.
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QSqlDatabase>

@@ -1,9 +1,10 @@
 // The weighing list on the demo data: filter and tabs, columns and row colours, cancelling, and
 // the rules every save of a weighing passes.
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
-#include "host/U_TERVO.h"
+#include "framework/U_TERVO.h"
+#include "platform/clock/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageService.h"
@@ -156,6 +157,7 @@ private slots:
 
     void cleanup()
     {
+        clocks::resetClocks();
         f.reset();
         tdb = nullptr;
         sessao.reset();
@@ -669,13 +671,17 @@ private slots:
     void novaPesagemRecebeOsPadroesEGrava()
     {
         escolhe(4, 0);
+        // The workstation's date is stamped, not the server's: the two clocks a day apart.
+        const QDate local = QDate::currentDate().addDays(-1);
+        clocks::setLocalClock([local] { return QDateTime(local, QTime(8, 30)); });
+        clocks::setServerClock([local] { return QDateTime(local.addDays(1), QTime(8, 30)); });
         novaPesagem(QStringLiteral("CCC 3333"), 10000, 0);
         db::Query *q = f->MainTable;
         const qint64 id = q->fieldByName("Número Pesagem").asInteger();
         QVERIFY(id > 0);
         QCOMPARE(q->fieldByName("ID_CATEGORIA_PESAGEM").asInteger(), 4);
         QCOMPARE(q->fieldByName("CODIGO_EMPRESA").asInteger(), 1);
-        QCOMPARE(q->fieldByName("DATA_CRIACAO").value().toDateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        QCOMPARE(q->fieldByName("DATA_CRIACAO").value().toDateTime(), QDateTime(local, QTime(0, 0)));
         QCOMPARE(q->fieldByName("Usuário").asString().toUpper(), QStringLiteral("OPERADOR"));
         for (const char *c : {"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO", "DIFERENCA_TARA", "TARA_VEICULO",
                               "Peso Bruto Parcial (Kg)", "Líquido (Kg)"})

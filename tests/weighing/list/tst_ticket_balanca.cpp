@@ -3,7 +3,7 @@
 // table; the page layouts printed to PDF and read back; the button's enabling rule.
 #include "framework/U_Preview.h"
 #include "host/Exports.h"
-#include "host/U_Datamodule_Library.h"
+#include "framework/U_Datamodule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/report/RawPrinterDialog.h"
 #include "platform/report/RawPrinter.h"

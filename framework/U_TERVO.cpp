@@ -1,5 +1,6 @@
 #include "U_TERVO.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
@@ -90,10 +91,7 @@ double ProximoSequencial(const QString &sequencia)
 
 QDateTime DataHoraServidor()
 {
-    TempQuery q;
-    q->setSql(QStringLiteral("select %1 as \"Data\" from dual").arg(db::dialect::serverNow));
-    q->open();
-    return q->fieldByName(QStringLiteral("Data")).asDateTime();
+    return clocks::serverNow();
 }
 
 bool UsuarioPossuiRole(const QString &role)
