@@ -4,43 +4,43 @@
 <context>
     <name>CapturaPeso</name>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="82"/>
+        <location filename="../scale/CapturaPeso.cpp" line="83"/>
         <source>o indicador não envia dados há %1 s</source>
         <translation>the indicator has sent no data for %1 s</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="149"/>
+        <location filename="../scale/CapturaPeso.cpp" line="150"/>
         <source>Balança conectada</source>
         <translation>Scale connected</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="151"/>
-        <location filename="../scale/CapturaPeso.cpp" line="173"/>
+        <location filename="../scale/CapturaPeso.cpp" line="152"/>
+        <location filename="../scale/CapturaPeso.cpp" line="174"/>
         <source>Sem leitura</source>
         <translation>No reading</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="153"/>
+        <location filename="../scale/CapturaPeso.cpp" line="154"/>
         <source>Conexão perdida</source>
         <translation>Link lost</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="554"/>
+        <location filename="../scale/CapturaPeso.cpp" line="558"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>File %1 not found! Check that the file name is correct in the System Settings! </translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="599"/>
+        <location filename="../scale/CapturaPeso.cpp" line="603"/>
         <source>Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar.</source>
         <translation>Link to the scale lost! The weight cannot be captured until readings return.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="601"/>
+        <location filename="../scale/CapturaPeso.cpp" line="605"/>
         <source>Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente.</source>
         <translation>No recent reading from the scale! Check the indicator and the link and capture again.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="603"/>
+        <location filename="../scale/CapturaPeso.cpp" line="607"/>
         <source>O peso está em movimento! Aguarde a estabilização da balança e capture novamente.</source>
         <translation>The weight is in motion! Wait for the scale to settle and capture again.</translation>
     </message>
@@ -48,27 +48,27 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../host/Exports.cpp" line="70"/>
+        <location filename="../host/Exports.cpp" line="110"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server&apos;s date/time is very different from this computer&apos;s.</translation>
     </message>
     <message>
-        <location filename="../platform/ui/MessageService.cpp" line="21"/>
+        <location filename="../platform/ui/MessageService.cpp" line="35"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../platform/ui/MessageService.cpp" line="22"/>
+        <location filename="../platform/ui/MessageService.cpp" line="36"/>
         <source>Aviso</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../platform/ui/MessageService.cpp" line="23"/>
+        <location filename="../platform/ui/MessageService.cpp" line="37"/>
         <source>Informação</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../platform/ui/MessageService.cpp" line="24"/>
+        <location filename="../platform/ui/MessageService.cpp" line="38"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>
@@ -136,32 +136,32 @@
         <translation>Invalid printer address: %1</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="16"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="16"/>
         <source>Exportar dados do grid</source>
         <translation>Export grid data</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="22"/>
         <source>Excel XLSX (*.xlsx *.XLSX)</source>
         <translation>Excel XLSX (*.xlsx *.XLSX)</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="22"/>
         <source>Excel XLS (*.xls *.XLS)</source>
         <translation>Excel XLS (*.xls *.XLS)</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="30"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="30"/>
         <source>Arquivo já existe. Deseja substituí-lo?</source>
         <translation>The file already exists. Replace it?</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="49"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="49"/>
         <source>Extensão de arquivo não suportada!</source>
         <translation>File extension not supported!</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="56"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="56"/>
         <source>Exportação do grid concluída.</source>
         <translation>Grid export finished.</translation>
     </message>
@@ -175,9 +175,9 @@
     </message>
     <message>
         <location filename="../weighing/list/C_Balanca.ui" line="53"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="114"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="119"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="113"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="118"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
@@ -197,13 +197,13 @@
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="151"/>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
@@ -213,12 +213,12 @@
         <translation>Print &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Print Weighing Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
@@ -238,97 +238,97 @@
         <translation>Cancelled</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="97"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="96"/>
         <source>Nº Pesagem</source>
         <translation>Weighing No.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="97"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="85"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="84"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
         <source>Peso Bruto (Kg)</source>
         <translation>Gross (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="85"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
         <source>Horário Peso</source>
         <translation>Gross Time</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
         <source>Tara (Kg)</source>
         <translation>Tare (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="102"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
         <source>Horário</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="81"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="67"/>
         <source>Líquido (Kg)</source>
         <translation>Net (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="95"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="105"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="94"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="104"/>
         <source>Saída Pendente</source>
         <translation>Pending Exit</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="91"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="106"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="105"/>
         <source>Status Veículo</source>
         <translation>Vehicle Status</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="108"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="107"/>
         <source>Peso Carregado</source>
         <translation>Loaded Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="109"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="108"/>
         <source>Diferença Carga</source>
         <translation>Load Difference</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="117"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="120"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="114"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="119"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="125"/>
         <source>Criação</source>
         <translation>Creation</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
         <source>Ultima Alteração</source>
         <translation>Last Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
         <source>Última Alteração</source>
         <translation>Last Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
         <source>Alteração</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="129"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
         <source>Cancelamento</source>
         <translation>Cancellation</translation>
     </message>
@@ -336,247 +336,241 @@
 <context>
     <name>TCF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="97"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="130"/>
         <source>Peso Bruto</source>
         <translation>Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="254"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="293"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="200"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="106"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="145"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="129"/>
         <source>Pesagem</source>
         <translation>Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="261"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="113"/>
         <source>UF/ Placa</source>
         <translation>State/ Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="268"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="120"/>
         <source>Entrada Veículo</source>
         <translation>Vehicle Entry</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="324"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="362"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="444"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="176"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="214"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="296"/>
         <source>Kg</source>
         <translation>Kg</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="437"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="289"/>
         <source>Peso líquido</source>
         <translation>Net weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="451"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="551"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="303"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="403"/>
         <source>Observações</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="639"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="698"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="491"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="550"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="101"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="646"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="498"/>
         <source>Carga</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="684"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="536"/>
         <source>Tara</source>
         <translation>Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="691"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="543"/>
         <source>Veículo</source>
         <translation>Vehicle</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="705"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="557"/>
         <source>Peso Carregado</source>
         <translation>Loaded Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="712"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="564"/>
         <source>(Romaneio)</source>
         <translation>(Load Ticket)</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="719"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="571"/>
         <source>Justificativa Tara</source>
         <translation>Tare Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="778"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="630"/>
         <source>Transportadora</source>
         <translation>Carrier</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="785"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="637"/>
         <source>Marca Caminhão</source>
         <translation>Truck Make</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="792"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="644"/>
         <source>Motorista</source>
         <translation>Driver</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="799"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="651"/>
         <source>C.I.</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="806"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="658"/>
         <source>Número container</source>
         <translation>Container number</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="813"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="665"/>
         <source>UF / Placa Container</source>
         <translation>State / Container Plate</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="838"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="690"/>
         <source>Umidade</source>
         <translation>Moisture</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="855"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="707"/>
         <source>Impureza</source>
         <translation>Impurity</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="872"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="724"/>
         <source>ARD e AVAR</source>
         <translation>ARD and AVAR</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="889"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="741"/>
         <source>Esverdeado</source>
         <translation>Greenish</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="848"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="865"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="882"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="899"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="700"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="717"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="734"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="751"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="924"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="776"/>
         <source>Doc. de Controle</source>
         <translation>Control Doc.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="98"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="99"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="98"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="100"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="173"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="99"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="100"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="102"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="101"/>
         <source>Justificativa</source>
         <translation>Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="180"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="109"/>
         <source>Pesagem Saída</source>
         <translation>Exit Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="181"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="110"/>
         <source>Pesagem Entrada</source>
         <translation>Entry Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="201"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="131"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configure</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="202"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="132"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="203"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="133"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Release divergences of the weighing items</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="461"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="313"/>
         <source>Conferência</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="937"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="789"/>
         <source>Pesagens Controle Saída/Entrada</source>
         <translation>Exit/Entry Control Weighings</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="205"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="134"/>
         <source>Inclui Item da Pesagem</source>
         <translation>Add Weighing Item</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="205"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="207"/>
-        <source>disponível em breve</source>
-        <translation>available soon</translation>
-    </message>
-    <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="207"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="135"/>
         <source>Altera Item da Pesagem</source>
         <translation>Change Weighing Item</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="305"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="157"/>
         <source>Peso &amp;Bruto</source>
         <translation>&amp;Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="343"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="195"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="476"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="328"/>
         <source>&amp;Peso Bruto</source>
         <translation>G&amp;ross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="473"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="325"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="510"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="362"/>
         <source>         T&amp;ara</source>
         <translation>         T&amp;are</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="507"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="359"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
@@ -690,97 +684,97 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="140"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="155"/>
         <source>Balança</source>
         <translation>Weighbridge</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="141"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="156"/>
         <source>Relatório de pesagens</source>
         <translation>Weighing report</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="445"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>The Category must be selected!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="435"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="514"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>Confirm cancelling Weighing </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="447"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="526"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>The Weighing could not be cancelled because it is already linked to Load Ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="451"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="530"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>The Weighing could not be cancelled because it is already linked to Product Reception </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="455"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="534"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>The Weighing could not be cancelled because it is already linked to Outgoing Invoice </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="456"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="535"/>
         <source>, de </source>
         <translation>, of </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="534"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="620"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>Operation not allowed! There is already an open weighing for this truck!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="544"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="630"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>No Load Ticket linked to this truck was found! Check that the truck&apos;s plate was typed on the Load Ticket!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="549"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="635"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>There are orders not yet dispatched! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="581"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="667"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>The tare weight difference must be justified, please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="592"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="678"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>ALL grain classification fields must be filled in!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="597"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="683"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>Attention! The Weighing cannot be changed, load ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="597"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="683"/>
         <source> já foi faturado.</source>
         <translation> has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="609"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="695"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>Operation not allowed! The net weight cannot be less than zero! Check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="615"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="701"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>Attention! The plate was not entered correctly! Please check</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="623"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>Attention! The Vehicle Entry at the weighbridge is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="632"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="718"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
@@ -813,94 +807,242 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="79"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="107"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="115"/>
-        <source>Liberar divergências dos itens da pesagem</source>
-        <translation>Release divergences of the weighing items</translation>
-    </message>
-    <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="116"/>
-        <source>Disponível em uma próxima versão</source>
-        <translation>Available in a coming version</translation>
-    </message>
-    <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="442"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="547"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="442"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="547"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="450"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
         <source>Estornar Peso Bruto</source>
         <translation>Reverse Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="450"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="313"/>
+        <source>PESAGEM CANCELADA por %1 em %2 — somente consulta</source>
+        <translation>WEIGHING CANCELLED by %1 on %2 — view only</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="543"/>
+        <source>Estornar &amp;Bruto</source>
+        <translation>Reverse &amp;Gross</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="543"/>
+        <source>Estornar &amp;Tara</source>
+        <translation>Reverse &amp;Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
         <source>Estornar Tara</source>
         <translation>Reverse Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="482"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="546"/>
+        <source>Peso &amp;Bruto</source>
+        <translation>&amp;Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="546"/>
+        <source>         &amp;Tara</source>
+        <translation>         &amp;Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="563"/>
+        <source>Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>Reverse the gross weight of %1 kg? The weight will be erased from the weighing.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="564"/>
+        <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>Reverse the tare of %1 kg? The weight will be erased from the weighing.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="596"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="489"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="603"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="663"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>Attention! Before reversing the Tare the Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="583"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="707"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>The Gross Weight cannot be checked, as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="593"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="717"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>The Tare cannot be checked as the Gross Weight has already been captured! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="598"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="722"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>The Tare cannot be checked as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="788"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="917"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is lower than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="791"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="920"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is higher than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="836"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="982"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>The vehicle is Inactive in the system. Please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="846"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="993"/>
         <source>Informe a placa!</source>
         <translation>Enter the plate!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="878"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1025"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1067"/>
+        <source>É Necessário informar a tara!</source>
+        <translation>The tare must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1073"/>
+        <source>Atenção! Possui um registro de saída sem o peso de Entrada!</source>
+        <translation>Attention! There is an exit record without its Entry weight!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1080"/>
+        <source>Atenção! É necessário justificar o ultimo registro divergente!</source>
+        <translation>Attention! The last divergent record must be justified!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1148"/>
+        <source>Atenção! O peso de Saída não pode ser menor que a Tara</source>
+        <translation>Attention! The Exit weight cannot be less than the Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1152"/>
+        <source>Atenção! É Necessário informar a Data Entrada!</source>
+        <translation>Attention! The Entry Date must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1154"/>
+        <source>Atenção! É Necessário informar a Data Saída!</source>
+        <translation>Attention! The Exit Date must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1180"/>
+        <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
+        <translation>User not allowed to Release Weight Divergence!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1195"/>
+        <source>Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!</source>
+        <translation>Attention! To Justify the Weighing the Exit Weight and the Entry Weight must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1197"/>
+        <source>Atenção! Não possui divergência de pesos para justificar!</source>
+        <translation>Attention! There is no weight divergence to justify!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1199"/>
+        <source>Atenção! Registro já Justificado!</source>
+        <translation>Attention! Record already Justified!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BalancaDetalheItem</name>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="8"/>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="10"/>
+        <source>UF/ Placa</source>
+        <translation>State/ Plate</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="16"/>
+        <source>Pesagem Saída</source>
+        <translation>Exit Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="17"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="26"/>
+        <source>Peso &amp;Bruto</source>
+        <translation>&amp;Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="17"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="26"/>
+        <source>Ler o peso bruto</source>
+        <translation>Read the gross weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="19"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="28"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="37"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="21"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="30"/>
+        <source>Data Peso Bruto</source>
+        <translation>Gross Weight Date</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="25"/>
+        <source>Pesagem Entrada</source>
+        <translation>Entry Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="35"/>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="38"/>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="40"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="88"/>
+        <source>Pesagem Controle Saída/Entrada</source>
+        <translation>Exit/Entry Control Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="89"/>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1071,153 @@
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="60"/>
         <source>É necessário informar uma justificativa maior que quinze caracteres!</source>
         <translation>The justification must be longer than fifteen characters!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BalancaDetalheLocalEmbarque</name>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="15"/>
+        <source>Bruto &amp;Parcial</source>
+        <translation>&amp;Partial Gross</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="34"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="47"/>
+        <source>Local Carregamento</source>
+        <translation>Loading Place</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="57"/>
+        <source>1ª Pesagem</source>
+        <translation>1st Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="67"/>
+        <source>2ª Pesagem</source>
+        <translation>2nd Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="134"/>
+        <source>Pesagem no Local de Embarque</source>
+        <translation>Loading-Place Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="135"/>
+        <source>&amp;Liberar Divergência</source>
+        <translation>&amp;Release Divergence</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="136"/>
+        <source>Ler o peso bruto &quot;Parcial&quot;</source>
+        <translation>Read the &quot;Partial&quot; gross weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="137"/>
+        <source>            &amp;Tara</source>
+        <translation>            &amp;Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="138"/>
+        <source>   &amp;Bruto Final</source>
+        <translation>   &amp;Final Gross</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="140"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="255"/>
+        <source>&amp;Reabrir Pesagem</source>
+        <translation>&amp;Reopen Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="142"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="255"/>
+        <source>&amp;Fechar Pesagem</source>
+        <translation>&amp;Close Weighing</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="311"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="321"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
+        <source>Primeiro deve-se registrar a pesagem da &quot;Tara&quot;.</source>
+        <translation>The &quot;Tare&quot; must be weighed first.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="315"/>
+        <source>Informe o Local de Carregamento da &quot;2ª Pesagem&quot;.</source>
+        <translation>Enter the Loading Place of the &quot;2nd Weighing&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
+        <source>Informe o Local de Carregamento da &quot;1ª Pesagem&quot;.</source>
+        <translation>Enter the Loading Place of the &quot;1st Weighing&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="330"/>
+        <source>A &quot;1ª Pesagem&quot; e a &quot;2ª Pesagem&quot; não podem ter o mesmo &quot;Local de carregamento&quot;.</source>
+        <translation>The &quot;1st Weighing&quot; and the &quot;2nd Weighing&quot; cannot have the same &quot;Loading place&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="358"/>
+        <source>Ler o Peso Bruto Final</source>
+        <translation>Read the Final Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="359"/>
+        <source>Estornar Peso Bruto Final</source>
+        <translation>Reverse Final Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="360"/>
+        <source>Ler o Peso Bruto Parcial</source>
+        <translation>Read the Partial Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="361"/>
+        <source>Estornar Peso Bruto Parcial</source>
+        <translation>Reverse Partial Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="362"/>
+        <source>Ler a tara</source>
+        <translation>Read the tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="362"/>
+        <source>Estornar Tara</source>
+        <translation>Reverse Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="390"/>
+        <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
+        <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="410"/>
+        <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial</source>
+        <translation>Attention! Before reversing the Tare the Partial Gross Weight must be reversed</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="412"/>
+        <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final</source>
+        <translation>Attention! Before reversing the Tare the Final Gross Weight must be reversed</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="414"/>
+        <source>Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara</source>
+        <translation>Attention! Before reversing the Partial Gross Weight the Tare must be reversed</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="415"/>
+        <source>Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara</source>
+        <translation>Attention! Before reversing the Final Gross Weight the Tare must be reversed</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="421"/>
+        <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
+        <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
     </message>
 </context>
 <context>
@@ -977,50 +1266,50 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="96"/>
-        <location filename="../framework/C_DetailGrid5.cpp" line="102"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="97"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="103"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="97"/>
-        <location filename="../framework/C_DetailGrid5.cpp" line="104"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="98"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="105"/>
         <source>&amp;Grava</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="98"/>
-        <location filename="../framework/C_DetailGrid5.cpp" line="106"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="99"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="107"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="99"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="100"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="100"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="101"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="101"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="102"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="103"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="104"/>
         <source>Gravar e inserir um registro</source>
         <translation>Save and insert a record</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="105"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="106"/>
         <source>Gravar e fechar a tela</source>
         <translation>Save and close the screen</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="107"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="108"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
@@ -1028,109 +1317,140 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="118"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="124"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="139"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="119"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="126"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="141"/>
         <source>&amp;Altera</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="120"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="128"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="143"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="121"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="136"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="149"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filter</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="122"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="136"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="137"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="151"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="123"/>
         <location filename="../framework/C_EntryGrid5.cpp" line="138"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="153"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="140"/>
         <source>Cria um novo registro</source>
         <translation>Creates a new record</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="142"/>
         <source>Altera o registro corrente</source>
         <translation>Changes the current record</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="144"/>
         <source>Exclui o registro corrente</source>
         <translation>Deletes the current record</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="130"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="145"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Locate</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="131"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="146"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="148"/>
         <source>Localiza um registro</source>
         <translation>Locates a record</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="132"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="147"/>
         <source>&amp;Pesquisa</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="150"/>
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="137"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="152"/>
         <source>Imprime relatório de conferência</source>
         <translation>Prints the checking report</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="139"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="154"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="155"/>
+        <source>Limpar Filtro</source>
+        <translation>Clear Filter</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="156"/>
+        <source>Mostra a lista sem o filtro</source>
+        <translation>Shows the list without the filter</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="289"/>
+        <source>ou</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="289"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="294"/>
+        <source>e</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="297"/>
+        <source>Filtro ativo: %1</source>
+        <translation>Filter on: %1</translation>
     </message>
 </context>
 <context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../host/U_Erro.cpp" line="88"/>
+        <location filename="../host/U_Erro.cpp" line="92"/>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../host/U_Erro.cpp" line="89"/>
+        <location filename="../host/U_Erro.cpp" line="93"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../host/U_Erro.cpp" line="90"/>
+        <location filename="../host/U_Erro.cpp" line="94"/>
         <source>Copiar informações técnicas</source>
         <translation>Copy technical information</translation>
     </message>
     <message>
-        <location filename="../host/U_Erro.cpp" line="91"/>
+        <location filename="../host/U_Erro.cpp" line="95"/>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../host/U_Erro.cpp" line="142"/>
+        <source>Conexão com o banco de dados perdida! Feche o sistema e entre novamente.</source>
+        <translation>Connection to the database lost! Close the system and log in again.</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1519,7 @@
 <context>
     <name>TF_Global_Form5</name>
     <message>
-        <location filename="../framework/C_Global_Form5.cpp" line="118"/>
+        <location filename="../framework/C_Global_Form5.cpp" line="147"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insert a Title&gt;</translation>
     </message>
@@ -1349,9 +1669,14 @@
 <context>
     <name>TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5.cpp" line="48"/>
+        <location filename="../framework/C_PesquisaGlobal5.cpp" line="49"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_PesquisaGlobal5.cpp" line="127"/>
+        <source>Nenhum registro encontrado.</source>
+        <translation>No record found.</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +2022,159 @@
     </message>
 </context>
 <context>
+    <name>VisorPeso</name>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="89"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="114"/>
+        <source>Estável</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="116"/>
+        <source>Em movimento</source>
+        <translation>In motion</translation>
+    </message>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="139"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+</context>
+<context>
+    <name>db::Database</name>
+    <message>
+        <location filename="../platform/db/Database.cpp" line="42"/>
+        <source>Não há conexão aberta com o banco de dados</source>
+        <translation>There is no open connection to the database</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Database.cpp" line="72"/>
+        <source>Sessão recusada: o parâmetro standard_conforming_strings do banco de dados está desligado, e com ele os textos dos comandos não podem ser protegidos. Ligue-o (SET standard_conforming_strings = on) e tente de novo.</source>
+        <translation>Session refused: the database parameter standard_conforming_strings is off, and with it the statement texts cannot be protected. Turn it on (SET standard_conforming_strings = on) and try again.</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Database.cpp" line="109"/>
+        <source>Banco de dados &apos;%1&apos; não encontrado</source>
+        <translation>Database &apos;%1&apos; not found</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Database.cpp" line="125"/>
+        <source>O identificador recebido não é uma conexão aberta com o banco de dados</source>
+        <translation>The handle received is not an open database connection</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/LostConnection.cpp" line="22"/>
+        <source>Conexão com o banco de dados perdida</source>
+        <translation>Database connection lost</translation>
+    </message>
+</context>
+<context>
+    <name>db::Dialect</name>
+    <message>
+        <location filename="../platform/db/Dialect.cpp" line="19"/>
+        <source>Nome de sequência inválido: %1</source>
+        <translation>Invalid sequence name: %1</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Dialect.cpp" line="43"/>
+        <source>Formato inválido: %1</source>
+        <translation>Invalid format: %1</translation>
+    </message>
+</context>
+<context>
+    <name>db::Field</name>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="91"/>
+        <location filename="../platform/db/Field.cpp" line="135"/>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; is not a valid numeric value</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="101"/>
+        <source>&apos;%1&apos; não é uma data válida</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
+    </message>
+</context>
+<context>
+    <name>db::Param</name>
+    <message>
+        <location filename="../platform/db/Param.cpp" line="26"/>
+        <source>Parâmetro &apos;%1&apos; não encontrado</source>
+        <translation>Parameter &apos;%1&apos; not found</translation>
+    </message>
+</context>
+<context>
+    <name>db::Query</name>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="109"/>
+        <source>Operação não permitida em um conjunto de dados fechado</source>
+        <translation>Operation not allowed on a closed dataset</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="138"/>
+        <source>O comando não retorna registros</source>
+        <translation>The statement returns no records</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="290"/>
+        <source>Número de valores diferente do número de campos</source>
+        <translation>Number of values differs from the number of fields</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="340"/>
+        <source>Campo &apos;%1&apos; não encontrado</source>
+        <translation>Field &apos;%1&apos; not found</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="371"/>
+        <source>O registro não está em modo de edição ou inclusão</source>
+        <translation>The record is not in edit or insert mode</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="458"/>
+        <location filename="../platform/db/Query.cpp" line="531"/>
+        <source>Não é possível modificar um conjunto de dados somente leitura</source>
+        <translation>Cannot modify a read-only dataset</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="524"/>
+        <source>Não é possível excluir: nenhum registro</source>
+        <translation>Cannot delete: no record</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="560"/>
+        <source>Há alterações pendentes no cache</source>
+        <translation>There are pending changes in the cache</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="584"/>
+        <source>Comando de atualização não definido</source>
+        <translation>Update statement not defined</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="620"/>
+        <source>O registro foi alterado ou excluído por outro usuário desde que foi lido. Atualize a consulta e repita a operação.</source>
+        <translation>The record was changed or deleted by another user since it was read. Refresh the query and repeat the operation.</translation>
+    </message>
+</context>
+<context>
+    <name>db::SqlText</name>
+    <message>
+        <location filename="../platform/db/SqlText.cpp" line="115"/>
+        <source>Texto sem a conexão que o escaparia: o comando não foi montado</source>
+        <translation>Text without the connection that would escape it: the statement was not built</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/SqlText.cpp" line="136"/>
+        <source>Parâmetro &apos;%1&apos; não encontrado</source>
+        <translation>Parameter &apos;%1&apos; not found</translation>
+    </message>
+</context>
+<context>
     <name>report::RawPrinterDialog</name>
     <message>
         <location filename="../platform/report/RawPrinterDialog.cpp" line="17"/>
@@ -1863,11 +2341,27 @@ The weight cannot be captured until readings return. Reconnection is automatic.<
     </message>
 </context>
 <context>
+    <name>widgets::DataDateEdit</name>
+    <message>
+        <location filename="../platform/widgets/DataDateEdit.cpp" line="158"/>
+        <source>Data inválida: %1! Informe a data no formato dd/mm/aaaa.</source>
+        <translation>Invalid date: %1! Enter the date as dd/mm/yyyy.</translation>
+    </message>
+</context>
+<context>
     <name>widgets::DataEdit</name>
     <message>
         <location filename="../platform/widgets/DataEdit.cpp" line="62"/>
         <source>Valor de entrada inválido. Use a tecla Esc para abandonar as alterações</source>
         <translation>Invalid input value. Press Esc to abandon the changes</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::FieldLink</name>
+    <message>
+        <location filename="../platform/widgets/FieldLink.cpp" line="78"/>
+        <source>O texto do campo %1 tem um caractere que não pode ser gravado (caractere nulo ou inválido, na posição %2). Corrija o texto.</source>
+        <translation>The text of the field %1 has a character that cannot be saved (a null or invalid character, at position %2). Correct the text.</translation>
     </message>
 </context>
 </TS>

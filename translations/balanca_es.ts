@@ -4,43 +4,43 @@
 <context>
     <name>CapturaPeso</name>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="82"/>
+        <location filename="../scale/CapturaPeso.cpp" line="83"/>
         <source>o indicador não envia dados há %1 s</source>
         <translation>el indicador no envía datos hace %1 s</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="149"/>
+        <location filename="../scale/CapturaPeso.cpp" line="150"/>
         <source>Balança conectada</source>
         <translation>Balanza conectada</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="151"/>
-        <location filename="../scale/CapturaPeso.cpp" line="173"/>
+        <location filename="../scale/CapturaPeso.cpp" line="152"/>
+        <location filename="../scale/CapturaPeso.cpp" line="174"/>
         <source>Sem leitura</source>
         <translation>Sin lectura</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="153"/>
+        <location filename="../scale/CapturaPeso.cpp" line="154"/>
         <source>Conexão perdida</source>
         <translation>Conexión perdida</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="554"/>
+        <location filename="../scale/CapturaPeso.cpp" line="558"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>¡Archivo %1 no encontrado! ¡Verifique si el nombre del archivo está correcto en la Configuración del Sistema! </translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="599"/>
+        <location filename="../scale/CapturaPeso.cpp" line="603"/>
         <source>Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar.</source>
         <translation>¡Conexión con la balanza perdida! El peso no puede capturarse hasta que vuelva la lectura.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="601"/>
+        <location filename="../scale/CapturaPeso.cpp" line="605"/>
         <source>Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente.</source>
         <translation>¡Ninguna lectura reciente de la balanza! Verifique el indicador y la conexión y capture nuevamente.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="603"/>
+        <location filename="../scale/CapturaPeso.cpp" line="607"/>
         <source>O peso está em movimento! Aguarde a estabilização da balança e capture novamente.</source>
         <translation>¡El peso está en movimiento! Espere la estabilización de la balanza y capture nuevamente.</translation>
     </message>
@@ -48,27 +48,27 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../host/Exports.cpp" line="70"/>
+        <location filename="../host/Exports.cpp" line="110"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
     </message>
     <message>
-        <location filename="../platform/ui/MessageService.cpp" line="21"/>
+        <location filename="../platform/ui/MessageService.cpp" line="35"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../platform/ui/MessageService.cpp" line="22"/>
+        <location filename="../platform/ui/MessageService.cpp" line="36"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../platform/ui/MessageService.cpp" line="23"/>
+        <location filename="../platform/ui/MessageService.cpp" line="37"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../platform/ui/MessageService.cpp" line="24"/>
+        <location filename="../platform/ui/MessageService.cpp" line="38"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
@@ -136,32 +136,32 @@
         <translation>Dirección de impresora inválida: %1</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="16"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="16"/>
         <source>Exportar dados do grid</source>
         <translation>Exportar datos de la grilla</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="22"/>
         <source>Excel XLSX (*.xlsx *.XLSX)</source>
         <translation>Excel XLSX (*.xlsx *.XLSX)</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="22"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="22"/>
         <source>Excel XLS (*.xls *.XLS)</source>
         <translation>Excel XLS (*.xls *.XLS)</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="30"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="30"/>
         <source>Arquivo já existe. Deseja substituí-lo?</source>
         <translation>El archivo ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="49"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="49"/>
         <source>Extensão de arquivo não suportada!</source>
         <translation>¡Extensión de archivo no soportada!</translation>
     </message>
     <message>
-        <location filename="../host/U_TERVO_Excel.cpp" line="56"/>
+        <location filename="../framework/U_TERVO_Excel.cpp" line="56"/>
         <source>Exportação do grid concluída.</source>
         <translation>Exportación de la grilla finalizada.</translation>
     </message>
@@ -175,9 +175,9 @@
     </message>
     <message>
         <location filename="../weighing/list/C_Balanca.ui" line="53"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="114"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="119"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="113"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="118"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
@@ -197,13 +197,13 @@
         <translation>Encabezado</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="151"/>
         <source>Cancela</source>
         <translation>Cancela</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
@@ -213,12 +213,12 @@
         <translation>Imprimir &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Imprimir Ticket del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
@@ -238,97 +238,97 @@
         <translation>Canceladas</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="97"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="96"/>
         <source>Nº Pesagem</source>
         <translation>Nº Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="97"/>
         <source>Placa</source>
         <translation>Placa</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="85"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="84"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
         <source>Peso Bruto (Kg)</source>
         <translation>Peso Bruto (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="85"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
         <source>Horário Peso</source>
         <translation>Hora Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
         <source>Tara (Kg)</source>
         <translation>Tara (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="102"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
         <source>Horário</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="81"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="67"/>
         <source>Líquido (Kg)</source>
         <translation>Neto (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="95"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="105"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="94"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="104"/>
         <source>Saída Pendente</source>
         <translation>Salida Pendiente</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="91"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="106"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="105"/>
         <source>Status Veículo</source>
         <translation>Estado Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="108"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="107"/>
         <source>Peso Carregado</source>
         <translation>Peso Cargado</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="109"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="108"/>
         <source>Diferença Carga</source>
         <translation>Diferencia Carga</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="117"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="120"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="114"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="119"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="125"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
         <source>Ultima Alteração</source>
         <translation>Última Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
         <source>Última Alteração</source>
         <translation>Última Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
         <source>Alteração</source>
         <translation>Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="129"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
         <source>Cancelamento</source>
         <translation>Cancelación</translation>
     </message>
@@ -336,247 +336,241 @@
 <context>
     <name>TCF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="97"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="130"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="254"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="293"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="200"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="106"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="145"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="129"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="261"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="113"/>
         <source>UF/ Placa</source>
         <translation>Estado/ Placa</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="268"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="120"/>
         <source>Entrada Veículo</source>
         <translation>Entrada Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="324"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="362"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="444"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="176"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="214"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="296"/>
         <source>Kg</source>
         <translation>Kg</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="437"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="289"/>
         <source>Peso líquido</source>
         <translation>Peso neto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="451"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="551"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="303"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="403"/>
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="639"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="698"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="491"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="550"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="101"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="646"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="498"/>
         <source>Carga</source>
         <translation>Carga</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="684"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="536"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="691"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="543"/>
         <source>Veículo</source>
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="705"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="557"/>
         <source>Peso Carregado</source>
         <translation>Peso Cargado</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="712"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="564"/>
         <source>(Romaneio)</source>
         <translation>(Remito)</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="719"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="571"/>
         <source>Justificativa Tara</source>
         <translation>Justificación Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="778"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="630"/>
         <source>Transportadora</source>
         <translation>Transportista</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="785"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="637"/>
         <source>Marca Caminhão</source>
         <translation>Marca Camión</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="792"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="644"/>
         <source>Motorista</source>
         <translation>Conductor</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="799"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="651"/>
         <source>C.I.</source>
         <translation>C.I.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="806"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="658"/>
         <source>Número container</source>
         <translation>Número contenedor</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="813"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="665"/>
         <source>UF / Placa Container</source>
         <translation>Estado / Placa Contenedor</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="838"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="690"/>
         <source>Umidade</source>
         <translation>Humedad</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="855"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="707"/>
         <source>Impureza</source>
         <translation>Impureza</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="872"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="724"/>
         <source>ARD e AVAR</source>
         <translation>ARD y AVAR</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="889"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="741"/>
         <source>Esverdeado</source>
         <translation>Verdoso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="848"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="865"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="882"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="899"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="700"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="717"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="734"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="751"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="924"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="776"/>
         <source>Doc. de Controle</source>
         <translation>Doc. de Control</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="98"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="99"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="169"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="98"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="100"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="170"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="171"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="173"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="99"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="100"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="102"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="172"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="101"/>
         <source>Justificativa</source>
         <translation>Justificación</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="180"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="109"/>
         <source>Pesagem Saída</source>
         <translation>Pesaje Salida</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="181"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="110"/>
         <source>Pesagem Entrada</source>
         <translation>Pesaje Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="201"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="131"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configurar</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="202"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="132"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="203"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="133"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Liberar divergencias de los ítems del pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="461"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="313"/>
         <source>Conferência</source>
         <translation>Verificación</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="937"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="789"/>
         <source>Pesagens Controle Saída/Entrada</source>
         <translation>Pesajes Control Salida/Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="205"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="134"/>
         <source>Inclui Item da Pesagem</source>
         <translation>Incluye Ítem del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="205"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="207"/>
-        <source>disponível em breve</source>
-        <translation>disponible pronto</translation>
-    </message>
-    <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="207"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="135"/>
         <source>Altera Item da Pesagem</source>
         <translation>Modifica Ítem del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="305"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="157"/>
         <source>Peso &amp;Bruto</source>
         <translation>Peso &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="343"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="195"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="476"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="328"/>
         <source>&amp;Peso Bruto</source>
         <translation>&amp;Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="473"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="325"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="510"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="362"/>
         <source>         T&amp;ara</source>
         <translation>         T&amp;ara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="507"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="359"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
@@ -690,97 +684,97 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="140"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="155"/>
         <source>Balança</source>
         <translation>Báscula</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="141"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="156"/>
         <source>Relatório de pesagens</source>
         <translation>Informe de pesajes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="402"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="445"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>¡Es necesario seleccionar la Categoría!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="435"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="514"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>¿Confirma la cancelación del Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="447"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="526"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado al Romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="451"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="530"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Recepción de Productos </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="455"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="534"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Factura de Salida </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="456"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="535"/>
         <source>, de </source>
         <translation>, de </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="534"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="620"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>¡Operación no permitida! ¡Ya existe un pesaje abierto para este camión!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="544"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="630"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>¡No se encontró ningún Romaneo vinculado a este camión! ¡Verifique si se digitó la placa del camión en el Romaneo!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="549"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="635"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>¡Existen pedidos que no fueron expedidos! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="581"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="667"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>¡Es necesario justificar la diferencia de peso de la tara, por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="592"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="678"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>¡Es necesario informar TODOS los campos de clasificación de granos!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="597"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="683"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>¡Atención! El Pesaje no puede ser modificado, romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="597"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="683"/>
         <source> já foi faturado.</source>
         <translation> ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="609"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="695"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>¡Operación no permitida! ¡El peso neto no puede ser menor que cero! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="615"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="701"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>¡Atención! ¡La placa no fue informada correctamente! Por favor verifique</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="623"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>¡Atención! ¡Es obligatorio informar la Entrada del Vehículo en la Báscula!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="632"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="718"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
@@ -813,94 +807,242 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="79"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="107"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="115"/>
-        <source>Liberar divergências dos itens da pesagem</source>
-        <translation>Liberar divergencias de los ítems del pesaje</translation>
-    </message>
-    <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="116"/>
-        <source>Disponível em uma próxima versão</source>
-        <translation>Disponible en una próxima versión</translation>
-    </message>
-    <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="442"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="547"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="442"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="547"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="450"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
         <source>Estornar Peso Bruto</source>
         <translation>Anular Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="450"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="313"/>
+        <source>PESAGEM CANCELADA por %1 em %2 — somente consulta</source>
+        <translation>PESAJE ANULADO por %1 el %2 — solo consulta</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="543"/>
+        <source>Estornar &amp;Bruto</source>
+        <translation>Anular &amp;Bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="543"/>
+        <source>Estornar &amp;Tara</source>
+        <translation>Anular &amp;Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
         <source>Estornar Tara</source>
         <translation>Anular Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="482"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="546"/>
+        <source>Peso &amp;Bruto</source>
+        <translation>Peso &amp;Bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="546"/>
+        <source>         &amp;Tara</source>
+        <translation>         &amp;Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="563"/>
+        <source>Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>¿Anular el Peso Bruto de %1 kg? El peso se borrará del pesaje.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="564"/>
+        <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>¿Anular la Tara de %1 kg? El peso se borrará del pesaje.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="596"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de anulación en la Categoría de Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="489"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="603"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el remito %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="663"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>¡Atención! Antes de anular la Tara es necesario anular el Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="583"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="707"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>¡No es posible verificar el Peso Bruto, pues aún no fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="593"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="717"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues el Peso Bruto ya fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="598"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="722"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues aún no fue capturada! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="788"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="917"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es menor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="791"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="920"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es mayor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="836"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="982"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>El vehículo está Inactivo en el sistema. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="846"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="993"/>
         <source>Informe a placa!</source>
         <translation>¡Informe la placa!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="878"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1025"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1067"/>
+        <source>É Necessário informar a tara!</source>
+        <translation>¡Es Necesario informar la tara!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1073"/>
+        <source>Atenção! Possui um registro de saída sem o peso de Entrada!</source>
+        <translation>¡Atención! ¡Hay un registro de salida sin el peso de Entrada!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1080"/>
+        <source>Atenção! É necessário justificar o ultimo registro divergente!</source>
+        <translation>¡Atención! ¡Es necesario justificar el último registro divergente!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1148"/>
+        <source>Atenção! O peso de Saída não pode ser menor que a Tara</source>
+        <translation>¡Atención! El peso de Salida no puede ser menor que la Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1152"/>
+        <source>Atenção! É Necessário informar a Data Entrada!</source>
+        <translation>¡Atención! ¡Es Necesario informar la Fecha de Entrada!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1154"/>
+        <source>Atenção! É Necessário informar a Data Saída!</source>
+        <translation>¡Atención! ¡Es Necesario informar la Fecha de Salida!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1180"/>
+        <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
+        <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1195"/>
+        <source>Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!</source>
+        <translation>¡Atención! ¡Para Justificar el Pesaje es Necesario informar el Peso Salida y el Peso Entrada!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1197"/>
+        <source>Atenção! Não possui divergência de pesos para justificar!</source>
+        <translation>¡Atención! ¡No hay divergencia de pesos para justificar!</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1199"/>
+        <source>Atenção! Registro já Justificado!</source>
+        <translation>¡Atención! ¡Registro ya Justificado!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BalancaDetalheItem</name>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="8"/>
+        <source>Pesagem</source>
+        <translation>Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="10"/>
+        <source>UF/ Placa</source>
+        <translation>UF/ Placa</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="16"/>
+        <source>Pesagem Saída</source>
+        <translation>Pesaje Salida</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="17"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="26"/>
+        <source>Peso &amp;Bruto</source>
+        <translation>Peso &amp;Bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="17"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="26"/>
+        <source>Ler o peso bruto</source>
+        <translation>Leer el peso bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="19"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="28"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="37"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="21"/>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="30"/>
+        <source>Data Peso Bruto</source>
+        <translation>Fecha Peso Bruto</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="25"/>
+        <source>Pesagem Entrada</source>
+        <translation>Pesaje Entrada</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="35"/>
+        <source>Diferença</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="38"/>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/C_BalancaDetalheItem.ui" line="40"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="88"/>
+        <source>Pesagem Controle Saída/Entrada</source>
+        <translation>Pesaje Control Salida/Entrada</translation>
+    </message>
+    <message>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="89"/>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1071,153 @@
         <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="60"/>
         <source>É necessário informar uma justificativa maior que quinze caracteres!</source>
         <translation>¡Es necesario informar una justificación de más de quince caracteres!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_BalancaDetalheLocalEmbarque</name>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="15"/>
+        <source>Bruto &amp;Parcial</source>
+        <translation>Bruto &amp;Parcial</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="34"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="47"/>
+        <source>Local Carregamento</source>
+        <translation>Local de Carga</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="57"/>
+        <source>1ª Pesagem</source>
+        <translation>1º Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="67"/>
+        <source>2ª Pesagem</source>
+        <translation>2º Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="134"/>
+        <source>Pesagem no Local de Embarque</source>
+        <translation>Pesaje en el Local de Embarque</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="135"/>
+        <source>&amp;Liberar Divergência</source>
+        <translation>&amp;Liberar Divergencia</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="136"/>
+        <source>Ler o peso bruto &quot;Parcial&quot;</source>
+        <translation>Leer el peso bruto &quot;Parcial&quot;</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="137"/>
+        <source>            &amp;Tara</source>
+        <translation>            &amp;Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="138"/>
+        <source>   &amp;Bruto Final</source>
+        <translation>   &amp;Bruto Final</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="140"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="255"/>
+        <source>&amp;Reabrir Pesagem</source>
+        <translation>&amp;Reabrir Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="142"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="255"/>
+        <source>&amp;Fechar Pesagem</source>
+        <translation>&amp;Cerrar Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="311"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="321"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
+        <source>Primeiro deve-se registrar a pesagem da &quot;Tara&quot;.</source>
+        <translation>Primero se debe registrar el pesaje de la &quot;Tara&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="315"/>
+        <source>Informe o Local de Carregamento da &quot;2ª Pesagem&quot;.</source>
+        <translation>Informe el Local de Carga del &quot;2º Pesaje&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
+        <source>Informe o Local de Carregamento da &quot;1ª Pesagem&quot;.</source>
+        <translation>Informe el Local de Carga del &quot;1º Pesaje&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="330"/>
+        <source>A &quot;1ª Pesagem&quot; e a &quot;2ª Pesagem&quot; não podem ter o mesmo &quot;Local de carregamento&quot;.</source>
+        <translation>El &quot;1º Pesaje&quot; y el &quot;2º Pesaje&quot; no pueden tener el mismo &quot;Local de carga&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="358"/>
+        <source>Ler o Peso Bruto Final</source>
+        <translation>Leer el Peso Bruto Final</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="359"/>
+        <source>Estornar Peso Bruto Final</source>
+        <translation>Revertir Peso Bruto Final</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="360"/>
+        <source>Ler o Peso Bruto Parcial</source>
+        <translation>Leer el Peso Bruto Parcial</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="361"/>
+        <source>Estornar Peso Bruto Parcial</source>
+        <translation>Revertir Peso Bruto Parcial</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="362"/>
+        <source>Ler a tara</source>
+        <translation>Leer la tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="362"/>
+        <source>Estornar Tara</source>
+        <translation>Revertir Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="390"/>
+        <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
+        <translation>¡Atención! El Pesaje no puede ser modificado, el romaneo %1 ya fue facturado.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="410"/>
+        <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial</source>
+        <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Parcial</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="412"/>
+        <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final</source>
+        <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Final</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="414"/>
+        <source>Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara</source>
+        <translation>¡Atención! Antes de revertir el Peso Bruto Parcial es necesario revertir la Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="415"/>
+        <source>Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara</source>
+        <translation>¡Atención! Antes de revertir el Peso Bruto Final es necesario revertir la Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="421"/>
+        <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
+        <translation>¡Atención! Operación no permitida, usuario sin permiso de reversión en la Categoría de Pesaje </translation>
     </message>
 </context>
 <context>
@@ -977,50 +1266,50 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="96"/>
-        <location filename="../framework/C_DetailGrid5.cpp" line="102"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="97"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="103"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="97"/>
-        <location filename="../framework/C_DetailGrid5.cpp" line="104"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="98"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="105"/>
         <source>&amp;Grava</source>
         <translation>&amp;Graba</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="98"/>
-        <location filename="../framework/C_DetailGrid5.cpp" line="106"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="99"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="107"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="99"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="100"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Agrega</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="100"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="101"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="101"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="102"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="103"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="104"/>
         <source>Gravar e inserir um registro</source>
         <translation>Grabar e insertar un registro</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="105"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="106"/>
         <source>Gravar e fechar a tela</source>
         <translation>Grabar y cerrar la pantalla</translation>
     </message>
     <message>
-        <location filename="../framework/C_DetailGrid5.cpp" line="107"/>
+        <location filename="../framework/C_DetailGrid5.cpp" line="108"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
@@ -1028,109 +1317,140 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="118"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="124"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="139"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="119"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="126"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="141"/>
         <source>&amp;Altera</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="120"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="128"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="143"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="121"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="134"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="136"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="149"/>
         <source>&amp;Filtro</source>
         <translation>&amp;Filtro</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="122"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="136"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="137"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="151"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="123"/>
         <location filename="../framework/C_EntryGrid5.cpp" line="138"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="153"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="125"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="140"/>
         <source>Cria um novo registro</source>
         <translation>Crea un nuevo registro</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="127"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="142"/>
         <source>Altera o registro corrente</source>
         <translation>Modifica el registro actual</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="129"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="144"/>
         <source>Exclui o registro corrente</source>
         <translation>Borra el registro actual</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="130"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="145"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Localiza</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="131"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="133"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="146"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="148"/>
         <source>Localiza um registro</source>
         <translation>Localiza un registro</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="132"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="147"/>
         <source>&amp;Pesquisa</source>
         <translation>B&amp;usca</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="135"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="150"/>
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="137"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="152"/>
         <source>Imprime relatório de conferência</source>
         <translation>Imprime el informe de conferencia</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="139"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="154"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="155"/>
+        <source>Limpar Filtro</source>
+        <translation>Quitar Filtro</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="156"/>
+        <source>Mostra a lista sem o filtro</source>
+        <translation>Muestra la lista sin el filtro</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="289"/>
+        <source>ou</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="289"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="294"/>
+        <source>e</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_EntryGrid5.cpp" line="297"/>
+        <source>Filtro ativo: %1</source>
+        <translation>Filtro activo: %1</translation>
     </message>
 </context>
 <context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../host/U_Erro.cpp" line="88"/>
+        <location filename="../host/U_Erro.cpp" line="92"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../host/U_Erro.cpp" line="89"/>
+        <location filename="../host/U_Erro.cpp" line="93"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../host/U_Erro.cpp" line="90"/>
+        <location filename="../host/U_Erro.cpp" line="94"/>
         <source>Copiar informações técnicas</source>
         <translation>Copiar información técnica</translation>
     </message>
     <message>
-        <location filename="../host/U_Erro.cpp" line="91"/>
+        <location filename="../host/U_Erro.cpp" line="95"/>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../host/U_Erro.cpp" line="142"/>
+        <source>Conexão com o banco de dados perdida! Feche o sistema e entre novamente.</source>
+        <translation>¡Conexión con la base de datos perdida! Cierre el sistema y entre nuevamente.</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1519,7 @@
 <context>
     <name>TF_Global_Form5</name>
     <message>
-        <location filename="../framework/C_Global_Form5.cpp" line="118"/>
+        <location filename="../framework/C_Global_Form5.cpp" line="147"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
     </message>
@@ -1349,9 +1669,14 @@
 <context>
     <name>TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5.cpp" line="48"/>
+        <location filename="../framework/C_PesquisaGlobal5.cpp" line="49"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_PesquisaGlobal5.cpp" line="127"/>
+        <source>Nenhum registro encontrado.</source>
+        <translation>Ningún registro encontrado.</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +2022,159 @@
     </message>
 </context>
 <context>
+    <name>VisorPeso</name>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="89"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="114"/>
+        <source>Estável</source>
+        <translation>Estable</translation>
+    </message>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="116"/>
+        <source>Em movimento</source>
+        <translation>En movimiento</translation>
+    </message>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="139"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+</context>
+<context>
+    <name>db::Database</name>
+    <message>
+        <location filename="../platform/db/Database.cpp" line="42"/>
+        <source>Não há conexão aberta com o banco de dados</source>
+        <translation>No hay conexión abierta con la base de datos</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Database.cpp" line="72"/>
+        <source>Sessão recusada: o parâmetro standard_conforming_strings do banco de dados está desligado, e com ele os textos dos comandos não podem ser protegidos. Ligue-o (SET standard_conforming_strings = on) e tente de novo.</source>
+        <translation>Sesión rechazada: el parámetro standard_conforming_strings de la base de datos está desactivado, y con él los textos de los comandos no pueden protegerse. Actívelo (SET standard_conforming_strings = on) e intente de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Database.cpp" line="109"/>
+        <source>Banco de dados &apos;%1&apos; não encontrado</source>
+        <translation>Base de datos &apos;%1&apos; no encontrada</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Database.cpp" line="125"/>
+        <source>O identificador recebido não é uma conexão aberta com o banco de dados</source>
+        <translation>El identificador recibido no es una conexión abierta con la base de datos</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/LostConnection.cpp" line="22"/>
+        <source>Conexão com o banco de dados perdida</source>
+        <translation>Conexión con la base de datos perdida</translation>
+    </message>
+</context>
+<context>
+    <name>db::Dialect</name>
+    <message>
+        <location filename="../platform/db/Dialect.cpp" line="19"/>
+        <source>Nome de sequência inválido: %1</source>
+        <translation>Nombre de secuencia inválido: %1</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Dialect.cpp" line="43"/>
+        <source>Formato inválido: %1</source>
+        <translation>Formato inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>db::Field</name>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="91"/>
+        <location filename="../platform/db/Field.cpp" line="135"/>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="101"/>
+        <source>&apos;%1&apos; não é uma data válida</source>
+        <translation>&apos;%1&apos; no es una fecha válida</translation>
+    </message>
+</context>
+<context>
+    <name>db::Param</name>
+    <message>
+        <location filename="../platform/db/Param.cpp" line="26"/>
+        <source>Parâmetro &apos;%1&apos; não encontrado</source>
+        <translation>Parámetro &apos;%1&apos; no encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>db::Query</name>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="109"/>
+        <source>Operação não permitida em um conjunto de dados fechado</source>
+        <translation>Operación no permitida en un conjunto de datos cerrado</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="138"/>
+        <source>O comando não retorna registros</source>
+        <translation>El comando no devuelve registros</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="290"/>
+        <source>Número de valores diferente do número de campos</source>
+        <translation>Número de valores distinto del número de campos</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="340"/>
+        <source>Campo &apos;%1&apos; não encontrado</source>
+        <translation>Campo &apos;%1&apos; no encontrado</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="371"/>
+        <source>O registro não está em modo de edição ou inclusão</source>
+        <translation>El registro no está en modo de edición o inclusión</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="458"/>
+        <location filename="../platform/db/Query.cpp" line="531"/>
+        <source>Não é possível modificar um conjunto de dados somente leitura</source>
+        <translation>No es posible modificar un conjunto de datos de solo lectura</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="524"/>
+        <source>Não é possível excluir: nenhum registro</source>
+        <translation>No es posible eliminar: ningún registro</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="560"/>
+        <source>Há alterações pendentes no cache</source>
+        <translation>Hay cambios pendientes en la caché</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="584"/>
+        <source>Comando de atualização não definido</source>
+        <translation>Comando de actualización no definido</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Query.cpp" line="620"/>
+        <source>O registro foi alterado ou excluído por outro usuário desde que foi lido. Atualize a consulta e repita a operação.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario desde que fue leído. Actualice la consulta y repita la operación.</translation>
+    </message>
+</context>
+<context>
+    <name>db::SqlText</name>
+    <message>
+        <location filename="../platform/db/SqlText.cpp" line="115"/>
+        <source>Texto sem a conexão que o escaparia: o comando não foi montado</source>
+        <translation>Texto sin la conexión que lo escaparía: el comando no se armó</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/SqlText.cpp" line="136"/>
+        <source>Parâmetro &apos;%1&apos; não encontrado</source>
+        <translation>Parámetro &apos;%1&apos; no encontrado</translation>
+    </message>
+</context>
+<context>
     <name>report::RawPrinterDialog</name>
     <message>
         <location filename="../platform/report/RawPrinterDialog.cpp" line="17"/>
@@ -1863,11 +2341,27 @@ El peso no puede capturarse hasta que vuelva la lectura. La reconexión es autom
     </message>
 </context>
 <context>
+    <name>widgets::DataDateEdit</name>
+    <message>
+        <location filename="../platform/widgets/DataDateEdit.cpp" line="158"/>
+        <source>Data inválida: %1! Informe a data no formato dd/mm/aaaa.</source>
+        <translation>¡Fecha inválida: %1! Informe la fecha en el formato dd/mm/aaaa.</translation>
+    </message>
+</context>
+<context>
     <name>widgets::DataEdit</name>
     <message>
         <location filename="../platform/widgets/DataEdit.cpp" line="62"/>
         <source>Valor de entrada inválido. Use a tecla Esc para abandonar as alterações</source>
         <translation>Valor de entrada no válido. Use la tecla Esc para abandonar los cambios</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::FieldLink</name>
+    <message>
+        <location filename="../platform/widgets/FieldLink.cpp" line="78"/>
+        <source>O texto do campo %1 tem um caractere que não pode ser gravado (caractere nulo ou inválido, na posição %2). Corrija o texto.</source>
+        <translation>El texto del campo %1 tiene un carácter que no puede grabarse (carácter nulo o inválido, en la posición %2). Corrija el texto.</translation>
     </message>
 </context>
 </TS>
