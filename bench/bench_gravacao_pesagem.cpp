@@ -15,6 +15,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/list/U_Balanca.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -72,7 +73,7 @@ Resultado mede(bench::Escala &e, int repeticoes)
         for (int i = 0; i < repeticoes + 3; ++i) {
             // Alternating weights, so every round is a real change of the gross weight.
             det->DBEdit2->setFocus();
-            det->MainTable->fieldByName(QStringLiteral("Peso Bruto (Kg)")).setAsFloat(30000 + 10 * (i % 2));
+            det->MainTable->fieldByName(campos::lista::PesoBruto).setAsFloat(30000 + 10 * (i % 2));
             QElapsedTimer t;
             t.start();
             det->ExecutaOnExit();
@@ -94,7 +95,7 @@ Resultado mede(bench::Escala &e, int repeticoes)
         lista.DBLookupComboBox1->setKeyValue(1);
         lista.DBLookupComboBox2->setKeyValue(2);
         lista.B_Localiza->click();
-        if (!lista.MainTable->locate(QStringLiteral("Número Pesagem"), id))
+        if (!lista.MainTable->locate(campos::lista::NumeroPesagem, id))
             throw std::runtime_error("the weighing is not on the list");
         lista.B_Altera->click();
     }

@@ -17,7 +17,7 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     fmt::FormatSettings::setCurrent(fmt::FormatSettings::brazilian());
@@ -29,33 +29,33 @@ int main(int argc, char **argv)
 
     db::Query q;
     q.setSql(QStringList{
-        "SELECT n AS \"Número Pesagem\", 'ABC ' || lpad((n % 10000)::text, 4, '0') AS \"Placa\",",
-        "       (10000 + n % 30000)::numeric(14,3) AS \"Peso Bruto (Kg)\", now()::timestamp(0) AS \"Data Peso Bruto\",",
-        "       (5000 + n % 9000)::numeric(14,3) AS \"Tara (Kg)\", (5000 + n % 21000)::numeric(14,3) AS \"Líquido (Kg)\",",
-        "       CASE WHEN n % 3 = 0 THEN 'Sim' ELSE 'Não' END AS \"PENDENTE_SAIDA\", 1 AS \"CONFERE_FATURAMENTO\",",
-        "       n % 2 AS \"EXISTE_DIVERGENCIA\", 'OPERADOR' AS \"Usuário\"",
-        "  FROM generate_series(1, :rows::int) n ORDER BY n DESC"});
-    q.paramByName("rows").setValue(rows);
+        QStringLiteral("SELECT n AS \"Número Pesagem\", 'ABC ' || lpad((n % 10000)::text, 4, '0') AS \"Placa\","),
+        QStringLiteral("       (10000 + n % 30000)::numeric(14,3) AS \"Peso Bruto (Kg)\", now()::timestamp(0) AS \"Data Peso Bruto\","),
+        QStringLiteral("       (5000 + n % 9000)::numeric(14,3) AS \"Tara (Kg)\", (5000 + n % 21000)::numeric(14,3) AS \"Líquido (Kg)\","),
+        QStringLiteral("       CASE WHEN n % 3 = 0 THEN 'Sim' ELSE 'Não' END AS \"PENDENTE_SAIDA\", 1 AS \"CONFERE_FATURAMENTO\","),
+        QStringLiteral("       n % 2 AS \"EXISTE_DIVERGENCIA\", 'OPERADOR' AS \"Usuário\""),
+        QStringLiteral("  FROM generate_series(1, :rows::int) n ORDER BY n DESC")});
+    q.paramByName(QStringLiteral("rows")).setValue(rows);
 
     QElapsedTimer t;
     t.start();
     q.open();
     const double openMs = t.nsecsElapsed() / 1e6;
-    for (const char *name : {"Peso Bruto (Kg)", "Tara (Kg)", "Líquido (Kg)"})
-        q.fieldByName(QString::fromUtf8(name)).setDisplayFormat(",0");
-    q.fieldByName("Data Peso Bruto").setDisplayFormat("hh:nn");
+    for (const QString &name : {QStringLiteral("Peso Bruto (Kg)"), QStringLiteral("Tara (Kg)"), QStringLiteral("Líquido (Kg)")})
+        q.fieldByName(name).setDisplayFormat(QStringLiteral(",0"));
+    q.fieldByName(QStringLiteral("Data Peso Bruto")).setDisplayFormat(QStringLiteral("hh:nn"));
 
     widgets::DataSetModel model;
-    for (const char *name : {"Número Pesagem", "Placa", "Peso Bruto (Kg)", "Data Peso Bruto", "Tara (Kg)",
-                             "Líquido (Kg)", "PENDENTE_SAIDA", "CONFERE_FATURAMENTO", "EXISTE_DIVERGENCIA", "Usuário"})
-        model.addColumn(QString::fromUtf8(name));
+    for (const QString &name : {QStringLiteral("Número Pesagem"), QStringLiteral("Placa"), QStringLiteral("Peso Bruto (Kg)"), QStringLiteral("Data Peso Bruto"), QStringLiteral("Tara (Kg)"),
+                             QStringLiteral("Líquido (Kg)"), QStringLiteral("PENDENTE_SAIDA"), QStringLiteral("CONFERE_FATURAMENTO"), QStringLiteral("EXISTE_DIVERGENCIA"), QStringLiteral("Usuário")})
+        model.addColumn(name);
     model.setColumnVisible(7, false);
     model.setColumnVisible(8, false);
     model.setColumnStyle(2, {QColor(255, 255, 128), false});
     model.setColumnStyle(4, {QColor(196, 255, 255), false});
     model.setColumnStyle(5, {QColor(), true});
     model.setRowTextColor([&model](int row) -> QColor {
-        if (model.displayText(row, "CONFERE_FATURAMENTO") == "1" && model.displayText(row, "EXISTE_DIVERGENCIA") == "1")
+        if (model.displayText(row, QStringLiteral("CONFERE_FATURAMENTO")) == QStringLiteral("1") && model.displayText(row, QStringLiteral("EXISTE_DIVERGENCIA")) == QStringLiteral("1"))
             return Qt::red;
         return {};
     });

@@ -14,6 +14,7 @@
 #include "platform/db/UpdateSql.h"
 #include "GeracaoPesagens.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 #include "weighing/sql/Romaneios.h"
 
@@ -123,8 +124,8 @@ std::vector<double> grava(std::vector<Escala *> escalas, int repeticoes)
         s->q.setCachedUpdates(true);
         s->q.setUpdateObject(&s->upd);
         s->q.open();
-        s->id = s->q.value(QStringLiteral("Número Pesagem"));
-        s->placa = s->q.value(QStringLiteral("Placa"));
+        s->id = s->q.value(campos::lista::NumeroPesagem);
+        s->placa = s->q.value(campos::lista::Placa);
         es.push_back(std::move(s));
     }
     std::vector<std::vector<double>> tempos(escalas.size());
@@ -150,8 +151,8 @@ std::vector<double> grava(std::vector<Escala *> escalas, int repeticoes)
                 c->open();
             }
             s.q.edit();
-            s.q.fieldByName(QStringLiteral("Peso Bruto (Kg)"))
-                .setValue(s.q.value(QStringLiteral("Peso Bruto (Kg)")).toDouble() + 10);
+            s.q.fieldByName(campos::lista::PesoBruto)
+                .setValue(s.q.value(campos::lista::PesoBruto).toDouble() + 10);
             s.q.post();
             s.q.applyUpdates();
             {

@@ -17,8 +17,10 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "tests/weighing/detail/TelaPortaria.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/list/U_Balanca.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -65,17 +67,17 @@ int porta(const QString &banco, int numero, int segundos, int placas)
     DBSync(nullptr, &sessao, nullptr);
 
     QStringList recusas;
-    ui::setMessageHandler([&](const QString &texto, ui::MessageType, ui::Buttons b) {
+    auto mensagem = [&](const QString &texto, ui::MessageType, ui::Buttons b) {
         recusas << texto;
         return b == ui::Buttons::YesNo || b == ui::Buttons::YesNoCancel ? ui::Answer::No : ui::Answer::Ok;
-    });
-    ui::setExceptionHandler([&](const std::exception &e) { recusas << QString::fromUtf8(e.what()); });
+    };
 
     QRandomGenerator aleatorio(quint32(numero * 7919 + 17));
     std::vector<Gravacao> gravacoes;
     int sequencia = 0;
     std::function<void(TF_BalancaDetalhe &)> naTela;
-    ui::setModalHandler([&](QDialog &d) {
+    std::optional<portaria::Atendimento> atendimento;
+    atendimento.emplace(mensagem, recusas, [&](QDialog &d) {
         auto *det = qobject_cast<TF_BalancaDetalhe *>(&d);
         if (!det)
             return int(QDialog::Rejected);
@@ -122,7 +124,7 @@ int porta(const QString &banco, int numero, int segundos, int placas)
         QList<int> linhas;
         for (int r = 1; r <= q->recordCount(); ++r) {
             q->setRecNo(r);
-            if (!proprias || q->fieldByName(QStringLiteral("Placa")).asString().startsWith(QLatin1String("BNC ")))
+            if (!proprias || q->fieldByName(campos::lista::Placa).asString().startsWith(QLatin1String("BNC ")))
                 linhas << r;
         }
         if (linhas.isEmpty())
@@ -145,11 +147,11 @@ int porta(const QString &banco, int numero, int segundos, int placas)
             const QString placa = placaDoLote(int(aleatorio.bounded(quint32(placas))));
             naTela = [&](TF_BalancaDetalhe &det) {
                 db::Query *r = det.MainTable;
-                r->fieldByName(QStringLiteral("UF Placa")).setValue(QStringLiteral("MS"));
-                r->fieldByName(QStringLiteral("Placa")).setValue(placa);
+                r->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
+                r->fieldByName(campos::lista::Placa).setValue(placa);
                 det.DBEdit1Exit();
-                r->fieldByName(QStringLiteral("Tara (Kg)")).setAsFloat(9000 + aleatorio.bounded(3000u));
-                r->fieldByName(QStringLiteral("Data Tara")).setValue(agora());
+                r->fieldByName(campos::lista::Tara).setAsFloat(9000 + aleatorio.bounded(3000u));
+                r->fieldByName(campos::lista::DataTara).setValue(agora());
                 grava(det, 'R');
             };
             lista.B_Novo->click();
@@ -164,13 +166,13 @@ int porta(const QString &banco, int numero, int segundos, int placas)
                 continue;
             naTela = [&](TF_BalancaDetalhe &det) {
                 db::Query *r = det.MainTable;
-                if (r->fieldByName(QStringLiteral("Peso Bruto (Kg)")).asFloat() != 0)
+                if (r->fieldByName(campos::lista::PesoBruto).asFloat() != 0)
                     return;
-                const double tara = r->fieldByName(QStringLiteral("Tara (Kg)")).asFloat();
+                const double tara = r->fieldByName(campos::lista::Tara).asFloat();
                 const double bruto = tara + 20000 + aleatorio.bounded(5000u);
-                r->fieldByName(QStringLiteral("Peso Bruto (Kg)")).setAsFloat(bruto);
-                r->fieldByName(QStringLiteral("Data Peso Bruto")).setValue(agora());
-                r->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(bruto - tara);
+                r->fieldByName(campos::lista::PesoBruto).setAsFloat(bruto);
+                r->fieldByName(campos::lista::DataPesoBruto).setValue(agora());
+                r->fieldByName(campos::lista::Liquido).setAsFloat(bruto - tara);
                 grava(det, 'F');
             };
             lista.B_Altera->click();
@@ -199,9 +201,7 @@ int porta(const QString &banco, int numero, int segundos, int placas)
         std::printf("g %c %d %.3f\n", g.tipo, int(g.gravou), g.ms);
     std::printf("leituras %d %d\n", leituras, acoes);
     std::fflush(stdout);
-    ui::setModalHandler({});
-    ui::setMessageHandler({});
-    ui::setExceptionHandler({});
+    atendimento.reset();
     DataModule_Library->Database1.releaseHandle();
     return 0;
 }

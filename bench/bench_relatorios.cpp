@@ -11,6 +11,7 @@
 #include "platform/widgets/DataSetModel.h"
 #include "tests/support/TestDatabase.h"
 #include "weighing/list/U_BalancaRelatorio.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,22 +63,24 @@ int main(int argc, char **argv)
 
     db::Query q;
     q.setSql(QStringList{
-        "SELECT id \"Número Pesagem\", placa \"Placa\", data_criacao \"DATA_CRIACAO\", bruto \"Peso Bruto (Kg)\",",
-        "       hora_bruto \"Horário Peso\", tara \"Tara (Kg)\", hora_tara \"Horário Tara\", bruto - tara \"Líquido (Kg)\",",
-        "       usuario \"Usuário\", obs \"OBSERVACAO\"",
-        "  FROM lista_bench ORDER BY id DESC"});
+        QStringLiteral("SELECT id \"Número Pesagem\", placa \"Placa\", data_criacao \"DATA_CRIACAO\", bruto \"Peso Bruto (Kg)\","),
+        QStringLiteral("       hora_bruto \"Horário Peso\", tara \"Tara (Kg)\", hora_tara \"Horário Tara\", bruto - tara \"Líquido (Kg)\","),
+        QStringLiteral("       usuario \"Usuário\", obs \"OBSERVACAO\""),
+        QStringLiteral("  FROM lista_bench ORDER BY id DESC")});
     QElapsedTimer abre;
     abre.start();
     q.open();
     std::printf("list of %d rows opened in %.0f ms\n", q.recordCount(), abre.nsecsElapsed() / 1e6);
-    for (const char *campo : {"Peso Bruto (Kg)", "Tara (Kg)", "Líquido (Kg)"})
-        q.fieldByName(QString::fromUtf8(campo)).setDisplayFormat(QStringLiteral(",0"));
+    for (const QString &campo : {campos::lista::PesoBruto, campos::lista::Tara, campos::lista::Liquido})
+        q.fieldByName(campo).setDisplayFormat(QStringLiteral(",0"));
 
     widgets::DataSetModel modelo;
     modelo.setDataSet(&q);
-    for (const char *campo : {"Número Pesagem", "Placa", "DATA_CRIACAO", "Peso Bruto (Kg)", "Horário Peso", "Tara (Kg)",
-                              "Horário Tara", "Líquido (Kg)", "Usuário", "OBSERVACAO"})
-        modelo.addColumn(QString::fromUtf8(campo));
+    for (const QString &campo : {campos::lista::NumeroPesagem, campos::lista::Placa, QStringLiteral("DATA_CRIACAO"),
+                                 campos::lista::PesoBruto, campos::lista::HorarioPeso, campos::lista::Tara,
+                                 campos::lista::HorarioTara, campos::lista::Liquido, campos::lista::Usuario,
+                                 QStringLiteral("OBSERVACAO")})
+        modelo.addColumn(campo);
     widgets::BandedTableView grade;
     grade.setModel(&modelo);
 

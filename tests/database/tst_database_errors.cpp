@@ -11,22 +11,22 @@ using testsupport::TestDatabase;
 
 namespace {
 
-const char *const kFixture = R"(
+const QString kFixture = QStringLiteral(R"(
   insert into tervo_fis.empresa (codigo_empresa, razao_social) values (1, 'Um');
   insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao) values (1, 'Entrada de Gado');
   insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao)
     values (10, 1, 1, current_date), (11, 1, 1, current_date), (12, 1, 1, current_date);
   insert into tervo_pec.pesagem_item (id_pesagem_item, id_pesagem) values (1, 11);
   insert into tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem) values (5001, 1, 12);
-)";
+)");
 
-const char *const kNewWeighing =
-    "insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa, tara) ";
+const QString kNewWeighing =
+    QStringLiteral("insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa, tara) ");
 
 QStringList inconsistencies(const QSqlDatabase &db)
 {
-    QSqlQuery q = run(db, "select especie || ' ' || documento || ': ' || substr(descricao_erro, 1, 250) "
-                          "from tervo_fis.inconsistencia_contabilizacao order by data, especie, descricao_erro");
+    QSqlQuery q = run(db, QStringLiteral("select especie || ' ' || documento || ': ' || substr(descricao_erro, 1, 250) "
+                          "from tervo_fis.inconsistencia_contabilizacao order by data, especie, descricao_erro"));
     QStringList rows;
     while (q.next())
         rows << q.value(0).toString();
@@ -44,10 +44,10 @@ private slots:
         QTest::addColumn<QString>("sqlState");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("weighing number taken") << QString(kNewWeighing) + "values (10, 1, 1, current_date, 'MS', 0)"
-            << "23505" << "Já existe uma pesagem com este número!";
-        QTest::newRow("unknown category") << QString(kNewWeighing) + "values (20, 1, 99, current_date, 'MS', 0)"
-            << "23503" << "Categoria de pesagem não cadastrada!";
+        QTest::newRow("weighing number taken") << QString(kNewWeighing) + QStringLiteral("values (10, 1, 1, current_date, 'MS', 0)")
+            << QStringLiteral("23505") << QStringLiteral("Já existe uma pesagem com este número!");
+        QTest::newRow("unknown category") << QString(kNewWeighing) + QStringLiteral("values (20, 1, 99, current_date, 'MS', 0)")
+            << QStringLiteral("23503") << QStringLiteral("Categoria de pesagem não cadastrada!");
         QTest::newRow("weighing with items") << "delete from tervo_pec.pesagem where id_pesagem = 11"
             << "23503" << "A pesagem possui pesagens de saída/entrada e não pode ser excluída!";
         QTest::newRow("weighing on a ticket") << "delete from tervo_pec.pesagem where id_pesagem = 12"
@@ -56,14 +56,14 @@ private slots:
             << "23505" << "Registro já cadastrado!\nJá existe um registro com id_pesagem_item = 1.";
         QTest::newRow("item of no weighing") << "insert into tervo_pec.pesagem_item (id_pesagem_item, id_pesagem) values (2, 77)"
             << "23503" << "Pesagem do item não encontrada!";
-        QTest::newRow("creation date missing") << QString(kNewWeighing) + "values (21, 1, 1, null, 'MS', 0)"
-            << "23502" << "Campo obrigatório não informado: data_criacao!";
-        QTest::newRow("negative tare") << QString(kNewWeighing) + "values (22, 1, 1, current_date, 'MS', -5)"
-            << "23514" << "A tara não pode ser negativa!";
-        QTest::newRow("state too long") << QString(kNewWeighing) + "values (23, 1, 1, current_date, 'MSX', 0)"
-            << "22001" << "Texto maior que o permitido! O campo aceita no máximo 2 caracteres.";
-        QTest::newRow("weight too large") << QString(kNewWeighing) + "values (24, 1, 1, current_date, 'MS', 1e12)"
-            << "22003" << "Valor numérico maior que o permitido para o campo!";
+        QTest::newRow("creation date missing") << QString(kNewWeighing) + QStringLiteral("values (21, 1, 1, null, 'MS', 0)")
+            << QStringLiteral("23502") << QStringLiteral("Campo obrigatório não informado: data_criacao!");
+        QTest::newRow("negative tare") << QString(kNewWeighing) + QStringLiteral("values (22, 1, 1, current_date, 'MS', -5)")
+            << QStringLiteral("23514") << QStringLiteral("A tara não pode ser negativa!");
+        QTest::newRow("state too long") << QString(kNewWeighing) + QStringLiteral("values (23, 1, 1, current_date, 'MSX', 0)")
+            << QStringLiteral("22001") << QStringLiteral("Texto maior que o permitido! O campo aceita no máximo 2 caracteres.");
+        QTest::newRow("weight too large") << QString(kNewWeighing) + QStringLiteral("values (24, 1, 1, current_date, 'MS', 1e12)")
+            << QStringLiteral("22003") << QStringLiteral("Valor numérico maior que o permitido para o campo!");
         QTest::newRow("impossible date") << "select '31/02/2024'::timestamp"
             << "22008" << "Data inválida: 31/02/2024! Informe a data no formato dd/mm/aaaa.";
         QTest::newRow("date typed as text") << "select 'amanhã'::date"
@@ -84,8 +84,8 @@ private slots:
 
         TestDatabase db;
         db.exec(kFixture);
-        QSqlDatabase s = db.connectOperator("operador");
-        run(s, "select tervo.set_nls_parameters()");
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        run(s, QStringLiteral("select tervo.set_nls_parameters()"));
         const QSqlError e = failure(s, sql);
         QVERIFY(e.isValid());
         QCOMPARE(e.nativeErrorCode(), sqlState);
@@ -96,8 +96,8 @@ private slots:
         bare.remove(QRegularExpression(QStringLiteral("\\s*\\(") + sqlState + QStringLiteral("\\)\\s*$")));
         QCOMPARE(operatorText(s, server), expected);
         QCOMPARE(operatorText(s, e.text()), expected);
-        QCOMPARE(operatorText(s, bare + " [SQLSTATE " + sqlState + "]"), expected);
-        if (sqlState != "P0001") // without any code the text itself must be recognised
+        QCOMPARE(operatorText(s, bare + QStringLiteral(" [SQLSTATE ") + sqlState + QStringLiteral("]")), expected);
+        if (sqlState != QStringLiteral("P0001")) // without any code the text itself must be recognised
             QCOMPARE(operatorText(s, bare), expected);
     }
 
@@ -105,13 +105,13 @@ private slots:
     {
         TestDatabase db;
         db.exec(kFixture);
-        QSqlDatabase a = db.connectOperator("operador");
-        QSqlDatabase b = db.connectOperator("supervisor");
-        run(a, "begin");
-        run(a, "update tervo_pec.pesagem set tara = 15000 where id_pesagem = 10");
-        run(b, "set lock_timeout = '100ms'");
-        const QSqlError e = failure(b, "update tervo_pec.pesagem set tara = 16000 where id_pesagem = 10");
-        run(a, "rollback");
+        QSqlDatabase a = db.connectOperator(QStringLiteral("operador"));
+        QSqlDatabase b = db.connectOperator(QStringLiteral("supervisor"));
+        run(a, QStringLiteral("begin"));
+        run(a, QStringLiteral("update tervo_pec.pesagem set tara = 15000 where id_pesagem = 10"));
+        run(b, QStringLiteral("set lock_timeout = '100ms'"));
+        const QSqlError e = failure(b, QStringLiteral("update tervo_pec.pesagem set tara = 16000 where id_pesagem = 10"));
+        run(a, QStringLiteral("rollback"));
         QVERIFY(e.isValid());
         QCOMPARE(operatorText(b, e.text()),
                  QStringLiteral("Registro bloqueado por outro usuário! Aguarde alguns instantes e tente novamente."));
@@ -160,45 +160,45 @@ private slots:
         QFETCH(QString, expected);
 
         TestDatabase db;
-        QSqlDatabase s = db.connectOperator("operador");
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
         QCOMPARE(operatorText(s, message), expected);
     }
 
     void accountingInconsistenciesOutliveTheFailure()
     {
         TestDatabase db;
-        QSqlDatabase a = db.connectOperator("operador");
-        QSqlDatabase b = db.connectOperator("supervisor");
+        QSqlDatabase a = db.connectOperator(QStringLiteral("operador"));
+        QSqlDatabase b = db.connectOperator(QStringLiteral("supervisor"));
 
-        const QSqlError e = failure(a, "call pkg_inconsistencia_contabil.registra_falha(1, 'NFS-48213', 'NFS', '48213', "
+        const QSqlError e = failure(a, QStringLiteral("call pkg_inconsistencia_contabil.registra_falha(1, 'NFS-48213', 'NFS', '48213', "
                                        "array['Conta contábil do cliente não parametrizada', "
-                                       "'Centro de custo 410 inativo'])");
+                                       "'Centro de custo 410 inativo'])"));
         QVERIFY(e.isValid());
-        QVERIFY2(e.databaseText().contains("CTB_ONLINE"), qPrintable(e.text()));
+        QVERIFY2(e.databaseText().contains(QStringLiteral("CTB_ONLINE")), qPrintable(e.text()));
 
         // the error dialog: record, list, forget
-        run(a, "select pkg_inconsistencia_contabil.grava_inconsistencia()");
-        QCOMPARE(inconsistencies(a), (QStringList{"NFS 48213: Centro de custo 410 inativo",
-                                                  "NFS 48213: Conta contábil do cliente não parametrizada"}));
-        run(b, "select pkg_inconsistencia_contabil.grava_inconsistencia()");
+        run(a, QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia()"));
+        QCOMPARE(inconsistencies(a), (QStringList{QStringLiteral("NFS 48213: Centro de custo 410 inativo"),
+                                                  QStringLiteral("NFS 48213: Conta contábil do cliente não parametrizada")}));
+        run(b, QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia()"));
         QVERIFY(inconsistencies(b).isEmpty());
 
-        run(a, "select pkg_inconsistencia_contabil.zera_inconsistencia()");
-        run(b, "delete from tervo_fis.inconsistencia_contabilizacao");
+        run(a, QStringLiteral("select pkg_inconsistencia_contabil.zera_inconsistencia()"));
+        run(b, QStringLiteral("delete from tervo_fis.inconsistencia_contabilizacao"));
         QCOMPARE(inconsistencies(a).size(), 2); // another session's delete leaves them
-        run(a, "delete from tervo_fis.inconsistencia_contabilizacao");
+        run(a, QStringLiteral("delete from tervo_fis.inconsistencia_contabilizacao"));
         QVERIFY(inconsistencies(a).isEmpty());
-        run(a, "select pkg_inconsistencia_contabil.grava_inconsistencia()");
+        run(a, QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia()"));
         QVERIFY(inconsistencies(a).isEmpty()); // staging was cleared
-        QCOMPARE(db.scalar("select count(*) from tervo_fis.inconsistencia_contabil_pendente").toInt(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("select count(*) from tervo_fis.inconsistencia_contabil_pendente")).toInt(), 0);
     }
 
     void accountingWithoutErrorsRaisesNothing()
     {
         TestDatabase db;
-        QSqlDatabase a = db.connectOperator("operador");
-        run(a, "call pkg_inconsistencia_contabil.registra_falha(1, 'NFS-1', 'NFS', '1', array[]::text[])");
-        run(a, "select pkg_inconsistencia_contabil.grava_inconsistencia()");
+        QSqlDatabase a = db.connectOperator(QStringLiteral("operador"));
+        run(a, QStringLiteral("call pkg_inconsistencia_contabil.registra_falha(1, 'NFS-1', 'NFS', '1', array[]::text[])"));
+        run(a, QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia()"));
         QVERIFY(inconsistencies(a).isEmpty());
     }
 };

@@ -15,7 +15,7 @@ namespace {
 // 1: no ticket.  2: master, nothing dispatched.  3: master dispatched (one item not), its child
 // not dispatched.  4: master and child fully dispatched, plus an order dispatched without any
 // dispatched item.  5: ticket of company 2.  6: two masters, nothing dispatched.
-const char *const kTickets = R"(
+const QString kTickets = QStringLiteral(R"(
   insert into tervo_fis.empresa (codigo_empresa, razao_social) values (1, 'Um'), (2, 'Dois');
   insert into tervo_ven.parametros (codigo_empresa, peso_medio_gancho, peso_medio_pallet) values (1, 1.5, 25);
   insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao, confere_faturamento)
@@ -39,7 +39,7 @@ const char *const kTickets = R"(
     (3001, 300, 1000, 1), (3002, 300, 500, 0), (3101, 310, 700, 0),
     (4001, 400, 8000, 1), (4101, 410, 2000, 1), (4102, 410, 300, 0), (4201, 420, 900, 0),
     (5001, 500, 500, 1);
-)";
+)");
 
 } // namespace
 
@@ -69,9 +69,9 @@ private slots:
 
         TestDatabase db;
         db.exec(kTickets);
-        QSqlDatabase s = db.connectOperator("operador");
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
         const QVariant tareValue = tare < 0 ? QVariant() : QVariant(tare);
-        QCOMPARE(value(s, "select pkg_pesagem.status_veiculo(?, ?)", {weighing, tareValue}).toString(), status);
+        QCOMPARE(value(s, QStringLiteral("select pkg_pesagem.status_veiculo(?, ?)"), {weighing, tareValue}).toString(), status);
     }
 
     void loadedWeight_data()
@@ -95,17 +95,17 @@ private slots:
 
         TestDatabase db;
         db.exec(kTickets);
-        QSqlDatabase s = db.connectOperator("operador");
-        QCOMPARE(value(s, "select pkg_pesagem.peso_romaneio(?)", {weighing}).toDouble(), weight);
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        QCOMPARE(value(s, QStringLiteral("select pkg_pesagem.peso_romaneio(?)"), {weighing}).toDouble(), weight);
     }
 
     void loadedWeightAgreesWithTheExpeditedWeightQuery()
     {
         TestDatabase db;
         db.exec(kTickets);
-        QSqlDatabase s = db.connectOperator("operador");
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
         // the screens' own sum over master groups, for a weighing whose groups are all distinct
-        const QString expedited = R"(
+        const QString expedited = QStringLiteral(R"(
           select coalesce(sum(x.itens + coalesce(x.quantidade_gancho, 0) * coalesce(x.peso_medio_gancho, 0)
                                       + coalesce(x.quantidade_pallet, 0) * coalesce(x.peso_medio_pallet, 0)), 0)
             from (select coalesce(r.sequencial_romaneio_mestre, r.sequencial_romaneio) mestre,
@@ -118,9 +118,9 @@ private slots:
                    where (r.id_pesagem = ? and r.sequencial_romaneio_mestre is null)
                       or r.sequencial_romaneio_mestre in (select m.sequencial_romaneio from tervo_ven.romaneio m
                                                            where m.id_pesagem = ? and m.sequencial_romaneio_mestre is null)
-                   group by r.id_pesagem, 1, 2, 3, 4, 5) x)";
+                   group by r.id_pesagem, 1, 2, 3, 4, 5) x)");
         for (int w : {3, 4, 5})
-            QCOMPARE(value(s, "select pkg_pesagem.peso_romaneio(?)", {w}).toDouble(),
+            QCOMPARE(value(s, QStringLiteral("select pkg_pesagem.peso_romaneio(?)"), {w}).toDouble(),
                      value(s, expedited, {w, w}).toDouble());
     }
 
@@ -131,12 +131,12 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QStringList>("indexes");
 
-        const QStringList tickets{"ix_romaneio_pesagem", "ix_romaneio_mestre", "ix_pedido_romaneio"};
-        QTest::newRow("status") << "select pkg_pesagem.status_veiculo(4, 15000)" << tickets;
-        QTest::newRow("loaded weight") << "select pkg_pesagem.peso_romaneio(4)"
-                                       << tickets + QStringList{"ix_item_pedido_pedido"};
-        QTest::newRow("ticket numbers") << "select tervo_ven.concatena_romaneio(6)"
-                                        << QStringList{"ix_romaneio_pesagem"};
+        const QStringList tickets{QStringLiteral("ix_romaneio_pesagem"), QStringLiteral("ix_romaneio_mestre"), QStringLiteral("ix_pedido_romaneio")};
+        QTest::newRow("status") << QStringLiteral("select pkg_pesagem.status_veiculo(4, 15000)") << tickets;
+        QTest::newRow("loaded weight") << QStringLiteral("select pkg_pesagem.peso_romaneio(4)")
+                                       << tickets + QStringList{QStringLiteral("ix_item_pedido_pedido")};
+        QTest::newRow("ticket numbers") << QStringLiteral("select tervo_ven.concatena_romaneio(6)")
+                                        << QStringList{QStringLiteral("ix_romaneio_pesagem")};
     }
 
     void rulesReadTicketsByIndex()
@@ -147,33 +147,33 @@ private slots:
         TestDatabase db;
         db.exec(kTickets);
         // a plant's history of tickets, orders and items around the weighings under test
-        db.exec(R"(
+        db.exec(QStringLiteral(R"(
           insert into tervo_ven.romaneio (sequencial_romaneio, codigo_empresa)
             select 100000 + g, 1 from generate_series(1, 20000) g;
           insert into tervo_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, expedido)
             select 100000 + g, 1, 100000 + g, 1 from generate_series(1, 20000) g;
           insert into tervo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade_peso_bruto, expedido)
             select 100000 + g, 100000 + g, 100, 1 from generate_series(1, 20000) g;
-          analyze;)");
+          analyze;)"));
         QSqlDatabase s = db.connectAdmin();
         // index scans per index, sequential reads per table
         auto scans = [&] {
             QMap<QString, qint64> n;
-            QSqlQuery q = run(s, "select indexrelname, idx_scan from pg_stat_user_indexes where schemaname = 'tervo_ven' "
-                                 "union all select relname, seq_scan from pg_stat_user_tables where schemaname = 'tervo_ven'");
+            QSqlQuery q = run(s, QStringLiteral("select indexrelname, idx_scan from pg_stat_user_indexes where schemaname = 'tervo_ven' "
+                                 "union all select relname, seq_scan from pg_stat_user_tables where schemaname = 'tervo_ven'"));
             while (q.next())
                 n.insert(q.value(0).toString(), q.value(1).toLongLong());
             return n;
         };
-        run(s, "select pg_stat_force_next_flush()");
+        run(s, QStringLiteral("select pg_stat_force_next_flush()"));
         const QMap<QString, qint64> before = scans();
         run(s, call);
-        run(s, "select pg_stat_force_next_flush()"); // counters reach the shared view once idle
+        run(s, QStringLiteral("select pg_stat_force_next_flush()")); // counters reach the shared view once idle
         const QMap<QString, qint64> after = scans();
         for (const QString &index : indexes)
             QVERIFY2(after.value(index) > before.value(index), qPrintable(index));
-        for (const char *table : {"romaneio", "pedido", "item_pedido"})
-            QVERIFY2(after.value(table) == before.value(table), table);
+        for (const QString &table : {QStringLiteral("romaneio"), QStringLiteral("pedido"), QStringLiteral("item_pedido")})
+            QVERIFY2(after.value(table) == before.value(table), qPrintable(table));
     }
 
     void ticketNumbers_data()
@@ -182,8 +182,8 @@ private slots:
         QTest::addColumn<QVariant>("numbers");
 
         QTest::newRow("none") << 1 << QVariant();
-        QTest::newRow("child tickets are not linked") << 3 << QVariant("30");
-        QTest::newRow("ascending") << 6 << QVariant("61, 62");
+        QTest::newRow("child tickets are not linked") << 3 << QVariant(QStringLiteral("30"));
+        QTest::newRow("ascending") << 6 << QVariant(QStringLiteral("61, 62"));
     }
 
     void ticketNumbers()
@@ -193,8 +193,8 @@ private slots:
 
         TestDatabase db;
         db.exec(kTickets);
-        QSqlDatabase s = db.connectOperator("operador");
-        const QVariant got = value(s, "select tervo_ven.concatena_romaneio(?)", {weighing});
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        const QVariant got = value(s, QStringLiteral("select tervo_ven.concatena_romaneio(?)"), {weighing});
         QCOMPARE(got.isNull(), numbers.isNull());
         if (!numbers.isNull())
             QCOMPARE(got.toString(), numbers.toString());
@@ -203,48 +203,48 @@ private slots:
     void serialPortOfAScaleItem()
     {
         TestDatabase db;
-        db.exec(R"(
+        db.exec(QStringLiteral(R"(
           insert into tervo_fis.empresa (codigo_empresa, razao_social) values (1, 'Um');
           insert into tervo_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, porta)
             values (1, 1, 'BALANCA01', 'COM1');
           insert into tervo_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, porta, ip)
-            values (11, 1, 1, null, '10.1.1.5'), (12, 1, 0, 'COM2', null);)");
-        QSqlDatabase s = db.connectOperator("operador");
-        run(s, "select pkg_parametro_balanca_item.setar_porta_serial_balanca(?, ?)", {11.0, QStringLiteral("/dev/ttyUSB0")});
+            values (11, 1, 1, null, '10.1.1.5'), (12, 1, 0, 'COM2', null);)"));
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        run(s, QStringLiteral("select pkg_parametro_balanca_item.setar_porta_serial_balanca(?, ?)"), {11.0, QStringLiteral("/dev/ttyUSB0")});
 
         // the next load of the workstation's default item returns the port
-        QCOMPARE(value(s, "select coalesce(pbi.porta, p.porta) from tervo_pcp.parametro_balanca p "
+        QCOMPARE(value(s, QStringLiteral("select coalesce(pbi.porta, p.porta) from tervo_pcp.parametro_balanca p "
                           "left join tervo_pcp.parametro_balanca_item pbi on pbi.id_parametro_balanca = p.id_parametro_balanca "
-                          "where p.estacao = 'BALANCA01' and p.codigo_empresa = 1 and coalesce(pbi.padrao, 1) = 1")
+                          "where p.estacao = 'BALANCA01' and p.codigo_empresa = 1 and coalesce(pbi.padrao, 1) = 1"))
                      .toString(),
                  QStringLiteral("/dev/ttyUSB0"));
-        QCOMPARE(db.scalar("select ip || '|' || (select porta from tervo_pcp.parametro_balanca_item where id_parametro_balanca_item = 12) "
-                           "from tervo_pcp.parametro_balanca_item where id_parametro_balanca_item = 11")
+        QCOMPARE(db.scalar(QStringLiteral("select ip || '|' || (select porta from tervo_pcp.parametro_balanca_item where id_parametro_balanca_item = 12) "
+                           "from tervo_pcp.parametro_balanca_item where id_parametro_balanca_item = 11"))
                      .toString(),
                  QStringLiteral("10.1.1.5|COM2"));
 
-        QSqlError unknown = failure(s, "select pkg_parametro_balanca_item.setar_porta_serial_balanca(99, 'COM3')");
+        QSqlError unknown = failure(s, QStringLiteral("select pkg_parametro_balanca_item.setar_porta_serial_balanca(99, 'COM3')"));
         QVERIFY(unknown.isValid());
         QCOMPARE(operatorText(s, unknown.databaseText()), QStringLiteral("Item de balança 99 não cadastrado!"));
-        QSqlError blank = failure(s, "select pkg_parametro_balanca_item.setar_porta_serial_balanca(11, '  ')");
+        QSqlError blank = failure(s, QStringLiteral("select pkg_parametro_balanca_item.setar_porta_serial_balanca(11, '  ')"));
         QVERIFY(blank.isValid());
-        QCOMPARE(db.scalar("select porta from tervo_pcp.parametro_balanca_item where id_parametro_balanca_item = 11").toString(),
+        QCOMPARE(db.scalar(QStringLiteral("select porta from tervo_pcp.parametro_balanca_item where id_parametro_balanca_item = 11")).toString(),
                  QStringLiteral("/dev/ttyUSB0"));
     }
 
     void lastChangeIsStampedWithTheLogin()
     {
         TestDatabase db;
-        db.exec(R"(
+        db.exec(QStringLiteral(R"(
           insert into tervo_fis.empresa (codigo_empresa, razao_social) values (1, 'Um');
           insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao) values (1, 'Gado');
           insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao)
-            values (1, 1, 1, current_date);)");
-        QVERIFY(db.scalar("select usuario_alteracao from tervo_pec.pesagem").isNull());
-        QSqlDatabase s = db.connectOperator("operador");
-        run(s, "update tervo_pec.pesagem set tara = 15000, peso_liquido = -15000, usuario_alteracao = 'OUTRO' where id_pesagem = 1");
-        QSqlQuery q = run(s, "select usuario_alteracao, data_alteracao >= localtimestamp(0) - interval '1 minute' "
-                             "from tervo_pec.pesagem where id_pesagem = 1");
+            values (1, 1, 1, current_date);)"));
+        QVERIFY(db.scalar(QStringLiteral("select usuario_alteracao from tervo_pec.pesagem")).isNull());
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        run(s, QStringLiteral("update tervo_pec.pesagem set tara = 15000, peso_liquido = -15000, usuario_alteracao = 'OUTRO' where id_pesagem = 1"));
+        QSqlQuery q = run(s, QStringLiteral("select usuario_alteracao, data_alteracao >= localtimestamp(0) - interval '1 minute' "
+                             "from tervo_pec.pesagem where id_pesagem = 1"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("OPERADOR"));
         QVERIFY(q.value(1).toBool());
@@ -266,14 +266,14 @@ private slots:
         QFETCH(QString, expected);
 
         TestDatabase db;
-        db.exec(R"(
+        db.exec(QStringLiteral(R"(
           insert into tervo_fis.empresa (codigo_empresa, razao_social) values (1, 'Um');
           insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao) values (3, 'Transferência');
           insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao)
             values (1, 1, 3, current_date);
           insert into tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, peso_saida, peso_entrada, justificativa)
-            values (1, 1, 12000, 11000, repeat('Retorno com carga parcial de miúdos. ', 9));)");
-        QSqlDatabase s = db.connectOperator("operador");
+            values (1, 1, 12000, 11000, repeat('Retorno com carga parcial de miúdos. ', 9));)"));
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
         run(s, QStringLiteral("update tervo_pec.pesagem_item set justificativa = %1 where id_pesagem_item = 1").arg(written));
         QVERIFY(db.scalar(QStringLiteral("select justificativa = (select %1 from (select repeat('Retorno com carga parcial de miúdos. ', 9) j) x) "
                                          "from tervo_pec.pesagem_item")
@@ -302,9 +302,9 @@ private slots:
         QFETCH(QString, port);
 
         TestDatabase db(TestDatabase::Source::Demo);
-        QSqlDatabase s = db.connectOperator("operador");
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
         QSqlQuery q(s);
-        QVERIFY(q.prepare(R"(/*ROTINASBALANCA*/ select pbi.comunicacao, pbi.ip, pbi.ip_porta,
+        QVERIFY(q.prepare(QStringLiteral(R"(/*ROTINASBALANCA*/ select pbi.comunicacao, pbi.ip, pbi.ip_porta,
                 coalesce(b.rotina, 'G') rotina, coalesce(pbi.inicio_string, p.inicio_string) inicio_string,
                 coalesce(pbi.fim_string, p.fim_string) fim_string, coalesce(pbi.posicoes_estab, p.posicoes_estab) posicoes_estab,
                 coalesce(pbi.posicoes_peso, p.posicoes_peso) posicoes_peso, coalesce(pbi.tamanho_string, p.tamanho_string) tamanho_string,
@@ -313,67 +313,67 @@ private slots:
            left join tervo_pcp.parametro_balanca_item pbi on p.id_parametro_balanca = pbi.id_parametro_balanca
            left join tervo_pcp.balanca b on pbi.id_balanca = b.id_balanca
           where p.estacao = ? and p.codigo_empresa = ?
-            and (case when ?::int <> 0 then pbi.id_parametro_balanca_item = ?::int else coalesce(pbi.padrao, 1) = 1 end))"));
+            and (case when ?::int <> 0 then pbi.id_parametro_balanca_item = ?::int else coalesce(pbi.padrao, 1) = 1 end))")));
         q.addBindValue(station);
         q.addBindValue(1);
         q.addBindValue(item);
         q.addBindValue(item);
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
         QVERIFY(q.next());
-        QCOMPARE(q.value("comunicacao").toString(), link);
-        QCOMPARE(q.value("rotina").toString(), QStringLiteral("G"));
-        if (link == "I") {
-            QCOMPARE(q.value("ip").toString(), QStringLiteral("127.0.0.1"));
-            QCOMPARE(q.value("ip_porta").toInt(), 4001);
+        QCOMPARE(q.value(QStringLiteral("comunicacao")).toString(), link);
+        QCOMPARE(q.value(QStringLiteral("rotina")).toString(), QStringLiteral("G"));
+        if (link == QStringLiteral("I")) {
+            QCOMPARE(q.value(QStringLiteral("ip")).toString(), QStringLiteral("127.0.0.1"));
+            QCOMPARE(q.value(QStringLiteral("ip_porta")).toInt(), 4001);
         } else {
-            QCOMPARE(q.value("porta").toString(), port);
+            QCOMPARE(q.value(QStringLiteral("porta")).toString(), port);
         }
         // frame STX 'D' dddddd CR: start 2, end 13, stability at 2, six weight digits from 3
-        QCOMPARE(q.value("inicio_string").toInt(), 2);
-        QCOMPARE(q.value("fim_string").toInt(), 13);
-        QCOMPARE(q.value("posicoes_estab").toInt(), 2);
-        QCOMPARE(q.value("posicoes_peso").toInt(), 3);
-        QCOMPARE(q.value("tamanho_string").toInt(), 6);
-        QCOMPARE(q.value("caracter_estab").toString(), QStringLiteral("D"));
+        QCOMPARE(q.value(QStringLiteral("inicio_string")).toInt(), 2);
+        QCOMPARE(q.value(QStringLiteral("fim_string")).toInt(), 13);
+        QCOMPARE(q.value(QStringLiteral("posicoes_estab")).toInt(), 2);
+        QCOMPARE(q.value(QStringLiteral("posicoes_peso")).toInt(), 3);
+        QCOMPARE(q.value(QStringLiteral("tamanho_string")).toInt(), 6);
+        QCOMPARE(q.value(QStringLiteral("caracter_estab")).toString(), QStringLiteral("D"));
         QVERIFY(!q.next());
     }
 
     void demoWeighingsFillTheLastWeek()
     {
         TestDatabase db(TestDatabase::Source::Demo);
-        QSqlDatabase s = db.connectOperator("operador");
-        run(s, "select pkg_tervo.set_empresa(1)");
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        run(s, QStringLiteral("select pkg_tervo.set_empresa(1)"));
         // pending, closed and cancelled weighings of the meat category within the default range
-        QSqlQuery q = run(s, R"(select
+        QSqlQuery q = run(s, QStringLiteral(R"(select
               count(*) filter (where cancelado = 0 and (peso_bruto = 0 or tara = 0)),
               count(*) filter (where cancelado = 0 and peso_bruto <> 0 and tara <> 0),
               count(*) filter (where cancelado = 1)
             from tervo_pec.pesagem
            where codigo_empresa = pkg_tervo.get_empresa()
-             and data_criacao between current_date - 7 and current_date)");
+             and data_criacao between current_date - 7 and current_date)"));
         QVERIFY(q.next());
         QVERIFY(q.value(0).toInt() >= 3);
         QVERIFY(q.value(1).toInt() >= 3);
         QVERIFY(q.value(2).toInt() >= 1);
 
-        QCOMPARE(value(s, "select pkg_pesagem.status_veiculo(1002, 15020)").toString(), QStringLiteral("L"));
-        QCOMPARE(value(s, "select pkg_pesagem.status_veiculo(1009, 15610)").toString(), QStringLiteral("E"));
+        QCOMPARE(value(s, QStringLiteral("select pkg_pesagem.status_veiculo(1002, 15020)")).toString(), QStringLiteral("L"));
+        QCOMPARE(value(s, QStringLiteral("select pkg_pesagem.status_veiculo(1009, 15610)")).toString(), QStringLiteral("E"));
         // the divergent weighing the list shows in red
-        QCOMPARE(value(s, "select count(*) from tervo_ven.romaneio where id_pesagem = 1004 "
-                          "having sum(diferenca_peso) <> 0 and max(data_liberacao_peso) is null")
+        QCOMPARE(value(s, QStringLiteral("select count(*) from tervo_ven.romaneio where id_pesagem = 1004 "
+                          "having sum(diferenca_peso) <> 0 and max(data_liberacao_peso) is null"))
                      .toInt(),
                  1);
         // new numbers never collide with the demo's
-        QVERIFY(value(s, "select nextval('tervo_pec.sq_pesagem')").toLongLong()
-                > value(s, "select max(id_pesagem) from tervo_pec.pesagem").toLongLong());
-        QVERIFY(value(s, "select nextval('tervo_pec.sq_pesagem_item')").toLongLong()
-                > value(s, "select max(id_pesagem_item) from tervo_pec.pesagem_item").toLongLong());
+        QVERIFY(value(s, QStringLiteral("select nextval('tervo_pec.sq_pesagem')")).toLongLong()
+                > value(s, QStringLiteral("select max(id_pesagem) from tervo_pec.pesagem")).toLongLong());
+        QVERIFY(value(s, QStringLiteral("select nextval('tervo_pec.sq_pesagem_item')")).toLongLong()
+                > value(s, QStringLiteral("select max(id_pesagem_item) from tervo_pec.pesagem_item")).toLongLong());
         // the employee who may release divergences logs in as 'supervisor'
-        QCOMPARE(value(s, "select libera_carregamento_divergente from tervo_rh.funcionario where username = 'SUPERVISOR'").toInt(), 1);
+        QCOMPARE(value(s, QStringLiteral("select libera_carregamento_divergente from tervo_rh.funcionario where username = 'SUPERVISOR'")).toInt(), 1);
         // the demo's read-only login
-        QSqlDatabase c = db.connectOperator("consulta");
-        QCOMPARE(value(c, "select pkg_tervo.get_no_insert() + pkg_tervo.get_no_update() + pkg_tervo.get_no_delete()").toInt(), 3);
-        QCOMPARE(value(c, "select count(*) from tervo_pec.categoria_pesagem_usuario where usuario = upper(session_user)").toInt(), 0);
+        QSqlDatabase c = db.connectOperator(QStringLiteral("consulta"));
+        QCOMPARE(value(c, QStringLiteral("select pkg_tervo.get_no_insert() + pkg_tervo.get_no_update() + pkg_tervo.get_no_delete()")).toInt(), 3);
+        QCOMPARE(value(c, QStringLiteral("select count(*) from tervo_pec.categoria_pesagem_usuario where usuario = upper(session_user)")).toInt(), 0);
     }
 };
 

@@ -12,16 +12,16 @@ using testsupport::TestDatabase;
 
 namespace {
 
-const char *const kRights = R"(
+const QString kRights = QStringLiteral(R"(
   insert into tervo_fis.empresa (codigo_empresa, razao_social) values
     (1, 'Empresa Um'), (2, 'Empresa Dois'), (3, 'Empresa Três');
   insert into tervo.usuario_empresa (usuario, codigo_empresa) values
     ('OPERADOR', 1), ('OPERADOR', 2), ('SUPERVISOR', 3);
   insert into tervo.usuario_restricao (usuario, no_insert, no_update, no_delete) values
     ('CONSULTA', 1, 1, 1), ('SUPERVISOR', 0, 1, 0);
-)";
+)");
 
-const char *const kWeighingFixture = R"(
+const QString kWeighingFixture = QStringLiteral(R"(
   insert into tervo_fis.empresa (codigo_empresa, razao_social, senha_faturamento)
     values (1, 'Empresa Um', 'segredo-de-email');
   insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao) values (1, 'Entrada de Gado');
@@ -37,10 +37,10 @@ const char *const kWeighingFixture = R"(
   insert into tervo_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) values (1, 1, 'DEMO');
   insert into tervo_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca) values (11, 1);
   insert into tervo.processo_notificacao (id_processo_notificacao, descricao) values (5, 'Tara');
-)";
+)");
 
 // Every row a login might try to change, as one text.
-const char *const kEveryRow = R"(
+const QString kEveryRow = QStringLiteral(R"(
   select md5(string_agg(x, '|' order by x)) from (
     select p::text x from tervo_pec.pesagem p union all select i::text from tervo_pec.pesagem_item i
     union all select r::text from tervo_ven.romaneio r union all select n::text from tervo.notificacao n
@@ -48,12 +48,12 @@ const char *const kEveryRow = R"(
     union all select u::text from tervo_pec.categoria_pesagem_usuario u
     union all select r::text from tervo.usuario_restricao r union all select b::text from tervo_pcp.parametro_balanca_item b
     union all select s::text from tervo.tervo_session_dados s union all select h::text from tervo.role_senha h) t
-)";
+)");
 
 QStringList sessionRows(const QSqlDatabase &db)
 {
-    QSqlQuery q = run(db, "select name || '=' || c_value from tervo.tervo_session "
-                          "where name like '*BDE*%' order by n_value");
+    QSqlQuery q = run(db, QStringLiteral("select name || '=' || c_value from tervo.tervo_session "
+                          "where name like '*BDE*%' order by n_value"));
     QStringList rows;
     while (q.next())
         rows << q.value(0).toString();
@@ -68,25 +68,25 @@ private slots:
     void companyIsKeptPerSession()
     {
         TestDatabase db;
-        QSqlDatabase a = db.connectOperator("operador");
-        QSqlDatabase b = db.connectOperator("supervisor");
-        QVERIFY(value(a, "select pkg_tervo.get_empresa()").isNull());
+        QSqlDatabase a = db.connectOperator(QStringLiteral("operador"));
+        QSqlDatabase b = db.connectOperator(QStringLiteral("supervisor"));
+        QVERIFY(value(a, QStringLiteral("select pkg_tervo.get_empresa()")).isNull());
 
-        run(a, "select pkg_tervo.set_empresa(?)", {2.0});
-        run(b, "select pkg_tervo.set_empresa(?)", {3.0});
-        QCOMPARE(value(a, "select pkg_tervo.get_empresa()").toInt(), 2);
-        QCOMPARE(value(b, "select pkg_tervo.get_empresa()").toInt(), 3);
+        run(a, QStringLiteral("select pkg_tervo.set_empresa(?)"), {2.0});
+        run(b, QStringLiteral("select pkg_tervo.set_empresa(?)"), {3.0});
+        QCOMPARE(value(a, QStringLiteral("select pkg_tervo.get_empresa()")).toInt(), 2);
+        QCOMPARE(value(b, QStringLiteral("select pkg_tervo.get_empresa()")).toInt(), 3);
 
         // a later statement (own transaction) still sees it; a new session starts without one
-        run(a, "select 1");
-        QCOMPARE(value(a, "select pkg_tervo.get_empresa()").toInt(), 2);
-        QSqlDatabase c = db.connectOperator("operador");
-        QVERIFY(value(c, "select pkg_tervo.get_empresa()").isNull());
+        run(a, QStringLiteral("select 1"));
+        QCOMPARE(value(a, QStringLiteral("select pkg_tervo.get_empresa()")).toInt(), 2);
+        QSqlDatabase c = db.connectOperator(QStringLiteral("operador"));
+        QVERIFY(value(c, QStringLiteral("select pkg_tervo.get_empresa()")).isNull());
 
-        QSqlError e = failure(a, "select pkg_tervo.set_empresa(1.5)");
+        QSqlError e = failure(a, QStringLiteral("select pkg_tervo.set_empresa(1.5)"));
         QVERIFY(e.isValid());
-        QVERIFY2(e.databaseText().contains("Código de empresa inválido"), qPrintable(e.text()));
-        QCOMPARE(value(a, "select pkg_tervo.get_empresa()").toInt(), 2);
+        QVERIFY2(e.databaseText().contains(QStringLiteral("Código de empresa inválido")), qPrintable(e.text()));
+        QCOMPARE(value(a, QStringLiteral("select pkg_tervo.get_empresa()")).toInt(), 2);
     }
 
     void rightsFollowTheLogin_data()
@@ -114,11 +114,11 @@ private slots:
         db.exec(kRights);
         // after SET ROLE the current user is tervo_user: the rights must still be the login's
         QSqlDatabase s = db.connectOperator(login);
-        QCOMPARE(value(s, "select current_user").toString(), QStringLiteral("tervo_user"));
-        QSqlQuery q = run(s, "select pkg_tervo.get_no_insert(), pkg_tervo.get_no_update(), "
+        QCOMPARE(value(s, QStringLiteral("select current_user")).toString(), QStringLiteral("tervo_user"));
+        QSqlQuery q = run(s, QStringLiteral("select pkg_tervo.get_no_insert(), pkg_tervo.get_no_update(), "
                              "pkg_tervo.get_no_delete(), tervo.permissao_empresa(1), "
                              "tervo.permissao_empresa(2), tervo.permissao_empresa(3), "
-                             "tervo.permissao_empresa(99)");
+                             "tervo.permissao_empresa(99)"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), noInsert);
         QCOMPARE(q.value(1).toInt(), noUpdate);
@@ -126,8 +126,8 @@ private slots:
         QCOMPARE((QList<int>{q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()}), permitted);
         QCOMPARE(q.value(6).toInt(), 0);
         // the module's company list statement
-        QSqlQuery list = run(s, "select codigo_empresa from tervo_fis.empresa "
-                                "where tervo.permissao_empresa(codigo_empresa) = 1 order by 1");
+        QSqlQuery list = run(s, QStringLiteral("select codigo_empresa from tervo_fis.empresa "
+                                "where tervo.permissao_empresa(codigo_empresa) = 1 order by 1"));
         int listed = 0;
         while (list.next())
             ++listed;
@@ -137,58 +137,58 @@ private slots:
     void sessionRowsArePrivate()
     {
         TestDatabase db;
-        QSqlDatabase host = db.connectOperator("operador");
-        QSqlDatabase other = db.connectOperator("operador");
+        QSqlDatabase host = db.connectOperator(QStringLiteral("operador"));
+        QSqlDatabase other = db.connectOperator(QStringLiteral("operador"));
 
-        run(host, "insert into tervo.tervo_session (name, n_value, c_value) values "
-                  "('*BDE*LANGUAGE', 2, '1'), ('*BDE*DEFAULT COMPANY', 1, '2'), ('OUTRO', 3, 'x')");
-        run(other, "insert into tervo.tervo_session (name, n_value, c_value) values "
-                   "('*BDE*LANGUAGE', 1, '3')");
+        run(host, QStringLiteral("insert into tervo.tervo_session (name, n_value, c_value) values "
+                  "('*BDE*LANGUAGE', 2, '1'), ('*BDE*DEFAULT COMPANY', 1, '2'), ('OUTRO', 3, 'x')"));
+        run(other, QStringLiteral("insert into tervo.tervo_session (name, n_value, c_value) values "
+                   "('*BDE*LANGUAGE', 1, '3')"));
 
         QCOMPARE(sessionRows(host),
-                 (QStringList{"*BDE*DEFAULT COMPANY=2", "*BDE*LANGUAGE=1"}));
-        QCOMPARE(sessionRows(other), QStringList{"*BDE*LANGUAGE=3"});
+                 (QStringList{QStringLiteral("*BDE*DEFAULT COMPANY=2"), QStringLiteral("*BDE*LANGUAGE=1")}));
+        QCOMPARE(sessionRows(other), QStringList{QStringLiteral("*BDE*LANGUAGE=3")});
 
         // the module consumes its rows; the other session's rows and the unprefixed row stay
-        QSqlQuery del = run(other, "delete from tervo.tervo_session where name like '*BDE*%'");
+        QSqlQuery del = run(other, QStringLiteral("delete from tervo.tervo_session where name like '*BDE*%'"));
         QCOMPARE(del.numRowsAffected(), 1);
         QVERIFY(sessionRows(other).isEmpty());
         QCOMPARE(sessionRows(host).size(), 2);
-        QCOMPARE(value(host, "select count(*) from tervo.tervo_session").toInt(), 3);
+        QCOMPARE(value(host, QStringLiteral("select count(*) from tervo.tervo_session")).toInt(), 3);
 
         // deleting everything through the view never reaches another session's rows
-        QCOMPARE(run(other, "delete from tervo.tervo_session").numRowsAffected(), 0);
+        QCOMPARE(run(other, QStringLiteral("delete from tervo.tervo_session")).numRowsAffected(), 0);
         QCOMPARE(sessionRows(host),
-                 (QStringList{"*BDE*DEFAULT COMPANY=2", "*BDE*LANGUAGE=1"}));
+                 (QStringList{QStringLiteral("*BDE*DEFAULT COMPANY=2"), QStringLiteral("*BDE*LANGUAGE=1")}));
     }
 
     void reusedProcessIdSeesNoStaleRows()
     {
         TestDatabase db;
-        QSqlDatabase s = db.connectOperator("operador");
-        const int pid = value(s, "select pg_backend_pid()").toInt();
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        const int pid = value(s, QStringLiteral("select pg_backend_pid()")).toInt();
         // rows left by an earlier backend with the same process id
         db.exec(QStringLiteral("insert into tervo.tervo_session_dados (sessao, name, n_value, c_value) "
                                "values (tervo.chave_backend(%1, now() - interval '1 hour'), "
                                "'*BDE*LANGUAGE', 1, 'antigo')").arg(pid));
         QVERIFY(sessionRows(s).isEmpty());
-        QCOMPARE(run(s, "delete from tervo.tervo_session where name like '*BDE*%'").numRowsAffected(), 0);
-        QCOMPARE(db.scalar("select count(*) from tervo.tervo_session_dados").toInt(), 1);
+        QCOMPARE(run(s, QStringLiteral("delete from tervo.tervo_session where name like '*BDE*%'")).numRowsAffected(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("select count(*) from tervo.tervo_session_dados")).toInt(), 1);
 
         // the administrator's clean-up removes such rows and keeps those of live sessions
-        run(s, "insert into tervo.tervo_session (name, n_value, c_value) values ('*BDE*X', 1, 'vivo')");
-        QCOMPARE(db.scalar("select tervo.limpa_sessoes_encerradas()").toInt(), 1);
-        QCOMPARE(sessionRows(s), QStringList{"*BDE*X=vivo"});
+        run(s, QStringLiteral("insert into tervo.tervo_session (name, n_value, c_value) values ('*BDE*X', 1, 'vivo')"));
+        QCOMPARE(db.scalar(QStringLiteral("select tervo.limpa_sessoes_encerradas()")).toInt(), 1);
+        QCOMPARE(sessionRows(s), QStringList{QStringLiteral("*BDE*X=vivo")});
     }
 
     void nlsParametersReadDatesDayFirst()
     {
         TestDatabase db;
-        QSqlDatabase s = db.connectOperator("operador");
-        run(s, "set datestyle = 'ISO, MDY'");
-        run(s, "select tervo.set_nls_parameters()");
-        QCOMPARE(value(s, "show datestyle").toString(), QStringLiteral("ISO, DMY"));
-        QCOMPARE(value(s, "select '05/03/2024'::date").toDate(), QDate(2024, 3, 5));
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        run(s, QStringLiteral("set datestyle = 'ISO, MDY'"));
+        run(s, QStringLiteral("select tervo.set_nls_parameters()"));
+        QCOMPARE(value(s, QStringLiteral("show datestyle")).toString(), QStringLiteral("ISO, DMY"));
+        QCOMPARE(value(s, QStringLiteral("select '05/03/2024'::date")).toDate(), QDate(2024, 3, 5));
     }
 
     void rolePassword_data()
@@ -213,13 +213,13 @@ private slots:
         TestDatabase db;
         const QString password = testsupport::cluster().rolePassword;
         QVERIFY(!password.isEmpty());
-        const QString given = rightPassword ? password : password + "x";
+        const QString given = rightPassword ? password : password + QStringLiteral("x");
         // the module checks the password before SET ROLE, so the bare login must reach it
-        QSqlDatabase s = db.connect("operador", testsupport::cluster().demoPassword);
+        QSqlDatabase s = db.connect(QStringLiteral("operador"), testsupport::cluster().demoPassword);
         // as the module sends it: libpq parameters, never statement text the server might log
         QString failed;
         try {
-            db::execParams(s, "select tervo.habilitar_role($1, $2)", {role, given});
+            db::execParams(s, QStringLiteral("select tervo.habilitar_role($1, $2)"), {role, given});
         } catch (const db::DbError &e) {
             failed = e.message();
         }
@@ -230,7 +230,7 @@ private slots:
             QVERIFY(!failed.contains(given));
         }
         // the hash is all the database keeps
-        QVERIFY(!db.scalar("select senha_hash from tervo.role_senha where role_name = 'tervo_user'")
+        QVERIFY(!db.scalar(QStringLiteral("select senha_hash from tervo.role_senha where role_name = 'tervo_user'"))
                      .toString()
                      .contains(password));
     }
@@ -239,10 +239,10 @@ private slots:
     {
         TestDatabase db;
         const QString password = testsupport::cluster().demoPassword;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, db.connect("operador", password + "x"));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, db.connect("operador", QString()));
-        QSqlDatabase s = db.connect("operador", password);
-        QCOMPARE(value(s, "select session_user").toString(), QStringLiteral("operador"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, db.connect(QStringLiteral("operador"), password + QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, db.connect(QStringLiteral("operador"), QString()));
+        QSqlDatabase s = db.connect(QStringLiteral("operador"), password);
+        QCOMPARE(value(s, QStringLiteral("select session_user")).toString(), QStringLiteral("operador"));
     }
 
     // What each demo login may and may not do, whatever the client checks: the statement runs on
@@ -352,7 +352,7 @@ private slots:
 
         TestDatabase db;
         db.exec(kWeighingFixture);
-        const QStringList logins{"operador", "supervisor", "consulta"};
+        const QStringList logins{QStringLiteral("operador"), QStringLiteral("supervisor"), QStringLiteral("consulta")};
         for (qsizetype i = 0; i < logins.size(); ++i) {
             const QString &login = logins.at(i);
             QSqlDatabase s = setRole ? db.connectOperator(login)
@@ -360,14 +360,14 @@ private slots:
             const QString before = db.scalar(kEveryRow).toString();
             if (expected.at(i).isEmpty()) {
                 // run, then undone, so the next login meets the same rows
-                run(s, "begin");
+                run(s, QStringLiteral("begin"));
                 const QSqlError e = failure(s, sql);
-                QVERIFY2(!e.isValid(), qPrintable(login + ": " + e.text()));
-                run(s, "rollback");
+                QVERIFY2(!e.isValid(), qPrintable(login + QStringLiteral(": ") + e.text()));
+                run(s, QStringLiteral("rollback"));
             } else {
                 const QSqlError e = failure(s, sql);
-                QVERIFY2(e.isValid(), qPrintable(login + " ran it"));
-                QCOMPARE(login + ' ' + e.nativeErrorCode(), login + ' ' + expected.at(i));
+                QVERIFY2(e.isValid(), qPrintable(login + QStringLiteral(" ran it")));
+                QCOMPARE(login + u' ' + e.nativeErrorCode(), login + u' ' + expected.at(i));
                 QCOMPARE(db.scalar(kEveryRow).toString(), before);
             }
         }
@@ -393,14 +393,14 @@ private slots:
 
         TestDatabase db;
         db.exec(kWeighingFixture);
-        QSqlDatabase s = db.connectOperator("operador");
-        run(s, "begin");
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        run(s, QStringLiteral("begin"));
         QVERIFY2(!failure(s, sql).isValid(), "allowed without the restriction");
-        run(s, "rollback");
+        run(s, QStringLiteral("rollback"));
         db.exec(QStringLiteral("insert into tervo.usuario_restricao (usuario, %1) values ('OPERADOR', 1)").arg(restriction));
         const QSqlError e = failure(s, sql);
         QCOMPARE(e.nativeErrorCode(), QStringLiteral("42501"));
-        QVERIFY2(e.databaseText().contains("OPERADOR"), qPrintable(e.databaseText()));
+        QVERIFY2(e.databaseText().contains(QStringLiteral("OPERADOR")), qPrintable(e.databaseText()));
     }
 
     // The configuration check asks for a marker role that grants nothing; nobody who logs in holds
@@ -409,15 +409,15 @@ private slots:
     {
         TestDatabase db;
         db.exec(kWeighingFixture);
-        QCOMPARE(db.scalar("select count(*) from pg_auth_members m join pg_roles r on r.oid = m.roleid "
-                           "join pg_roles u on u.oid = m.member where r.rolname = 'tervo_admin' and u.rolcanlogin")
+        QCOMPARE(db.scalar(QStringLiteral("select count(*) from pg_auth_members m join pg_roles r on r.oid = m.roleid "
+                           "join pg_roles u on u.oid = m.member where r.rolname = 'tervo_admin' and u.rolcanlogin"))
                      .toInt(),
                  0);
-        QCOMPARE(db.scalar("select string_agg(u.rolname, ',' order by u.rolname) from pg_auth_members m "
+        QCOMPARE(db.scalar(QStringLiteral("select string_agg(u.rolname, ',' order by u.rolname) from pg_auth_members m "
                            "join pg_roles r on r.oid = m.roleid join pg_roles u on u.oid = m.member "
-                           "where r.rolname = 'tervo_configuracao'").toString(),
+                           "where r.rolname = 'tervo_configuracao'")).toString(),
                  QStringLiteral("supervisor"));
-        for (const char *marker : {"tervo_gravacao", "tervo_configuracao", "tervo_email_liberacao"}) {
+        for (const QString &marker : {QStringLiteral("tervo_gravacao"), QStringLiteral("tervo_configuracao"), QStringLiteral("tervo_email_liberacao")}) {
             QVERIFY(!db.scalar(QStringLiteral("select rolcanlogin from pg_roles where rolname = '%1'").arg(marker)).toBool());
             // no privilege on any table of the suite
             QCOMPARE(db.scalar(QStringLiteral("select count(*) from information_schema.role_table_grants "
@@ -434,11 +434,11 @@ private slots:
             db.exec(QStringLiteral("DROP ROLE %1").arg(login));
         });
         QSqlDatabase s = db.connect(login, senha);
-        run(s, "set role tervo_user");
-        QCOMPARE(value(s, "select tervo_fis.senha_email_empresa(1)").toString(), QStringLiteral("segredo-de-email"));
-        QCOMPARE(failure(s, "select senha_faturamento from tervo_fis.empresa").nativeErrorCode(), QStringLiteral("42501"));
+        run(s, QStringLiteral("set role tervo_user"));
+        QCOMPARE(value(s, QStringLiteral("select tervo_fis.senha_email_empresa(1)")).toString(), QStringLiteral("segredo-de-email"));
+        QCOMPARE(failure(s, QStringLiteral("select senha_faturamento from tervo_fis.empresa")).nativeErrorCode(), QStringLiteral("42501"));
         // and writes nothing: the marker grants no writing
-        QCOMPARE(failure(s, "update tervo_pec.pesagem set tara = 1 where id_pesagem = 900").nativeErrorCode(),
+        QCOMPARE(failure(s, QStringLiteral("update tervo_pec.pesagem set tara = 1 where id_pesagem = 900")).nativeErrorCode(),
                  QStringLiteral("42501"));
     }
 };

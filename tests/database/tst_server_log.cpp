@@ -31,7 +31,7 @@ private slots:
             TestDatabase db;
             QSqlDatabase s = db.connectOperator();
             QSqlQuery q(s);
-            QVERIFY(q.prepare("select tervo.habilitar_role('tervo_user', ?)"));
+            QVERIFY(q.prepare(QStringLiteral("select tervo.habilitar_role('tervo_user', ?)")));
             q.addBindValue(marker);
             QVERIFY(!q.exec());
         }

@@ -32,21 +32,21 @@ public:
     explicit Fixture(const QString &login = QStringLiteral("operador"))
     {
         tdb = std::make_unique<testsupport::TestDatabase>();
-        tdb->exec("CREATE SEQUENCE tervo.sq_cadastro_teste START 100");
-        tdb->exec("CREATE TABLE tervo.cadastro_teste (id int PRIMARY KEY, nome varchar(40) NOT NULL,"
-                  " valor numeric(12,2) CHECK (valor >= 0), obs text, foto bytea)");
-        tdb->exec("CREATE TABLE tervo.cadastro_item (cadastro_id int REFERENCES tervo.cadastro_teste,"
-                  " item int, descricao varchar(30), PRIMARY KEY (cadastro_id, item))");
-        tdb->exec("CREATE TABLE tervo.cadastro_log (cadastro_id int, evento varchar(20))");
-        tdb->exec("GRANT SELECT, INSERT, UPDATE, DELETE ON tervo.cadastro_teste, tervo.cadastro_item,"
-                  " tervo.cadastro_log TO tervo_user");
-        tdb->exec("GRANT USAGE, SELECT ON SEQUENCE tervo.sq_cadastro_teste TO tervo_user");
-        tdb->exec("INSERT INTO tervo.cadastro_teste VALUES (1, 'Alfa', 10.5, 'primeiro', NULL),"
-                  " (2, 'Beta', 2000, NULL, NULL), (3, 'Gama', 0, 'terceiro', NULL)");
-        tdb->exec("INSERT INTO tervo.cadastro_item VALUES (1, 1, 'Saída'), (1, 2, 'Entrada')");
+        tdb->exec(QStringLiteral("CREATE SEQUENCE tervo.sq_cadastro_teste START 100"));
+        tdb->exec(QStringLiteral("CREATE TABLE tervo.cadastro_teste (id int PRIMARY KEY, nome varchar(40) NOT NULL,"
+                  " valor numeric(12,2) CHECK (valor >= 0), obs text, foto bytea)"));
+        tdb->exec(QStringLiteral("CREATE TABLE tervo.cadastro_item (cadastro_id int REFERENCES tervo.cadastro_teste,"
+                  " item int, descricao varchar(30), PRIMARY KEY (cadastro_id, item))"));
+        tdb->exec(QStringLiteral("CREATE TABLE tervo.cadastro_log (cadastro_id int, evento varchar(20))"));
+        tdb->exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON tervo.cadastro_teste, tervo.cadastro_item,"
+                  " tervo.cadastro_log TO tervo_user"));
+        tdb->exec(QStringLiteral("GRANT USAGE, SELECT ON SEQUENCE tervo.sq_cadastro_teste TO tervo_user"));
+        tdb->exec(QStringLiteral("INSERT INTO tervo.cadastro_teste VALUES (1, 'Alfa', 10.5, 'primeiro', NULL),"
+                  " (2, 'Beta', 2000, NULL, NULL), (3, 'Gama', 0, 'terceiro', NULL)"));
+        tdb->exec(QStringLiteral("INSERT INTO tervo.cadastro_item VALUES (1, 1, 'Saída'), (1, 2, 'Entrada')"));
         // Nobody restricted, no delete, nothing at all.
-        tdb->exec("INSERT INTO tervo.usuario_restricao (usuario, no_insert, no_update, no_delete) VALUES"
-                  " ('OPERADOR', 0, 0, 0), ('SUPERVISOR', 0, 0, 1), ('CONSULTA', 1, 1, 1)");
+        tdb->exec(QStringLiteral("INSERT INTO tervo.usuario_restricao (usuario, no_insert, no_update, no_delete) VALUES"
+                  " ('OPERADOR', 0, 0, 0), ('SUPERVISOR', 0, 0, 1), ('CONSULTA', 1, 1, 1)"));
         session = tdb->connectOperator(login);
         fmt::FormatSettings::setCurrent(fmt::FormatSettings::brazilian());
         dataModule = std::make_unique<TDataModule_Library>();

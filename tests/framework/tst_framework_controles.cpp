@@ -61,13 +61,13 @@ struct Tela {
         l->addWidget(foraDoPainel);
         auto *pl = new QVBoxLayout(painel);
         edit = new QLineEdit(painel);
-        label = new QLabel("Rótulo", painel);
-        botao = new QPushButton("Botão", painel);
+        label = new QLabel(QStringLiteral("Rótulo"), painel);
+        botao = new QPushButton(QStringLiteral("Botão"), painel);
         speed = new QToolButton(painel);
         combo = new QComboBox(painel);
         combo->setEditable(true);
         tabela = new QTableView(painel);
-        subpainel = new QGroupBox("Sub", painel);
+        subpainel = new QGroupBox(QStringLiteral("Sub"), painel);
         for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(label), static_cast<QWidget *>(botao),
                            static_cast<QWidget *>(speed), static_cast<QWidget *>(combo), static_cast<QWidget *>(tabela),
                            static_cast<QWidget *>(subpainel)})
@@ -160,46 +160,46 @@ private slots:
         Fixture fx;
         db::Query q;
         db::UpdateSql upd;
-        upd.modifySql = QStringList{"UPDATE tervo.cadastro_teste SET foto = :FOTO WHERE id = :OLD_ID"};
+        upd.modifySql = QStringList{QStringLiteral("UPDATE tervo.cadastro_teste SET foto = :FOTO WHERE id = :OLD_ID")};
         q.setUpdateObject(&upd);
         q.setCachedUpdates(true);
-        q.setSql(QStringList{"SELECT id AS \"ID\", nome AS \"NOME\", valor AS \"VALOR\", obs AS \"OBS\", foto AS \"FOTO\"",
-                             "  FROM tervo.cadastro_teste WHERE id = :ID"});
-        q.paramByName("ID").setAsInteger(caso == "vazia" ? 99 : caso == "nuloParaValor" ? 2 : 1);
-        if (caso != "fechada" && caso != "nula")
+        q.setSql(QStringList{QStringLiteral("SELECT id AS \"ID\", nome AS \"NOME\", valor AS \"VALOR\", obs AS \"OBS\", foto AS \"FOTO\""),
+                             QStringLiteral("  FROM tervo.cadastro_teste WHERE id = :ID")});
+        q.paramByName(QStringLiteral("ID")).setAsInteger(caso == QStringLiteral("vazia") ? 99 : caso == QStringLiteral("nuloParaValor") ? 2 : 1);
+        if (caso != QStringLiteral("fechada") && caso != QStringLiteral("nula"))
             q.open();
-        if (caso == "editaNada") {
+        if (caso == QStringLiteral("editaNada")) {
             q.edit();
-        } else if (caso == "mesmoTexto") {
+        } else if (caso == QStringLiteral("mesmoTexto")) {
             q.edit();
-            q.fieldByName("NOME").setAsString("Alfa");
-        } else if (caso == "mesmoNumero") {
+            q.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Alfa"));
+        } else if (caso == QStringLiteral("mesmoNumero")) {
             q.edit();
-            q.fieldByName("VALOR").setAsString("10,50"); // typed the way the value is shown
-        } else if (caso == "alterado") {
+            q.fieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("10,50")); // typed the way the value is shown
+        } else if (caso == QStringLiteral("alterado")) {
             q.edit();
-            q.fieldByName("NOME").setAsString("Alfa2");
-        } else if (caso == "nuloParaValor") {
+            q.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Alfa2"));
+        } else if (caso == QStringLiteral("nuloParaValor")) {
             q.edit();
-            q.fieldByName("OBS").setAsString("agora tem");
-        } else if (caso == "inclusaoNula") {
+            q.fieldByName(QStringLiteral("OBS")).setAsString(QStringLiteral("agora tem"));
+        } else if (caso == QStringLiteral("inclusaoNula")) {
             q.insert();
-        } else if (caso == "inclusaoComCampo") {
+        } else if (caso == QStringLiteral("inclusaoComCampo")) {
             q.insert();
-            q.fieldByName("OBS").setAsString("x");
-        } else if (caso.startsWith("blob")) {
+            q.fieldByName(QStringLiteral("OBS")).setAsString(QStringLiteral("x"));
+        } else if (caso.startsWith(QStringLiteral("blob"))) {
             q.edit();
-            q.fieldByName("FOTO").setValue(QByteArray("\x89PNG"));
-            if (caso != "blobEdicao")
+            q.fieldByName(QStringLiteral("FOTO")).setValue(QByteArray("\x89PNG"));
+            if (caso != QStringLiteral("blobEdicao"))
                 q.post();
-            if (caso == "blobConfirmado") {
+            if (caso == QStringLiteral("blobConfirmado")) {
                 fx.dataModule->Database1.startTransaction();
                 q.applyUpdates();
                 fx.dataModule->Database1.commit();
                 q.commitUpdates();
             }
         }
-        QTEST(RegistroAlterado(caso == "nula" ? nullptr : &q), "esperado");
+        QTEST(RegistroAlterado(caso == QStringLiteral("nula") ? nullptr : &q), "esperado");
     }
 
     void formularioSimples()
@@ -218,7 +218,7 @@ private slots:
         edit1->setFocus();
         QTest::keyClick(edit1, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), memo);
-        QTest::keyClicks(memo, "a");
+        QTest::keyClicks(memo, QStringLiteral("a"));
         QTest::keyClick(memo, Qt::Key_Return); // the memo keeps Enter
         QCOMPARE(memo->toPlainText(), QStringLiteral("a\n"));
         QCOMPARE(QApplication::focusWidget(), memo);
@@ -231,18 +231,18 @@ private slots:
     {
         Fixture fx;
         StringTable t;
-        t.add("IDS_0", "Listagem ", "Listado", "Report");
-        QCOMPARE(t.text("IDS_0"), QStringLiteral("Listagem "));
-        QCOMPARE(t.text("IDS_9"), QString());
+        t.add(QStringLiteral("IDS_0"), QStringLiteral("Listagem "), QStringLiteral("Listado"), QStringLiteral("Report"));
+        QCOMPARE(t.text(QStringLiteral("IDS_0")), QStringLiteral("Listagem "));
+        QCOMPARE(t.text(QStringLiteral("IDS_9")), QString());
         fx.dataModule->siLangDispatcher_Main.setActiveLanguage(3);
-        QCOMPARE(t.text("IDS_0"), QStringLiteral("Report"));
+        QCOMPARE(t.text(QStringLiteral("IDS_0")), QStringLiteral("Report"));
         fx.dataModule->siLangDispatcher_Main.setActiveLanguage(2);
-        QCOMPARE(t.text("IDS_0"), QStringLiteral("Listado"));
-        QCOMPARE(t.text("IDS_0", 7), QStringLiteral("Listagem "));
+        QCOMPARE(t.text(QStringLiteral("IDS_0")), QStringLiteral("Listado"));
+        QCOMPARE(t.text(QStringLiteral("IDS_0"), 7), QStringLiteral("Listagem "));
         fx.dataModule->siLangDispatcher_Main.setActiveLanguage(1);
         // Without the data module the module speaks Portuguese.
         DataModule_Library = nullptr;
-        QCOMPARE(t.text("IDS_0"), QStringLiteral("Listagem "));
+        QCOMPARE(t.text(QStringLiteral("IDS_0")), QStringLiteral("Listagem "));
         DataModule_Library = fx.dataModule.get();
     }
 };

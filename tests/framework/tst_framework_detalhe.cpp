@@ -46,7 +46,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&lista));
         QCOMPARE(lista.MainTable->recordCount(), 3);
         if (!screenshotDir().isEmpty())
-            QVERIFY(lista.grab().save(QDir(screenshotDir()).filePath("lista.png")));
+            QVERIFY(lista.grab().save(QDir(screenshotDir()).filePath(QStringLiteral("lista.png"))));
 
         // New
         fx.onModal = [&](QDialog &d) {
@@ -55,36 +55,36 @@ private slots:
             QCOMPARE(lista.MainTable->state(), db::DataSetState::Insert);
             QCOMPARE(det->DBText1->text(), QStringLiteral("100"));
             QCOMPARE(QApplication::focusWidget(), det->DBEdit1); // the first field
-            digita(det->DBEdit1, "Delta");
-            digita(det->DBEdit2, "25,75");
+            digita(det->DBEdit1, QStringLiteral("Delta"));
+            digita(det->DBEdit2, QStringLiteral("25,75"));
             det->DBMemo1->setFocus();
-            QTest::keyClicks(det->DBMemo1, "linha 1");
+            QTest::keyClicks(det->DBMemo1, QStringLiteral("linha 1"));
             if (!screenshotDir().isEmpty())
-                QVERIFY(det->grab().save(QDir(screenshotDir()).filePath("detalhe.png")));
+                QVERIFY(det->grab().save(QDir(screenshotDir()).filePath(QStringLiteral("detalhe.png"))));
             det->B_Grava->click();
         };
         lista.B_Novo->click();
         QVERIFY(fx.errors.isEmpty());
         QVERIFY(!fx.leftOpen);
-        QCOMPARE(fx.scalar("SELECT nome || '|' || valor || '|' || obs FROM tervo.cadastro_teste WHERE id = 100").toString(),
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT nome || '|' || valor || '|' || obs FROM tervo.cadastro_teste WHERE id = 100")).toString(),
                  QStringLiteral("Delta|25.75|linha 1"));
         QCOMPARE(lista.MainTable->recordCount(), 4);
         QVERIFY(!fx.inTransaction());
 
         // Alter, saved through the menu item
-        QVERIFY(lista.MainTable->locate("Código", 100));
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 100));
         fx.onModal = [&](QDialog &) {
             QCOMPARE(lista.MainTable->state(), db::DataSetState::Edit);
             QCOMPARE(det->DBEdit1->text(), QStringLiteral("Delta"));
-            digita(det->DBEdit2, "30");
+            digita(det->DBEdit2, QStringLiteral("30"));
             det->Grava1->trigger();
         };
         lista.B_Altera->click();
         QVERIFY(fx.errors.isEmpty());
-        QCOMPARE(fx.scalar("SELECT valor FROM tervo.cadastro_teste WHERE id = 100").toDouble(), 30.0);
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT valor FROM tervo.cadastro_teste WHERE id = 100")).toDouble(), 30.0);
 
         // Delete, confirmed
-        QVERIFY(lista.MainTable->locate("Código", 100));
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 100));
         fx.answers = {ui::Answer::Yes};
         lista.B_Exclui->click();
         QVERIFY(fx.errors.isEmpty());
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(fx.messages.first().text, QStringLiteral("Deseja excluir registro?"));
         QCOMPARE(fx.messages.first().buttons, ui::Buttons::YesNo);
         QCOMPARE(fx.messages.first().type, ui::MessageType::Confirmation);
-        QCOMPARE(fx.scalar("SELECT count(*) FROM tervo.cadastro_teste WHERE id = 100").toInt(), 0);
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT count(*) FROM tervo.cadastro_teste WHERE id = 100")).toInt(), 0);
         QCOMPARE(lista.MainTable->recordCount(), 3);
         QVERIFY(!lista.MainTable->updatesPending());
         QCOMPARE(fx.modalRuns, 2);
@@ -108,32 +108,32 @@ private slots:
         widgets::setOnExit(det->DBEdit2, [&](QWidget *sender) {
             QCOMPARE(sender, det->DBEdit2);
             // The typed text is already in the field.
-            eventos << "saída " + lista.MainTable->fieldByName("VALOR").asString();
+            eventos << QStringLiteral("saída ") + lista.MainTable->fieldByName(QStringLiteral("VALOR")).asString();
         });
-        lista.MainTable->beforePost = [&](db::Query &) { eventos << "post"; };
-        QVERIFY(lista.MainTable->locate("Código", 2));
+        lista.MainTable->beforePost = [&](db::Query &) { eventos << QStringLiteral("post"); };
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 2));
         fx.onModal = [&](QDialog &) {
-            digita(det->DBEdit2, "77");
+            digita(det->DBEdit2, QStringLiteral("77"));
             QCOMPARE(QApplication::focusWidget(), det->DBEdit2);
             det->B_Grava->click();
         };
         lista.B_Altera->click();
         QVERIFY(fx.errors.isEmpty());
         QVERIFY(!fx.leftOpen);
-        QCOMPARE(eventos, (QStringList{"saída 77", "post"}));
+        QCOMPARE(eventos, (QStringList{QStringLiteral("saída 77"), QStringLiteral("post")}));
         QVERIFY(widgets::onExit(det->DBEdit2)); // attached again
-        QCOMPARE(fx.scalar("SELECT valor FROM tervo.cadastro_teste WHERE id = 2").toDouble(), 77.0);
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT valor FROM tervo.cadastro_teste WHERE id = 2")).toDouble(), 77.0);
 
         // Leaving the field the ordinary way runs it as well.
         eventos.clear();
         fx.onModal = [&](QDialog &) {
-            digita(det->DBEdit2, "78");
+            digita(det->DBEdit2, QStringLiteral("78"));
             det->DBEdit1->setFocus(Qt::TabFocusReason);
-            QCOMPARE(eventos, QStringList{"saída 78"});
+            QCOMPARE(eventos, QStringList{QStringLiteral("saída 78")});
             det->B_Grava->click();
         };
         lista.B_Altera->click();
-        QCOMPARE(eventos, (QStringList{"saída 78", "post"}));
+        QCOMPARE(eventos, (QStringList{QStringLiteral("saída 78"), QStringLiteral("post")}));
     }
 
     void erroNaSaidaDoCampoImpedeGravacao()
@@ -145,25 +145,25 @@ private slots:
         int chamadas = 0;
         widgets::setOnExit(det->DBEdit2, [&](QWidget *) {
             ++chamadas;
-            if (lista.MainTable->fieldByName("VALOR").asFloat() > 1000)
-                throw db::DbError("Valor acima do limite");
+            if (lista.MainTable->fieldByName(QStringLiteral("VALOR")).asFloat() > 1000)
+                throw db::DbError(QStringLiteral("Valor acima do limite"));
         });
-        QVERIFY(lista.MainTable->locate("Código", 3));
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 3));
         fx.onModal = [&](QDialog &d) {
-            digita(det->DBEdit2, "5000");
+            digita(det->DBEdit2, QStringLiteral("5000"));
             det->B_Grava->click();
-            QCOMPARE(fx.errors, QStringList{"Valor acima do limite"});
+            QCOMPARE(fx.errors, QStringList{QStringLiteral("Valor acima do limite")});
             QVERIFY(d.isVisible());
             QCOMPARE(QApplication::focusWidget(), det->DBEdit2); // the focus stays on the field
             QCOMPARE(lista.MainTable->state(), db::DataSetState::Edit);
             QVERIFY(!fx.inTransaction());
-            digita(det->DBEdit2, "50");
+            digita(det->DBEdit2, QStringLiteral("50"));
             det->B_Grava->click();
         };
         lista.B_Altera->click();
         QVERIFY(!fx.leftOpen);
         QCOMPARE(chamadas, 2);
-        QCOMPARE(fx.scalar("SELECT valor FROM tervo.cadastro_teste WHERE id = 3").toDouble(), 50.0);
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT valor FROM tervo.cadastro_teste WHERE id = 3")).toDouble(), 50.0);
     }
 
     void perguntaAoFechar_data()
@@ -188,14 +188,14 @@ private slots:
         TF_CadastroLista lista;
         TF_CadastroDetalhe *det = lista.F_Detalhe;
         lista.show();
-        QVERIFY(lista.MainTable->locate("Código", 2));
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 2));
         fx.answers = {ui::Answer(resposta)};
         fx.onModal = [&](QDialog &d) {
             digita(det->DBEdit2, digitado);
             d.close(); // the window button
             if (d.isVisible()) { // kept open: the changes are still there
                 QCOMPARE(det->DBEdit2->text(), digitado);
-                QCOMPARE(lista.MainTable->fieldByName("VALOR").asString(), digitado);
+                QCOMPARE(lista.MainTable->fieldByName(QStringLiteral("VALOR")).asString(), digitado);
                 QCOMPARE(lista.MainTable->state(), db::DataSetState::Edit);
             }
         };
@@ -208,9 +208,9 @@ private slots:
             QCOMPARE(fx.messages.first().type, ui::MessageType::Confirmation);
         }
         QTEST(fx.leftOpen, "ficouAberta");
-        QTEST(fx.scalar("SELECT valor FROM tervo.cadastro_teste WHERE id = 2").toDouble(), "noBanco");
-        QVERIFY(lista.MainTable->locate("Código", 2));
-        QTEST(lista.MainTable->fieldByName("VALOR").asFloat(), "naLista");
+        QTEST(fx.scalar(QStringLiteral("SELECT valor FROM tervo.cadastro_teste WHERE id = 2")).toDouble(), "noBanco");
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 2));
+        QTEST(lista.MainTable->fieldByName(QStringLiteral("VALOR")).asFloat(), "naLista");
         QCOMPARE(lista.MainTable->state(), db::DataSetState::Browse);
     }
 
@@ -234,7 +234,7 @@ private slots:
         fx.answers = {ui::Answer::No, ui::Answer::No};
         lista.F_Detalhe->ExcluiRegistro(*lista.MainTable, true, 0);
         fx.onModal = [&](QDialog &d) {
-            digita(lista.F_Detalhe->DBEdit1, "Outro");
+            digita(lista.F_Detalhe->DBEdit1, QStringLiteral("Outro"));
             d.close();
         };
         lista.B_Altera->click();
@@ -251,25 +251,25 @@ private slots:
         TF_CadastroDetalhe *det = lista.F_Detalhe;
         lista.show();
         fx.onModal = [&](QDialog &d) {
-            digita(det->DBEdit1, "Zeta");
-            digita(det->DBEdit2, "-5"); // refused by the table's check
+            digita(det->DBEdit1, QStringLiteral("Zeta"));
+            digita(det->DBEdit2, QStringLiteral("-5")); // refused by the table's check
             det->B_Grava->click();
             QCOMPARE(fx.errors.size(), 1);
-            QVERIFY(fx.errors.first().contains("cadastro_teste_valor_check"));
+            QVERIFY(fx.errors.first().contains(QStringLiteral("cadastro_teste_valor_check")));
             QVERIFY(d.isVisible());
             QVERIFY(!fx.inTransaction());
             QCOMPARE(lista.MainTable->state(), db::DataSetState::Edit);
-            QCOMPARE(lista.MainTable->fieldByName("NOME").asString(), QStringLiteral("Zeta"));
-            QCOMPARE(lista.MainTable->fieldByName("VALOR").asFloat(), -5.0);
+            QCOMPARE(lista.MainTable->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Zeta"));
+            QCOMPARE(lista.MainTable->fieldByName(QStringLiteral("VALOR")).asFloat(), -5.0);
             QCOMPARE(det->DBEdit1->text(), QStringLiteral("Zeta"));
-            QCOMPARE(fx.scalar("SELECT count(*) FROM tervo.cadastro_teste").toInt(), 3);
-            digita(det->DBEdit2, "5");
+            QCOMPARE(fx.scalar(QStringLiteral("SELECT count(*) FROM tervo.cadastro_teste")).toInt(), 3);
+            digita(det->DBEdit2, QStringLiteral("5"));
             det->B_Grava->click();
         };
         lista.B_Novo->click();
         QCOMPARE(fx.errors.size(), 1);
         QVERIFY(!fx.leftOpen);
-        QCOMPARE(fx.scalar("SELECT count(*) || '|' || min(nome) || '|' || min(valor) FROM tervo.cadastro_teste WHERE id >= 100")
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT count(*) || '|' || min(nome) || '|' || min(valor) FROM tervo.cadastro_teste WHERE id >= 100"))
                      .toString(),
                  QStringLiteral("1|Zeta|5.00"));
     }
@@ -288,26 +288,26 @@ private slots:
             q->setSql(QStringLiteral("INSERT INTO tervo.cadastro_log VALUES (2, 'gravado')"));
             q->execSql();
             if (falha)
-                throw db::DbError("Falha ao registrar");
+                throw db::DbError(QStringLiteral("Falha ao registrar"));
         };
-        QVERIFY(lista.MainTable->locate("Código", 2));
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 2));
         fx.onModal = [&](QDialog &d) {
-            digita(det->DBEdit2, "99");
+            digita(det->DBEdit2, QStringLiteral("99"));
             det->B_Grava->click();
-            QCOMPARE(fx.errors, QStringList{"Falha ao registrar"});
+            QCOMPARE(fx.errors, QStringList{QStringLiteral("Falha ao registrar")});
             QVERIFY(d.isVisible());
             QCOMPARE(lista.MainTable->state(), db::DataSetState::Edit);
-            QCOMPARE(lista.MainTable->fieldByName("VALOR").asFloat(), 99.0);
-            QCOMPARE(fx.scalar("SELECT valor FROM tervo.cadastro_teste WHERE id = 2").toDouble(), 2000.0);
-            QCOMPARE(fx.scalar("SELECT count(*) FROM tervo.cadastro_log").toInt(), 0);
+            QCOMPARE(lista.MainTable->fieldByName(QStringLiteral("VALOR")).asFloat(), 99.0);
+            QCOMPARE(fx.scalar(QStringLiteral("SELECT valor FROM tervo.cadastro_teste WHERE id = 2")).toDouble(), 2000.0);
+            QCOMPARE(fx.scalar(QStringLiteral("SELECT count(*) FROM tervo.cadastro_log")).toInt(), 0);
             falha = false;
             det->B_Grava->click();
         };
         lista.B_Altera->click();
         QVERIFY(!fx.leftOpen);
-        QCOMPARE(fx.scalar("SELECT valor FROM tervo.cadastro_teste WHERE id = 2").toDouble(), 99.0);
-        QCOMPARE(fx.scalar("SELECT count(*) FROM tervo.cadastro_log").toInt(), 1);
-        QVERIFY(lista.MainTable->locate("Código", 2));
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT valor FROM tervo.cadastro_teste WHERE id = 2")).toDouble(), 99.0);
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT count(*) FROM tervo.cadastro_log")).toInt(), 1);
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 2));
         det->ExcluiRegistro(*lista.MainTable, false, TF_DetailGrid5::mrYes);
         QCOMPARE(chamadas, (QList<bool>{false, false, true}));
     }
@@ -333,12 +333,12 @@ private slots:
         Fixture fx;
         TF_CadastroLista lista;
         lista.show();
-        QVERIFY(lista.MainTable->locate("Código", 2));
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 2));
         fx.answers = {ui::Answer(resposta)};
         lista.F_Detalhe->ExcluiRegistro(*lista.MainTable, pergunta, retorno);
         QTEST(!fx.messages.isEmpty(), "perguntou");
         QFETCH(bool, excluiu);
-        QCOMPARE(fx.scalar("SELECT count(*) FROM tervo.cadastro_teste WHERE id = 2").toInt(), excluiu ? 0 : 1);
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT count(*) FROM tervo.cadastro_teste WHERE id = 2")).toInt(), excluiu ? 0 : 1);
         QCOMPARE(lista.MainTable->recordCount(), excluiu ? 2 : 3);
         QCOMPARE(fx.modalRuns, 0); // the form is never shown
         QVERIFY(!fx.inTransaction());
@@ -351,19 +351,19 @@ private slots:
         lista.show();
         db::Query &q = *lista.MainTable;
         // A pending change of another record goes with the failure as well.
-        QVERIFY(q.locate("Código", 3));
+        QVERIFY(q.locate(QStringLiteral("Código"), 3));
         q.edit();
-        q.fieldByName("NOME").setValue("Gama alterada");
+        q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Gama alterada"));
         q.post();
-        QVERIFY(q.locate("Código", 1)); // has items: the database refuses the delete
+        QVERIFY(q.locate(QStringLiteral("Código"), 1)); // has items: the database refuses the delete
         QVERIFY_THROWS_EXCEPTION(db::DbError, lista.F_Detalhe->ExcluiRegistro(q, false, TF_DetailGrid5::mrYes));
         QVERIFY(!fx.inTransaction());
         QVERIFY(!q.updatesPending());
         QCOMPARE(q.recordCount(), 3);
-        QVERIFY(q.locate("Código", 1));
-        QVERIFY(q.locate("Código", 3));
-        QCOMPARE(q.fieldByName("NOME").asString(), QStringLiteral("Gama"));
-        QCOMPARE(fx.scalar("SELECT count(*) FROM tervo.cadastro_teste").toInt(), 3);
+        QVERIFY(q.locate(QStringLiteral("Código"), 1));
+        QVERIFY(q.locate(QStringLiteral("Código"), 3));
+        QCOMPARE(q.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Gama"));
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT count(*) FROM tervo.cadastro_teste")).toInt(), 3);
     }
 
     // Inside a transaction the host opened, saving and deleting join it: the module commits
@@ -388,28 +388,28 @@ private slots:
         TF_CadastroDetalhe *det = lista.F_Detalhe;
         lista.show();
         QSqlQuery host(fx.session);
-        QVERIFY(host.exec("BEGIN"));
-        QVERIFY(host.exec("INSERT INTO tervo.cadastro_log VALUES (77, 'do host')"));
-        const QString antes = fx.scalar("SELECT string_agg(id || ':' || valor, ',' ORDER BY id) FROM tervo.cadastro_teste").toString();
+        QVERIFY(host.exec(QStringLiteral("BEGIN")));
+        QVERIFY(host.exec(QStringLiteral("INSERT INTO tervo.cadastro_log VALUES (77, 'do host')")));
+        const QString antes = fx.scalar(QStringLiteral("SELECT string_agg(id || ':' || valor, ',' ORDER BY id) FROM tervo.cadastro_teste")).toString();
         if (acao == QLatin1String("grava")) {
-            QVERIFY(lista.MainTable->locate("Código", 2));
+            QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 2));
             fx.onModal = [&](QDialog &) {
-                digita(det->DBEdit2, recusada ? "-5" : "99");
+                digita(det->DBEdit2, recusada ? QStringLiteral("-5") : QStringLiteral("99"));
                 det->B_Grava->click();
             };
             lista.B_Altera->click();
         } else {
-            QVERIFY(lista.MainTable->locate("Código", recusada ? 1 : 2)); // 1 has items: refused
+            QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), recusada ? 1 : 2)); // 1 has items: refused
             ui::guarded([&] { det->ExcluiRegistro(*lista.MainTable, false, TF_DetailGrid5::mrYes); });
         }
         QCOMPARE(fx.errors.size(), recusada ? 1 : 0);
         QVERIFY(fx.inTransaction()); // still the host's, uncommitted
         // nothing is committed yet: another session sees the rows as they were
-        QCOMPARE(fx.scalar("SELECT string_agg(id || ':' || valor, ',' ORDER BY id) FROM tervo.cadastro_teste").toString(), antes);
-        QVERIFY2(host.exec("SELECT count(*) FROM tervo.cadastro_log"), qPrintable(host.lastError().text()));
-        QVERIFY(host.exec("COMMIT"));
-        QCOMPARE(fx.scalar("SELECT count(*) FROM tervo.cadastro_log WHERE cadastro_id = 77").toInt(), 1);
-        const QString depois = fx.scalar("SELECT string_agg(id || ':' || valor, ',' ORDER BY id) FROM tervo.cadastro_teste").toString();
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT string_agg(id || ':' || valor, ',' ORDER BY id) FROM tervo.cadastro_teste")).toString(), antes);
+        QVERIFY2(host.exec(QStringLiteral("SELECT count(*) FROM tervo.cadastro_log")), qPrintable(host.lastError().text()));
+        QVERIFY(host.exec(QStringLiteral("COMMIT")));
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT count(*) FROM tervo.cadastro_log WHERE cadastro_id = 77")).toInt(), 1);
+        const QString depois = fx.scalar(QStringLiteral("SELECT string_agg(id || ':' || valor, ',' ORDER BY id) FROM tervo.cadastro_teste")).toString();
         if (recusada)
             QCOMPARE(depois, antes);
         else
@@ -428,7 +428,7 @@ private slots:
         det->Adiciona1->setEnabled(false);
         const auto gatilhos = det->DBGrid1->editTriggers();
         QVERIFY(gatilhos != QAbstractItemView::NoEditTriggers);
-        fx.setRestricoes("OPERADOR", 0, 1, 0);
+        fx.setRestricoes(QStringLiteral("OPERADOR"), 0, 1, 0);
 
         auto verificaBloqueio = [&] {
             QVERIFY(!det->B_Grava->isEnabled());
@@ -446,19 +446,19 @@ private slots:
             QVERIFY(lista.B_Novo->isEnabled());
             QVERIFY(!det->OnShow);
         };
-        QVERIFY(lista.MainTable->locate("Código", 2));
+        QVERIFY(lista.MainTable->locate(QStringLiteral("Código"), 2));
         fx.onModal = [&](QDialog &d) {
             verificaBloqueio();
             if (!screenshotDir().isEmpty())
-                QVERIFY(det->grab().save(QDir(screenshotDir()).filePath("detalhe_bloqueado.png")));
+                QVERIFY(det->grab().save(QDir(screenshotDir()).filePath(QStringLiteral("detalhe_bloqueado.png"))));
             QCOMPARE(det->shows, 1); // the show handler ran before the lock
-            digita(det->DBEdit1, "Nao gravar");
+            digita(det->DBEdit1, QStringLiteral("Nao gravar"));
             d.close(); // no question for a user without the update right
             QVERIFY(!d.isVisible());
         };
         lista.B_Altera->click();
         QVERIFY(fx.messages.isEmpty());
-        QCOMPARE(fx.scalar("SELECT nome FROM tervo.cadastro_teste WHERE id = 2").toString(), QStringLiteral("Beta"));
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT nome FROM tervo.cadastro_teste WHERE id = 2")).toString(), QStringLiteral("Beta"));
         QCOMPARE(lista.MainTable->state(), db::DataSetState::Browse);
 
         // A second read-only view: the show handler is back for it, the lock stays.
@@ -471,7 +471,7 @@ private slots:
         QVERIFY(fx.errors.isEmpty());
 
         // The next insert brings back exactly what was there before the first lock.
-        fx.setRestricoes("OPERADOR", 0, 0, 0);
+        fx.setRestricoes(QStringLiteral("OPERADOR"), 0, 0, 0);
         fx.answers = {ui::Answer::No};
         fx.onModal = [&](QDialog &d) {
             QCOMPARE(det->SavedObjectsCount, 0);
@@ -525,14 +525,14 @@ private slots:
         lista.show();
         fx.answers = {ui::Answer::No};
         fx.onModal = [&](QDialog &d) {
-            digita(det->DBEdit1, "Epsilon");
-            digita(det->DBEdit2, "-1");
+            digita(det->DBEdit1, QStringLiteral("Epsilon"));
+            digita(det->DBEdit2, QStringLiteral("-1"));
             det->B_Novo->click(); // the save fails: no new record
             QCOMPARE(fx.errors.size(), 1);
             QCOMPARE(det->DBText1->text(), QStringLiteral("100"));
             QCOMPARE(lista.MainTable->state(), db::DataSetState::Edit);
             QCOMPARE(det->shows, 1);
-            digita(det->DBEdit2, "1");
+            digita(det->DBEdit2, QStringLiteral("1"));
             det->B_Novo->click();
             QCOMPARE(fx.errors.size(), 1);
             QCOMPARE(lista.MainTable->state(), db::DataSetState::Insert);
@@ -544,7 +544,7 @@ private slots:
         lista.B_Novo->click();
         QVERIFY(!fx.leftOpen);
         QCOMPARE(fx.messages.size(), 0);
-        QCOMPARE(fx.scalar("SELECT string_agg(id || ':' || nome, ',') FROM tervo.cadastro_teste WHERE id >= 100").toString(),
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT string_agg(id || ':' || nome, ',') FROM tervo.cadastro_teste WHERE id >= 100")).toString(),
                  QStringLiteral("100:Epsilon"));
         QVERIFY(!lista.MainTable->updatesPending());
     }
@@ -563,9 +563,9 @@ private slots:
             QTest::keyClick(det->DBEdit1, Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), det->DBEdit2);
             det->DBMemo1->setFocus();
-            QTest::keyClicks(det->DBMemo1, "a");
+            QTest::keyClicks(det->DBMemo1, QStringLiteral("a"));
             QTest::keyClick(det->DBMemo1, Qt::Key_Return); // a new line in the memo
-            QTest::keyClicks(det->DBMemo1, "b");
+            QTest::keyClicks(det->DBMemo1, QStringLiteral("b"));
             QVERIFY(det->DBMemo1->toPlainText().contains(QStringLiteral("a\nb")));
             QCOMPARE(QApplication::focusWidget(), det->DBMemo1);
             det->DBGrid1->setFocus();
@@ -594,7 +594,7 @@ private slots:
         lista.B_Altera->click();
         QVERIFY(fx.errors.isEmpty());
         QVERIFY(!fx.leftOpen);
-        QCOMPARE(fx.scalar("SELECT obs FROM tervo.cadastro_teste WHERE id = 1").toString(), QStringLiteral("primeiro"));
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT obs FROM tervo.cadastro_teste WHERE id = 1")).toString(), QStringLiteral("primeiro"));
     }
 };
 

@@ -80,7 +80,7 @@ private slots:
         QFETCH(bool, vazia);
         Fixture fx(login);
         if (vazia)
-            fx.tdb->exec("DELETE FROM tervo.cadastro_item; DELETE FROM tervo.cadastro_teste");
+            fx.tdb->exec(QStringLiteral("DELETE FROM tervo.cadastro_item; DELETE FROM tervo.cadastro_teste"));
         TF_CadastroLista lista;
         lista.show();
         QVERIFY(fx.errors.isEmpty());
@@ -101,7 +101,7 @@ private slots:
     void botoesSeguemPostEDelete()
     {
         Fixture fx;
-        fx.tdb->exec("DELETE FROM tervo.cadastro_item; DELETE FROM tervo.cadastro_teste");
+        fx.tdb->exec(QStringLiteral("DELETE FROM tervo.cadastro_item; DELETE FROM tervo.cadastro_teste"));
         TF_CadastroLista lista;
         lista.show();
         QVERIFY(!lista.B_Altera->isEnabled());
@@ -139,7 +139,7 @@ private slots:
     void falhaNasRestricoesNaoAbreLista()
     {
         Fixture fx;
-        fx.tdb->exec("ALTER FUNCTION pkg_tervo.get_no_delete() RENAME TO get_no_delete_x");
+        fx.tdb->exec(QStringLiteral("ALTER FUNCTION pkg_tervo.get_no_delete() RENAME TO get_no_delete_x"));
         TF_CadastroLista lista;
         lista.show();
         QCOMPARE(fx.errors.size(), 1);
@@ -153,22 +153,22 @@ private slots:
         QTest::addColumn<QStringList>("sql");
         QTest::addColumn<bool>("lista");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("lista, sem marcadores") << QStringList{"SELECT a FROM t"} << true
-                                              << QStringList{"SELECT a FROM t", W, O, line};
-        QTest::newRow("lista, com marcadores") << QStringList{"SELECT a FROM t", W, "WHERE a = 1", O, "ORDER BY a"} << true
-                                              << QStringList{"SELECT a FROM t", W, "WHERE a = 1", O, line};
-        QTest::newRow("lista, só WHERE") << QStringList{"SELECT a FROM t", "  " + W} << true
-                                        << QStringList{"SELECT a FROM t", "  " + W, O, line};
-        QTest::newRow("lista, ORDER BY na primeira linha") << QStringList{O + " SELECT a", "FROM t"} << true
-                                                          << QStringList{O + " SELECT a", "FROM t", W, O, line};
-        QTest::newRow("lista, dois ORDER BY") << QStringList{"SELECT a", O, "x", O, "y"} << true
-                                             << QStringList{"SELECT a", O, "x", W, O, line};
-        QTest::newRow("detalhe, com marcadores") << QStringList{"SELECT a FROM t", W, O, "ORDER BY a"} << false
-                                                << QStringList{"SELECT a FROM t", W, O, line};
-        QTest::newRow("detalhe, só WHERE") << QStringList{"SELECT a FROM t", W} << false
-                                          << QStringList{"SELECT a FROM t", W, W, O, line};
-        QTest::newRow("detalhe, sem marcadores") << QStringList{"SELECT a FROM t"} << false
-                                                << QStringList{"SELECT a FROM t", W, O, line};
+        QTest::newRow("lista, sem marcadores") << QStringList{QStringLiteral("SELECT a FROM t")} << true
+                                              << QStringList{QStringLiteral("SELECT a FROM t"), W, O, line};
+        QTest::newRow("lista, com marcadores") << QStringList{QStringLiteral("SELECT a FROM t"), W, QStringLiteral("WHERE a = 1"), O, QStringLiteral("ORDER BY a")} << true
+                                              << QStringList{QStringLiteral("SELECT a FROM t"), W, QStringLiteral("WHERE a = 1"), O, line};
+        QTest::newRow("lista, só WHERE") << QStringList{QStringLiteral("SELECT a FROM t"), QStringLiteral("  ") + W} << true
+                                        << QStringList{QStringLiteral("SELECT a FROM t"), QStringLiteral("  ") + W, O, line};
+        QTest::newRow("lista, ORDER BY na primeira linha") << QStringList{O + QStringLiteral(" SELECT a"), QStringLiteral("FROM t")} << true
+                                                          << QStringList{O + QStringLiteral(" SELECT a"), QStringLiteral("FROM t"), W, O, line};
+        QTest::newRow("lista, dois ORDER BY") << QStringList{QStringLiteral("SELECT a"), O, QStringLiteral("x"), O, QStringLiteral("y")} << true
+                                             << QStringList{QStringLiteral("SELECT a"), O, QStringLiteral("x"), W, O, line};
+        QTest::newRow("detalhe, com marcadores") << QStringList{QStringLiteral("SELECT a FROM t"), W, O, QStringLiteral("ORDER BY a")} << false
+                                                << QStringList{QStringLiteral("SELECT a FROM t"), W, O, line};
+        QTest::newRow("detalhe, só WHERE") << QStringList{QStringLiteral("SELECT a FROM t"), W} << false
+                                          << QStringList{QStringLiteral("SELECT a FROM t"), W, W, O, line};
+        QTest::newRow("detalhe, sem marcadores") << QStringList{QStringLiteral("SELECT a FROM t")} << false
+                                                << QStringList{QStringLiteral("SELECT a FROM t"), W, O, line};
     }
 
     void comOrderBy()
@@ -188,8 +188,8 @@ private slots:
         TF_CadastroLista lista;
         lista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lista));
-        const QStringList ordens{"ASC", "DESC", "ASC"};
-        const QList<QStringList> nomes{{"Alfa", "Beta", "Gama"}, {"Gama", "Beta", "Alfa"}, {"Alfa", "Beta", "Gama"}};
+        const QStringList ordens{QStringLiteral("ASC"), QStringLiteral("DESC"), QStringLiteral("ASC")};
+        const QList<QStringList> nomes{{QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")}, {QStringLiteral("Gama"), QStringLiteral("Beta"), QStringLiteral("Alfa")}, {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")}};
         for (int i = 0; i < ordens.size(); ++i) {
             clickTitle(lista.cxGrid1, 1);
             const QStringList sql = lista.MainTable->sql();
@@ -202,7 +202,7 @@ private slots:
         // Another column starts ascending.
         clickTitle(lista.cxGrid1, 2);
         QCOMPARE(lista.MainTable->sql().last(), QStringLiteral("ORDER BY \"valor\" ASC"));
-        QCOMPARE(names(*lista.MainTable), (QStringList{"Gama", "Alfa", "Beta"}));
+        QCOMPARE(names(*lista.MainTable), (QStringList{QStringLiteral("Gama"), QStringLiteral("Alfa"), QStringLiteral("Beta")}));
         QVERIFY(fx.errors.isEmpty());
         QVERIFY(lista.B_Altera->isEnabled());
     }
@@ -214,8 +214,8 @@ private slots:
         QTableView grade(&lista);
         grade.setModel(lista.modelo);
         lista.show();
-        lista.MainTable->setSql(QStringList{"SELECT id AS \"Código\", nome AS \"NOME\", valor AS \"VALOR\", obs AS \"OBS\"",
-                                            "  FROM tervo.cadastro_teste"});
+        lista.MainTable->setSql(QStringList{QStringLiteral("SELECT id AS \"Código\", nome AS \"NOME\", valor AS \"VALOR\", obs AS \"OBS\""),
+                                            QStringLiteral("  FROM tervo.cadastro_teste")});
         lista.MainTable->open();
         for (int i = 0; i < 2; ++i) {
             lista.CliqueTitulo(&grade, 3);
@@ -225,7 +225,7 @@ private slots:
             QCOMPARE(sql.last(), QStringLiteral("ORDER BY \"OBS\""));
         }
         QVERIFY(lista.MainTable->active());
-        QCOMPARE(lista.MainTable->fieldByName("NOME").asString(), QStringLiteral("Alfa")); // 'primeiro' first
+        QCOMPARE(lista.MainTable->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Alfa")); // 'primeiro' first
     }
 
     // A column the server cannot sort fails alone: inside the host's transaction the refused
@@ -238,19 +238,19 @@ private slots:
         grade.setModel(lista.modelo);
         lista.show();
         // a column the server cannot order: json
-        lista.MainTable->setSql(QStringList{"SELECT id AS \"Código\", nome AS \"NOME\", valor AS \"VALOR\",",
-                                            "       json_build_object('obs', obs) AS \"OBS\"",
-                                            "  FROM tervo.cadastro_teste"});
+        lista.MainTable->setSql(QStringList{QStringLiteral("SELECT id AS \"Código\", nome AS \"NOME\", valor AS \"VALOR\","),
+                                            QStringLiteral("       json_build_object('obs', obs) AS \"OBS\""),
+                                            QStringLiteral("  FROM tervo.cadastro_teste")});
         lista.MainTable->open();
         QSqlQuery host(fx.session);
-        QVERIFY(host.exec("BEGIN"));
-        QVERIFY(host.exec("INSERT INTO tervo.cadastro_log VALUES (77, 'do host')"));
+        QVERIFY(host.exec(QStringLiteral("BEGIN")));
+        QVERIFY(host.exec(QStringLiteral("INSERT INTO tervo.cadastro_log VALUES (77, 'do host')")));
         QVERIFY(!ui::guarded([&] { lista.CliqueTitulo(&grade, 3); }));
         QCOMPARE(fx.errors.size(), 1);
-        QVERIFY2(fx.errors.first().contains("json"), qPrintable(fx.errors.first()));
-        QVERIFY2(host.exec("INSERT INTO tervo.cadastro_log VALUES (78, 'depois')"), qPrintable(host.lastError().text()));
-        QVERIFY(host.exec("COMMIT"));
-        QCOMPARE(fx.scalar("SELECT string_agg(cadastro_id::text, ',' ORDER BY cadastro_id) FROM tervo.cadastro_log").toString(),
+        QVERIFY2(fx.errors.first().contains(QStringLiteral("json")), qPrintable(fx.errors.first()));
+        QVERIFY2(host.exec(QStringLiteral("INSERT INTO tervo.cadastro_log VALUES (78, 'depois')")), qPrintable(host.lastError().text()));
+        QVERIFY(host.exec(QStringLiteral("COMMIT")));
+        QCOMPARE(fx.scalar(QStringLiteral("SELECT string_agg(cadastro_id::text, ',' ORDER BY cadastro_id) FROM tervo.cadastro_log")).toString(),
                  QStringLiteral("77,78"));
     }
 
@@ -303,36 +303,36 @@ private slots:
             QVERIFY(f);
             QCOMPARE(f->Q_Criterio.recordCount(), 0);
             f->Q_Criterio.append();
-            f->Q_Criterio.fieldByName("CONECTOR").setValue("E");
-            f->Q_Criterio.fieldByName("CAMPO").setValue("nome");
-            f->Q_Criterio.fieldByName("OPERADOR").setValue("IGUAL");
-            f->Q_Criterio.fieldByName("VALOR1").setValue("Beta");
+            f->Q_Criterio.fieldByName(QStringLiteral("CONECTOR")).setValue(QStringLiteral("E"));
+            f->Q_Criterio.fieldByName(QStringLiteral("CAMPO")).setValue(QStringLiteral("nome"));
+            f->Q_Criterio.fieldByName(QStringLiteral("OPERADOR")).setValue(QStringLiteral("IGUAL"));
+            f->Q_Criterio.fieldByName(QStringLiteral("VALOR1")).setValue(QStringLiteral("Beta"));
             f->Q_Criterio.post();
             f->B_OK->click();
         };
         lista.B_Filtro->click();
         QVERIFY(fx.errors.isEmpty());
-        QCOMPARE(names(*lista.MainTable), QStringList{"Beta"});
+        QCOMPARE(names(*lista.MainTable), QStringList{QStringLiteral("Beta")});
         QCOMPARE(lista.Q_Criterio_Filtro2->recordCount(), 1);
-        QCOMPARE(lista.Q_Criterio_Filtro2->fieldByName("VALOR1").asString(), QStringLiteral("Beta"));
+        QCOMPARE(lista.Q_Criterio_Filtro2->fieldByName(QStringLiteral("VALOR1")).asString(), QStringLiteral("Beta"));
         const QStringList filtrada = lista.MainTable->sql();
 
         // Cancelling keeps the list and the remembered criteria.
         fx.onModal = [](QDialog &d) {
             auto *f = qobject_cast<TF_FiltroGlobal2 *>(&d);
             QCOMPARE(f->Q_Criterio.recordCount(), 1); // starts with the criteria used last
-            QCOMPARE(f->Q_Criterio.fieldByName("CAMPO").asString(), QStringLiteral("nome"));
+            QCOMPARE(f->Q_Criterio.fieldByName(QStringLiteral("CAMPO")).asString(), QStringLiteral("nome"));
             f->Q_Criterio.edit();
-            f->Q_Criterio.fieldByName("VALOR1").setValue("Gama");
+            f->Q_Criterio.fieldByName(QStringLiteral("VALOR1")).setValue(QStringLiteral("Gama"));
             f->Q_Criterio.post();
             f->B_Cancela->click();
         };
         lista.B_Filtro->click();
         QCOMPARE(fx.modalRuns, 2);
         QCOMPARE(lista.MainTable->sql(), filtrada);
-        QCOMPARE(names(*lista.MainTable), QStringList{"Beta"});
+        QCOMPARE(names(*lista.MainTable), QStringList{QStringLiteral("Beta")});
         QCOMPARE(lista.Q_Criterio_Filtro2->recordCount(), 1);
-        QCOMPARE(lista.Q_Criterio_Filtro2->fieldByName("VALOR1").asString(), QStringLiteral("Beta"));
+        QCOMPARE(lista.Q_Criterio_Filtro2->fieldByName(QStringLiteral("VALOR1")).asString(), QStringLiteral("Beta"));
         QVERIFY(lista.F_FiltroGlobal2.isNull()); // released
 
         // Closing the screen forgets them.
@@ -349,7 +349,7 @@ private slots:
         PreparaTabelaCriterios(destino, updDestino);
         origem.open();
         destino.open();
-        const QList<QStringList> linhas{{"E", "NOME", "IGUAL", "O'Brien", ""}, {"OU", "VALOR", "ENTRE", "1", "10"}};
+        const QList<QStringList> linhas{{QStringLiteral("E"), QStringLiteral("NOME"), QStringLiteral("IGUAL"), QStringLiteral("O'Brien"), QStringLiteral("")}, {QStringLiteral("OU"), QStringLiteral("VALOR"), QStringLiteral("ENTRE"), QStringLiteral("1"), QStringLiteral("10")}};
         for (const QStringList &l : linhas) {
             origem.append();
             for (int i = 0; i < l.size(); ++i)
@@ -357,7 +357,7 @@ private slots:
             origem.post();
         }
         destino.append();
-        destino.fieldByName("CAMPO").setValue("OBS");
+        destino.fieldByName(QStringLiteral("CAMPO")).setValue(QStringLiteral("OBS"));
         destino.post();
         CopiaCriterios(destino, origem);
         QCOMPARE(destino.recordCount(), 2); // the old row went with the reopening

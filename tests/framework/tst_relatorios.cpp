@@ -43,10 +43,10 @@ struct Grade {
                                     " FROM tervo.cadastro_teste ORDER BY id"));
         q.open();
         model.setDataSet(&q);
-        model.addColumn("ID", "Código");
-        model.addColumn("NOME", "Nome");
-        const int oculta = model.addColumn("OBS", "Oculta");
-        model.addColumn("VALOR", "Valor");
+        model.addColumn(QStringLiteral("ID"), QStringLiteral("Código"));
+        model.addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"));
+        const int oculta = model.addColumn(QStringLiteral("OBS"), QStringLiteral("Oculta"));
+        model.addColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"));
         model.setColumnVisible(oculta, false);
         view.setModel(&model);
         for (int c = 0; c < larguras.size(); ++c)
@@ -68,25 +68,25 @@ private slots:
         listagem.CriaRelatorio(&g.view);
         listagem.QRLabel1().caption = QStringLiteral("Listagem Cadastro");
         QTemporaryDir dir;
-        const QString pdf = dir.filePath("l.pdf");
+        const QString pdf = dir.filePath(QStringLiteral("l.pdf"));
         QCOMPARE(listagem.QuickRep.writePdf(pdf), 1);
         const QString texto = pdfText(pdf);
-        QVERIFY2(texto.contains("Listagem Cadastro"), qPrintable(texto));
-        QVERIFY(!texto.contains("Oculta")); // a banded view lists its shown columns
-        QVERIFY(texto.contains("TERVO - Sistemas Corporativos"));
-        QVERIFY(texto.contains("Emissão:"));
+        QVERIFY2(texto.contains(QStringLiteral("Listagem Cadastro")), qPrintable(texto));
+        QVERIFY(!texto.contains(QStringLiteral("Oculta"))); // a banded view lists its shown columns
+        QVERIFY(texto.contains(QStringLiteral("TERVO - Sistemas Corporativos")));
+        QVERIFY(texto.contains(QStringLiteral("Emissão:")));
         QCOMPARE(pdfPageSize(pdf).toSize(), QSize(595, 842));
         // Codes, names and values in the register's order.
-        const qsizetype alfa = texto.indexOf("Alfa"), beta = texto.indexOf("Beta"), gama = texto.indexOf("Gama");
+        const qsizetype alfa = texto.indexOf(QStringLiteral("Alfa")), beta = texto.indexOf(QStringLiteral("Beta")), gama = texto.indexOf(QStringLiteral("Gama"));
         QVERIFY(alfa > 0 && alfa < beta && beta < gama);
-        QVERIFY(texto.contains("2000"));
+        QVERIFY(texto.contains(QStringLiteral("2000")));
         // Numbers right-aligned on their column, texts left: "Valor" is the fourth grid column,
         // laid out after 80 + 10 + 200 + 10 screen units (1/96 inch = 0.75 pt), from the 10 mm margin.
         const double margem = 10 / 25.4 * 72, ponto = 0.75;
         const double direitaValor = margem + (80 + 10 + 200 + 10 + 120) * ponto;
-        const auto valor = pdfWordX(pdf, "10,5");
+        const auto valor = pdfWordX(pdf, QStringLiteral("10,5"));
         QVERIFY2(valor.second > direitaValor - 6 && valor.second <= direitaValor + 0.5, qPrintable(QString::number(valor.second)));
-        const auto nome = pdfWordX(pdf, "Alfa");
+        const auto nome = pdfWordX(pdf, QStringLiteral("Alfa"));
         const double esquerdaNome = margem + (80 + 10) * ponto;
         QVERIFY2(qAbs(nome.first - esquerdaNome) < 3, qPrintable(QString::number(nome.first)));
     }
@@ -102,16 +102,16 @@ private slots:
         listagem.CriaRelatorio(&g.view);
         QCOMPARE(listagem.QuickRep.orientation, QPageLayout::Landscape);
         QTemporaryDir dir;
-        const QString pdf = dir.filePath("p.pdf");
+        const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
         listagem.QuickRep.writePdf(pdf);
         QCOMPARE(pdfPageSize(pdf).toSize(), QSize(842, 595));
         const QString texto = pdfText(pdf);
-        QVERIFY(texto.contains("Código") && texto.contains("Nome") && texto.contains("Oculta"));
-        QVERIFY2(!texto.contains("Valor"), qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("Código")) && texto.contains(QStringLiteral("Nome")) && texto.contains(QStringLiteral("Oculta")));
+        QVERIFY2(!texto.contains(QStringLiteral("Valor")), qPrintable(texto));
         // The title and the footer's right-hand items followed the page's right edge.
         const double direita = 842 - 10 / 25.4 * 72;
-        QVERIFY2(pdfWordX(pdf, "Relatório").second > direita - 3, qPrintable(QString::number(pdfWordX(pdf, "Relatório").second)));
-        QVERIFY2(pdfWordX(pdf, "Página:").first > 560, qPrintable(QString::number(pdfWordX(pdf, "Página:").first)));
+        QVERIFY2(pdfWordX(pdf, QStringLiteral("Relatório")).second > direita - 3, qPrintable(QString::number(pdfWordX(pdf, QStringLiteral("Relatório")).second)));
+        QVERIFY2(pdfWordX(pdf, QStringLiteral("Página:")).first > 560, qPrintable(QString::number(pdfWordX(pdf, QStringLiteral("Página:")).first)));
     }
 
     void gradeSimplesListaTodasAsColunas()
@@ -124,9 +124,9 @@ private slots:
         TF_Listagem5 listagem;
         listagem.CriaRelatorio(&plain);
         QTemporaryDir dir;
-        const QString pdf = dir.filePath("s.pdf");
+        const QString pdf = dir.filePath(QStringLiteral("s.pdf"));
         listagem.QuickRep.writePdf(pdf);
-        QVERIFY(pdfText(pdf).contains("Oculta"));
+        QVERIFY(pdfText(pdf).contains(QStringLiteral("Oculta")));
     }
 
     void muitasLinhasEmVariasPaginas()
@@ -137,16 +137,16 @@ private slots:
         listagem.CriaRelatorio(&g.view);
         listagem.QRLabel1().caption = QStringLiteral("Listagem Longa");
         QTemporaryDir dir;
-        const QString pdf = dir.filePath("m.pdf");
+        const QString pdf = dir.filePath(QStringLiteral("m.pdf"));
         const int paginas = listagem.QuickRep.writePdf(pdf);
         QVERIFY(paginas > 1);
         QCOMPARE(pdfPages(pdf), paginas);
         const QString texto = pdfText(pdf);
-        QCOMPARE(int(texto.count("Listagem Longa")), paginas);
-        QCOMPARE(int(texto.count("Código")), paginas);
+        QCOMPARE(int(texto.count(QStringLiteral("Listagem Longa"))), paginas);
+        QCOMPARE(int(texto.count(QStringLiteral("Código"))), paginas);
         for (int i : {1, 100, 200})
             QVERIFY(texto.contains(QStringLiteral("Nome %1").arg(i)));
-        QVERIFY(texto.indexOf("Nome 199") < texto.indexOf("Nome 200"));
+        QVERIFY(texto.indexOf(QStringLiteral("Nome 199")) < texto.indexOf(QStringLiteral("Nome 200")));
     }
 
     // The Print button of a list screen ends in the preview of the listing.
@@ -155,7 +155,7 @@ private slots:
         Fixture fx;
         Grade g({80, 150, 80, 100});
         QTemporaryDir dir;
-        const QString pdf = dir.filePath("b.pdf");
+        const QString pdf = dir.filePath(QStringLiteral("b.pdf"));
         int previews = 0;
         fx.onModal = [&](QDialog &d) {
             if (auto *p = qobject_cast<TF_Preview *>(&d)) {
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(TF_EntryGrid5::mostraListagem());
         TF_EntryGrid5::mostraListagem()(nullptr, &g.view, QStringLiteral("Listagem Cadastro de Teste"));
         QCOMPARE(previews, 1);
-        QVERIFY(pdfText(pdf).contains("Listagem Cadastro de Teste"));
+        QVERIFY(pdfText(pdf).contains(QStringLiteral("Listagem Cadastro de Teste")));
     }
 
     void navegacaoDaVisualizacao()
@@ -267,7 +267,7 @@ private slots:
         e.setFocus();
         e.setText(QString());
         // A full stop becomes the comma; two decimals at most, the third beeps.
-        QTest::keyClicks(&e, "7.1234");
+        QTest::keyClicks(&e, QStringLiteral("7.1234"));
         QCOMPARE(e.text(), QStringLiteral("7,12"));
         QCOMPARE(beeps.count(), 2);
         QTest::keyClick(&e, 'a');

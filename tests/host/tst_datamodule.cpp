@@ -18,10 +18,10 @@ class TestDataModule : public QObject {
     QStringList params(const testsupport::TestDatabase &tdb, const QString &company)
     {
         const auto &c = testsupport::cluster();
-        QStringList p{"SERVER NAME=" + c.host + ":" + QString::number(c.port) + "/" + tdb.name(),
-                      "USER NAME=operador", "PASSWORD=" + c.demoPassword};
+        QStringList p{QStringLiteral("SERVER NAME=") + c.host + QStringLiteral(":") + QString::number(c.port) + QStringLiteral("/") + tdb.name(),
+                      QStringLiteral("USER NAME=operador"), QStringLiteral("PASSWORD=") + c.demoPassword};
         if (!company.isNull())
-            p << "DEFAULT COMPANY=" + company;
+            p << QStringLiteral("DEFAULT COMPANY=") + company;
         return p;
     }
 
@@ -58,19 +58,19 @@ private slots:
         dm.Database1.setParams(params(tdb, company));
         QCOMPARE(EmpresaAtual(), expected); // the first statement opens the connection
         db::TempQuery q;
-        q->setSql("SELECT current_user::text, current_setting('DateStyle')");
+        q->setSql(QStringLiteral("SELECT current_user::text, current_setting('DateStyle')"));
         q->open();
         QCOMPARE(q->field(0).asString(), QStringLiteral("tervo_user"));
-        QVERIFY(q->field(1).asString().contains("DMY"));
+        QVERIFY(q->field(1).asString().contains(QStringLiteral("DMY")));
         QCOMPARE(UsuarioAtual(), QStringLiteral("OPERADOR"));
     }
 
     void wrongRolePasswordRefusesTheConnection()
     {
-        writeRolePassword("nao-e-esta");
+        writeRolePassword(QStringLiteral("nao-e-esta"));
         testsupport::TestDatabase tdb(testsupport::TestDatabase::Source::Demo);
         TDataModule_Library dm;
-        dm.Database1.setParams(params(tdb, "1"));
+        dm.Database1.setParams(params(tdb, QStringLiteral("1")));
         QVERIFY_THROWS_EXCEPTION(db::DbError, EmpresaAtual());
         QVERIFY(!dm.Database1.connected());
     }
@@ -102,7 +102,7 @@ private slots:
         TDataModule_Library dm;
         QFile::remove(path);
         QCOMPARE(dm.cxLocalizer.active(), active);
-        QCOMPARE(dm.cxLocalizer.text("Sort Ascending"), sortText);
+        QCOMPARE(dm.cxLocalizer.text(QStringLiteral("Sort Ascending")), sortText);
     }
 };
 

@@ -87,11 +87,11 @@ private slots:
 
     void databaseErrorIsWordedForTheOperator()
     {
-        const QString raw = failingStatement("INSERT INTO tervo_pec.pesagem SELECT * FROM tervo_pec.pesagem LIMIT 1");
-        QVERIFY(raw.contains("duplicate key"));
+        const QString raw = failingStatement(QStringLiteral("INSERT INTO tervo_pec.pesagem SELECT * FROM tervo_pec.pesagem LIMIT 1"));
+        QVERIFY(raw.contains(QStringLiteral("duplicate key")));
         QVERIFY(!ui::guarded([&] { throw db::DbError(raw); }));
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(!shown.first().contains("duplicate key"), qPrintable(shown.first()));
+        QVERIFY2(!shown.first().contains(QStringLiteral("duplicate key")), qPrintable(shown.first()));
         QVERIFY(!shown.first().isEmpty());
         QCOMPARE(F_Erro->sMensagemTecnica, raw);
         QVERIFY(messages.isEmpty());
@@ -106,10 +106,10 @@ private slots:
             q->execSql();
         }));
         QCOMPARE(shown.size(), 1);
-        QVERIFY(F_Erro->sMensagemTecnica.contains("duplicate key"));
-        QVERIFY2(F_Erro->informacoesTecnicas().endsWith("\nSQLSTATE 23505"), qPrintable(F_Erro->informacoesTecnicas()));
+        QVERIFY(F_Erro->sMensagemTecnica.contains(QStringLiteral("duplicate key")));
+        QVERIFY2(F_Erro->informacoesTecnicas().endsWith(QStringLiteral("\nSQLSTATE 23505")), qPrintable(F_Erro->informacoesTecnicas()));
         F_Erro->Translate(nullptr, QStringLiteral("sem estado"));
-        QVERIFY(!F_Erro->informacoesTecnicas().contains("SQLSTATE"));
+        QVERIFY(!F_Erro->informacoesTecnicas().contains(QStringLiteral("SQLSTATE")));
     }
 
     void copyHoldsTheLastErrorOnly()
@@ -129,7 +129,7 @@ private slots:
             ui::showMessage(QStringLiteral("É necessário selecionar a Categoria !"), ui::MessageType::Error);
             throw db::Abort();
         }));
-        QCOMPARE(messages, QStringList{"É necessário selecionar a Categoria !"});
+        QCOMPARE(messages, QStringList{QStringLiteral("É necessário selecionar a Categoria !")});
         QVERIFY(shown.isEmpty());
     }
 
@@ -138,7 +138,7 @@ private slots:
         DataModule_Library->Database1.releaseHandle();
         DataModule_Library->Database1.setParams({});
         F_Erro->Translate(nullptr, QStringLiteral("texto técnico"));
-        QCOMPARE(shown, QStringList{"texto técnico"});
+        QCOMPARE(shown, QStringList{QStringLiteral("texto técnico")});
     }
 
     // The dialog may show inside a transaction the host opened: its own statements failing (here
@@ -158,35 +158,35 @@ private slots:
         QFETCH(QString, message);
         tdb->exec(QStringLiteral("REVOKE EXECUTE ON FUNCTION %1 FROM tervo_user").arg(revoked));
         QSqlQuery q(host);
-        QVERIFY(q.exec("BEGIN"));
-        QVERIFY(q.exec("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES ('HOST_A', 1, 'x')"));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES ('HOST_A', 1, 'x')")));
         try {
             F_Erro->Translate(nullptr, message);
         } catch (const std::exception &) {
         }
-        QCOMPARE(shown.size(), revoked.startsWith("pkg_erro") ? 1 : 0);
+        QCOMPARE(shown.size(), revoked.startsWith(QStringLiteral("pkg_erro")) ? 1 : 0);
         QVERIFY(DataModule_Library->Database1.inTransaction());
-        QVERIFY2(q.exec("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES ('HOST_B', 2, 'y')"),
+        QVERIFY2(q.exec(QStringLiteral("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES ('HOST_B', 2, 'y')")),
                  qPrintable(q.lastError().text()));
-        QVERIFY(q.exec("COMMIT"));
-        QCOMPARE(tdb->scalar("SELECT string_agg(name, ',' ORDER BY name) FROM tervo.tervo_session_dados "
-                             "WHERE name LIKE 'HOST%'").toString(),
+        QVERIFY(q.exec(QStringLiteral("COMMIT")));
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT string_agg(name, ',' ORDER BY name) FROM tervo.tervo_session_dados "
+                             "WHERE name LIKE 'HOST%'")).toString(),
                  QStringLiteral("HOST_A,HOST_B"));
     }
 
     void accountingInconsistencyIsStoredShownAndReset()
     {
         // the accounting procedure commits its findings before failing, outside a transaction
-        const QString longo = QString("Conta contábil não encontrada ").repeated(10); // 300 characters
+        const QString longo = QString(QStringLiteral("Conta contábil não encontrada ")).repeated(10); // 300 characters
         const QString raw = failingStatement(
-            "CALL pkg_inconsistencia_contabil.registra_falha(1, 'NF-1', 'NFS', '1234', ARRAY['Centro de custo inválido', '"
-            + longo + "'])");
-        QVERIFY2(raw.contains("CTB_ONLINE"), qPrintable(raw));
+            QStringLiteral("CALL pkg_inconsistencia_contabil.registra_falha(1, 'NF-1', 'NFS', '1234', ARRAY['Centro de custo inválido', '")
+            + longo + QStringLiteral("'])"));
+        QVERIFY2(raw.contains(QStringLiteral("CTB_ONLINE")), qPrintable(raw));
         int rowsWhileShown = -1;
         QString periodo, empresa, grade, rodape, relatorio;
         whileShown = [&] {
             QSqlQuery q(host);
-            q.exec("SELECT count(*) FROM tervo_fis.inconsistencia_contabilizacao");
+            q.exec(QStringLiteral("SELECT count(*) FROM tervo_fis.inconsistencia_contabilizacao"));
             q.next();
             rowsWhileShown = q.value(0).toInt();
             if (listas.isEmpty())
@@ -196,12 +196,12 @@ private slots:
             empresa = l->sEmpresaContabil;
             rodape = l->Rodape->text();
             QCOMPARE(l->windowTitle(), QStringLiteral("Inconsistências Contábeis"));
-            const int c = l->cxGrid1Model->columnOf("DESCRICAO");
+            const int c = l->cxGrid1Model->columnOf(QStringLiteral("DESCRICAO"));
             for (int r = 0; r < l->cxGrid1Model->rowCount(); ++r)
-                grade += l->cxGrid1Model->displayText(r, c) + '\n';
+                grade += l->cxGrid1Model->displayText(r, c) + u'\n';
             // The report, printed through its printer dialog into a PDF.
             QTemporaryDir dir;
-            const QString pdf = dir.filePath("inconsistencias.pdf");
+            const QString pdf = dir.filePath(QStringLiteral("inconsistencias.pdf"));
             const auto anterior = ui::setModalHandler([&](QDialog &d) {
                 auto *p = qobject_cast<QPrintDialog *>(&d);
                 if (!p)
@@ -221,28 +221,28 @@ private slots:
         QCOMPARE(rodape, QStringLiteral("Total:2"));
         // The period is the server's date twice.
         QSqlQuery hoje(host);
-        hoje.exec("SELECT to_char(localtimestamp, 'DD/MM/YYYY')");
+        hoje.exec(QStringLiteral("SELECT to_char(localtimestamp, 'DD/MM/YYYY')"));
         hoje.next();
-        QCOMPARE(periodo, hoje.value(0).toString() + " a " + hoje.value(0).toString());
+        QCOMPARE(periodo, hoje.value(0).toString() + QStringLiteral(" a ") + hoje.value(0).toString());
         QVERIFY(!empresa.isEmpty());
         // Cut to 250 characters in the grid, in full in the report.
-        QVERIFY(grade.contains("Centro de custo inválido"));
-        QVERIFY(grade.contains(longo.left(250) + '\n'));
-        QVERIFY2(relatorio.contains("Relação Inconsistências Contabilização"), qPrintable(relatorio));
+        QVERIFY(grade.contains(QStringLiteral("Centro de custo inválido")));
+        QVERIFY(grade.contains(longo.left(250) + u'\n'));
+        QVERIFY2(relatorio.contains(QStringLiteral("Relação Inconsistências Contabilização")), qPrintable(relatorio));
         QVERIFY(relatorio.contains(periodo));
-        QVERIFY(relatorio.contains("Tervo - Sistemas Corporativos - RB"));
+        QVERIFY(relatorio.contains(QStringLiteral("Tervo - Sistemas Corporativos - RB")));
         QString corrido = relatorio;
-        corrido.replace(QRegularExpression("\\s+"), " ");
+        corrido.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
         QVERIFY2(corrido.contains(longo.simplified()), qPrintable(corrido));
         QSqlQuery q(host);
-        q.exec("SELECT count(*) FROM tervo_fis.inconsistencia_contabilizacao");
+        q.exec(QStringLiteral("SELECT count(*) FROM tervo_fis.inconsistencia_contabilizacao"));
         q.next();
         QCOMPARE(q.value(0).toInt(), 0); // reset afterwards
     }
 
     void accountingFailureWithoutRowsShowsTheMessage()
     {
-        QVERIFY(!ui::guarded([&] { throw db::DbError("ERRO CTB_ONLINE: contabilização recusada"); }));
+        QVERIFY(!ui::guarded([&] { throw db::DbError(QStringLiteral("ERRO CTB_ONLINE: contabilização recusada")); }));
         QVERIFY(listas.isEmpty());
         QCOMPARE(shown.size(), 1);
     }

@@ -34,7 +34,7 @@ class TestModule : public QObject {
         int n = 0;
         for (const auto &r : rows) {
             QSqlQuery q(host);
-            q.prepare("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES (?, ?, ?)");
+            q.prepare(QStringLiteral("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES (?, ?, ?)"));
             q.addBindValue(r.first);
             q.addBindValue(++n);
             q.addBindValue(r.second);
@@ -70,33 +70,33 @@ private slots:
 
     void dbSyncAdoptsTheHostSessionAndConsumesTheRows()
     {
-        writeSession({{"*BDE*SERVER NAME", "127.0.0.1:5432/suite"}, {"*BDE*LANGUAGE", "1"},
-                      {"*BDE*DEFAULT COMPANY", "2"}, {"OUTRA", "fica"}});
+        writeSession({{QStringLiteral("*BDE*SERVER NAME"), QStringLiteral("127.0.0.1:5432/suite")}, {QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1")},
+                      {QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("2")}, {QStringLiteral("OUTRA"), QStringLiteral("fica")}});
         DBSync(nullptr, &host, nullptr);
         QVERIFY(messages.isEmpty());
         db::Database &d = DataModule_Library->Database1;
         QVERIFY(d.adopted());
-        QCOMPARE(d.params(), (QStringList{"SERVER NAME=127.0.0.1:5432/suite", "LANGUAGE=1", "DEFAULT COMPANY=2"}));
+        QCOMPARE(d.params(), (QStringList{QStringLiteral("SERVER NAME=127.0.0.1:5432/suite"), QStringLiteral("LANGUAGE=1"), QStringLiteral("DEFAULT COMPANY=2")}));
         db::TempQuery q;
-        q->setSql("SELECT pg_backend_pid()");
+        q->setSql(QStringLiteral("SELECT pg_backend_pid()"));
         q->open();
-        QCOMPARE(q->field(0).value(), hostScalar("SELECT pg_backend_pid()"));
-        QCOMPARE(hostScalar("SELECT string_agg(name, ',') FROM tervo.tervo_session").toString(), QStringLiteral("OUTRA"));
+        QCOMPARE(q->field(0).value(), hostScalar(QStringLiteral("SELECT pg_backend_pid()")));
+        QCOMPARE(hostScalar(QStringLiteral("SELECT string_agg(name, ',') FROM tervo.tervo_session")).toString(), QStringLiteral("OUTRA"));
     }
 
     void secondDbSyncClosesDataSetsAndReadsOnlyNewRows()
     {
-        writeSession({{"*BDE*LANGUAGE", "1"}, {"*BDE*DEFAULT COMPANY", "1"}});
+        writeSession({{QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1")}, {QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("1")}});
         DBSync(nullptr, &host, nullptr);
         db::Query open;
-        open.setSql("SELECT 1 AS x");
+        open.setSql(QStringLiteral("SELECT 1 AS x"));
         open.open();
         DBSync(nullptr, &host, nullptr);
         QVERIFY(!open.active());
         QVERIFY(DataModule_Library->Database1.params().isEmpty());
-        writeSession({{"*BDE*DEFAULT COMPANY", "3"}});
+        writeSession({{QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("3")}});
         DBSync(nullptr, &host, nullptr);
-        QCOMPARE(DataModule_Library->Database1.params(), QStringList{"DEFAULT COMPANY=3"});
+        QCOMPARE(DataModule_Library->Database1.params(), QStringList{QStringLiteral("DEFAULT COMPANY=3")});
     }
 
     void languageFallsBackToPortuguese_data()
@@ -119,7 +119,7 @@ private slots:
         QFETCH(int, language);
         DataModule_Library ? DataModule_Library->siLangDispatcher_Main.setActiveLanguage(2) : void();
         if (present)
-            writeSession({{"*BDE*LANGUAGE", value}});
+            writeSession({{QStringLiteral("*BDE*LANGUAGE"), value}});
         DBSync(nullptr, &host, nullptr);
         QCOMPARE(DataModule_Library->siLangDispatcher_Main.activeLanguage(), language);
         DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
@@ -127,16 +127,16 @@ private slots:
 
     void switchingLanguageRetranslatesOpenForms()
     {
-        writeSession({{"*BDE*LANGUAGE", "1"}});
+        writeSession({{QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1")}});
         DBSync(nullptr, &host, nullptr);
         Ex_F_Balancao(nullptr, false);
         QVERIFY(F_Balanca);
         QVERIFY(F_Balanca->isVisible());
         QCOMPARE(F_Balanca->windowTitle(), QStringLiteral("Balança"));
-        writeSession({{"*BDE*LANGUAGE", "3"}});
+        writeSession({{QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3")}});
         DBSync(nullptr, &host, nullptr);
         QTRY_COMPARE(F_Balanca->windowTitle(), QStringLiteral("Weighbridge")); // delivered as a posted event
-        writeSession({{"*BDE*LANGUAGE", "2"}});
+        writeSession({{QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2")}});
         DBSync(nullptr, &host, nullptr);
         QTRY_COMPARE(F_Balanca->windowTitle(), QStringLiteral("Báscula"));
         DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
@@ -151,7 +151,7 @@ private slots:
         // the refusal reaches the error dialog, which DBSync installed before adopting
         DBSync(nullptr, &closed, nullptr);
         QCOMPARE(modalRuns, 1);
-        QVERIFY(F_Erro->sMensagemTecnica.contains("não é uma conexão aberta"));
+        QVERIFY(F_Erro->sMensagemTecnica.contains(QStringLiteral("não é uma conexão aberta")));
         QVERIFY(!DataModule_Library->Database1.adopted());
         DBSync(nullptr, nullptr, nullptr);
         QCOMPARE(modalRuns, 2);
@@ -188,7 +188,7 @@ private slots:
         if (modal) {
             QCOMPARE(modalRuns, formShown ? 1 : 0);
             QCOMPARE(messages, formShown ? QStringList()
-                                         : QStringList{"Data/hora do servidor é muito diferente do computador local."});
+                                         : QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
             QVERIFY(!F_Balanca); // freed after the modal session
         } else {
             QVERIFY(F_Balanca && F_Balanca->isVisible());

@@ -25,21 +25,21 @@ class TestSuiteHost : public QObject {
         rolePw.write(c.rolePassword.toUtf8());
         rolePw.flush();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("BALANCA_DB_HOST", c.host);
-        env.insert("BALANCA_DB_PORT", QString::number(c.port));
-        env.insert("BALANCA_DB_NAME", database);
-        env.insert("BALANCA_DB_USER", "operador");
-        env.insert("BALANCA_DB_PASSWORD_FILE", pw.fileName());
-        env.insert("BALANCA_ROLE_PASSWORD_FILE", rolePw.fileName());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("BALANCA_DB_HOST"), c.host);
+        env.insert(QStringLiteral("BALANCA_DB_PORT"), QString::number(c.port));
+        env.insert(QStringLiteral("BALANCA_DB_NAME"), database);
+        env.insert(QStringLiteral("BALANCA_DB_USER"), QStringLiteral("operador"));
+        env.insert(QStringLiteral("BALANCA_DB_PASSWORD_FILE"), pw.fileName());
+        env.insert(QStringLiteral("BALANCA_ROLE_PASSWORD_FILE"), rolePw.fileName());
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(SUITE_HOST, args);
+        p.start(QStringLiteral(SUITE_HOST), args);
         Run r;
         if (!p.waitForFinished(60000)) {
             p.kill();
             p.waitForFinished();
-            r.err = "timeout";
+            r.err = QStringLiteral("timeout");
             return r;
         }
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -52,11 +52,11 @@ private slots:
     {
         testsupport::TestDatabase tdb(testsupport::TestDatabase::Source::Demo);
         const Run r = run(tdb.name(), testsupport::cluster().demoPassword,
-                          {"--module", MODULE_PATH, "--exit-after-ms", "700", "--language", "3"});
+                          {QStringLiteral("--module"), QStringLiteral(MODULE_PATH), QStringLiteral("--exit-after-ms"), QStringLiteral("700"), QStringLiteral("--language"), QStringLiteral("3")});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QVERIFY2(r.err.contains("loaded") && r.err.contains("module released"), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("loaded")) && r.err.contains(QStringLiteral("module released")), qPrintable(r.err));
         // the module consumed the hand-over rows of its session
-        QCOMPARE(tdb.scalar("SELECT count(*) FROM tervo.tervo_session_dados WHERE name LIKE '*BDE*%'").toInt(), 0);
+        QCOMPARE(tdb.scalar(QStringLiteral("SELECT count(*) FROM tervo.tervo_session_dados WHERE name LIKE '*BDE*%'")).toInt(), 0);
     }
 
     void refusals_data()
@@ -78,7 +78,7 @@ private slots:
         QFETCH(QString, said);
         testsupport::TestDatabase tdb(testsupport::TestDatabase::Source::Demo);
         const QString password = rightPassword ? testsupport::cluster().demoPassword : QStringLiteral("senha-errada-123");
-        const Run r = run(tdb.name(), password, {"--module", module, "--exit-after-ms", "500"});
+        const Run r = run(tdb.name(), password, {QStringLiteral("--module"), module, QStringLiteral("--exit-after-ms"), QStringLiteral("500")});
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(said), qPrintable(r.err));
         QVERIFY(!r.err.contains(password)); // never a password in the output

@@ -42,7 +42,7 @@ private slots:
 
     void nomeEmpresa()
     {
-        QCOMPARE(NomeEmpresa(1), tdb->scalar("SELECT upper(razao_social) FROM tervo_fis.empresa WHERE codigo_empresa = 1").toString());
+        QCOMPARE(NomeEmpresa(1), tdb->scalar(QStringLiteral("SELECT upper(razao_social) FROM tervo_fis.empresa WHERE codigo_empresa = 1")).toString());
         QVERIFY(!NomeEmpresa(1).isEmpty());
         QCOMPARE(NomeEmpresa(987654), QString());
         // codes of 0 or less never reach the database
@@ -54,7 +54,7 @@ private slots:
     void usuarioEEmpresa()
     {
         QCOMPARE(UsuarioAtual(), QStringLiteral("OPERADOR"));
-        sessionScalar("SELECT pkg_tervo.set_empresa(2)");
+        sessionScalar(QStringLiteral("SELECT pkg_tervo.set_empresa(2)"));
         QCOMPARE(EmpresaAtual(), 2);
         const QDateTime server = DataHoraServidor();
         QVERIFY(qAbs(server.secsTo(QDateTime::currentDateTime())) < 24 * 3600);
@@ -63,12 +63,12 @@ private slots:
 
     void lerConfiguracao()
     {
-        tdb->exec("UPDATE tervo.config_tervo SET layout_ticket_balancao = 'LAYOUT_B'");
+        tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET layout_ticket_balancao = 'LAYOUT_B'"));
         QCOMPARE(LerConfiguracao(QStringLiteral("LAYOUT_TICKET_BALANCAO")).toString(), QStringLiteral("LAYOUT_B"));
         // a misspelt column is the database's error
         QVERIFY_THROWS_EXCEPTION(db::DbError, LerConfiguracao(QStringLiteral("LAYOUT_TICKET_BALANCA")));
         // an empty table gives null
-        tdb->exec("DELETE FROM tervo.config_tervo");
+        tdb->exec(QStringLiteral("DELETE FROM tervo.config_tervo"));
         QVERIFY(LerConfiguracao(QStringLiteral("arquivo_balancao")).isNull());
     }
 
@@ -84,9 +84,9 @@ private slots:
     void lerConfiguracaoRefusesSql()
     {
         QFETCH(QString, coluna);
-        const int before = tdb->scalar("SELECT count(*) FROM tervo.config_tervo").toInt();
+        const int before = tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo.config_tervo")).toInt();
         QVERIFY_THROWS_EXCEPTION(db::DbError, LerConfiguracao(coluna));
-        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo.config_tervo").toInt(), before);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo.config_tervo")).toInt(), before);
     }
 
     void proximoSequencial()
@@ -115,7 +115,7 @@ private slots:
         } catch (const db::DbError &e) {
             QCOMPARE(e.message(), mensagem);
         }
-        QVERIFY(tdb->scalar("SELECT to_regclass('tervo_pec.pesagem') IS NOT NULL").toBool());
+        QVERIFY(tdb->scalar(QStringLiteral("SELECT to_regclass('tervo_pec.pesagem') IS NOT NULL")).toBool());
     }
 
     void proximoSequencialInsideATransaction()
@@ -132,11 +132,11 @@ private slots:
         QVERIFY(UsuarioPossuiRole(QStringLiteral("TERVO_USER")));
         QVERIFY(!UsuarioPossuiRole(QStringLiteral("tervo_admin")));
         // granted only through another role: not counted
-        tdb->exec("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'balanca_teste_via') THEN "
-                  "CREATE ROLE balanca_teste_via NOLOGIN; END IF; END $$");
-        tdb->exec("GRANT balanca_teste_via TO tervo_user");
+        tdb->exec(QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'balanca_teste_via') THEN "
+                  "CREATE ROLE balanca_teste_via NOLOGIN; END IF; END $$"));
+        tdb->exec(QStringLiteral("GRANT balanca_teste_via TO tervo_user"));
         QVERIFY(!UsuarioPossuiRole(QStringLiteral("balanca_teste_via")));
-        tdb->exec("REVOKE balanca_teste_via FROM tervo_user");
+        tdb->exec(QStringLiteral("REVOKE balanca_teste_via FROM tervo_user"));
     }
 
     void nomeEstacao_data()
@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("three chars") << "abc" << "PORTARIA-PRINCI";
         QTest::newRow("four chars") << "abcd" << "ABCD";
         QTest::newRow("question mark") << "ter?inal" << "PORTARIA-PRINCI";
-        QTest::newRow("y diaeresis") << QString("termin") + QChar(0xFF) + "l" << "PORTARIA-PRINCI";
+        QTest::newRow("y diaeresis") << QString(QStringLiteral("termin")) + QChar(0xFF) + QStringLiteral("l") << QStringLiteral("PORTARIA-PRINCI");
     }
 
     void nomeEstacao()
@@ -163,20 +163,20 @@ private slots:
 
     void sincronizarSessao()
     {
-        sessionScalar("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES "
+        sessionScalar(QStringLiteral("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES "
                       "('*BDE*LANGUAGE', 2, '3'), ('*BDE*USER NAME', 1, 'OPERADOR'), "
-                      "('OUTRO', 0, 'x'), ('*BDE*A*BDE*B', 3, 'y')");
+                      "('OUTRO', 0, 'x'), ('*BDE*A*BDE*B', 3, 'y')"));
         QCOMPARE(SincronizarSessao(), QStringLiteral("USER NAME=OPERADOR\nLANGUAGE=3\nAB=y"));
-        QCOMPARE(sessionScalar("SELECT string_agg(name, ',') FROM tervo.tervo_session").toString(), QStringLiteral("OUTRO"));
+        QCOMPARE(sessionScalar(QStringLiteral("SELECT string_agg(name, ',') FROM tervo.tervo_session")).toString(), QStringLiteral("OUTRO"));
         QCOMPARE(SincronizarSessao(), QString());
-        sessionScalar("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 1, '2')");
+        sessionScalar(QStringLiteral("INSERT INTO tervo.tervo_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 1, '2')"));
         QCOMPARE(SincronizarSessao(), QStringLiteral("LANGUAGE=2"));
     }
 
     void logotipoEmpresa()
     {
-        sessionScalar("SELECT pkg_tervo.set_empresa(1)");
-        tdb->exec("UPDATE tervo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 1");
+        sessionScalar(QStringLiteral("SELECT pkg_tervo.set_empresa(1)"));
+        tdb->exec(QStringLiteral("UPDATE tervo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 1"));
         QVERIFY(LogotipoEmpresa().isNull());
         QImage logo(8, 4, QImage::Format_RGB32);
         logo.fill(Qt::red);
@@ -189,7 +189,7 @@ private slots:
         const QImage read = LogotipoEmpresa();
         QCOMPARE(read.size(), QSize(8, 4));
         QCOMPARE(read.pixelColor(0, 0), QColor(Qt::red));
-        tdb->exec("UPDATE tervo_fis.empresa SET logotipo = 'not an image'::bytea WHERE codigo_empresa = 1");
+        tdb->exec(QStringLiteral("UPDATE tervo_fis.empresa SET logotipo = 'not an image'::bytea WHERE codigo_empresa = 1"));
         QVERIFY(LogotipoEmpresa().isNull());
         database->releaseHandle(); // no connection at all: still no error
         QVERIFY(LogotipoEmpresa().isNull());
@@ -198,7 +198,7 @@ private slots:
     void iif()
     {
         QCOMPARE(IIf(true, 1, 2).toInt(), 1);
-        QCOMPARE(IIf(0, "a", "b").toString(), QStringLiteral("b"));
+        QCOMPARE(IIf(0, QStringLiteral("a"), QStringLiteral("b")).toString(), QStringLiteral("b"));
     }
 };
 

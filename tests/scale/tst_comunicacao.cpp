@@ -229,7 +229,7 @@ private slots:
         QTest::addColumn<bool>("serialAberta");
         QTest::addColumn<QStringList>("mensagens"); // beginnings; %1 is the TCP port
         QTest::newRow("S, port present") << "S" << "pty" << "" << 0 << true << QStringList();
-        QTest::newRow("S, port missing") << "S" << "COM7" << "" << 0 << false << QStringList(indisponivel("COM7"));
+        QTest::newRow("S, port missing") << QStringLiteral("S") << QStringLiteral("COM7") << QStringLiteral("") << 0 << false << QStringList(indisponivel(QStringLiteral("COM7")));
         QTest::newRow("I, peer down") << "I" << "" << "127.0.0.1" << -1 << false
                                       << QStringList(indisponivel(QStringLiteral("127.0.0.1:%1")));
         QTest::newRow("I, no host") << "I" << "" << "" << 4001 << false
@@ -296,13 +296,13 @@ private slots:
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<QString>("portaGravada");
         QTest::addColumn<QString>("portaAberta"); // where the screen reads afterwards; empty: closed
-        QTest::newRow("found on another port: recorded") << 1 << "COM3" << "COM5" << QStringList(indisponivel("COM3"))
+        QTest::newRow("found on another port: recorded") << 1 << QStringLiteral("COM3") << QStringLiteral("COM5") << QStringList(indisponivel(QStringLiteral("COM3")))
                                                          << "COM5" << "COM5";
         QTest::newRow("found on the configured port: not recorded") << 1 << "com5" << "COM5" << QStringList()
                                                                     << "com5" << "COM5";
-        QTest::newRow("nowhere: scale not found") << 1 << "COM3" << "" << QStringList{indisponivel("COM3"), naoLocalizada}
+        QTest::newRow("nowhere: scale not found") << 1 << "COM3" << "" << QStringList{indisponivel(QStringLiteral("COM3")), naoLocalizada}
                                                   << "COM3" << "";
-        QTest::newRow("search off") << 0 << "COM3" << "COM5" << QStringList(indisponivel("COM3")) << "COM3" << "";
+        QTest::newRow("search off") << 0 << QStringLiteral("COM3") << QStringLiteral("COM5") << QStringList(indisponivel(QStringLiteral("COM3"))) << QStringLiteral("COM3") << QStringLiteral("");
     }
 
     void detectionRecordsTheFoundPort()

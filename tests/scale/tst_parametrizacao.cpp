@@ -67,12 +67,12 @@ private slots:
         session = tdb->connectOperator();
         database = std::make_unique<db::Database>();
         database->adoptHandle(session);
-        tdb->exec("INSERT INTO tervo_pcp.balanca (id_balanca, nome_modelo_balanca, rotina, forma_envio_peso, "
-                  "posicao_inicio_seq_pesagem, tamanho_seq_pesagem) VALUES (901, 'toledo', 'M', 1, 20, 3)");
-        tdb->exec("INSERT INTO tervo_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, balanca, "
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pcp.balanca (id_balanca, nome_modelo_balanca, rotina, forma_envio_peso, "
+                  "posicao_inicio_seq_pesagem, tamanho_seq_pesagem) VALUES (901, 'toledo', 'M', 1, 20, 3)"));
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, balanca, "
                   "sleep, porta, caracter_estab, paridade, controle_fluxo, bits_parada, variacao_verificacao_peso, "
                   "utiliza_estabilizacao_balancao, porta_leitor, tamanho_string, armazena_buffer) "
-                  "VALUES (900, 1, 'TESTE', 'lider', 250, 'com2', 'EZ', 'ímpar', 'hardware', 1.5, 12.6, 0, 'com7', 6, 1)");
+                  "VALUES (900, 1, 'TESTE', 'lider', 250, 'com2', 'EZ', 'ímpar', 'hardware', 1.5, 12.6, 0, 'com7', 6, 1)"));
     }
 
     void cleanup()
@@ -119,9 +119,9 @@ private slots:
 
     void itemOverWorkstationOverModel()
     {
-        tdb->exec("INSERT INTO tervo_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, "
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, "
                   "id_balanca, padrao, comunicacao, ip, ip_porta, sleep, paridade, tamanho_seq_pesagem, tamanho_buffer) "
-                  "VALUES (905, 900, 901, NULL, 'I', '10.0.0.9', 40001, 80, 'Impar', 7, 18)");
+                  "VALUES (905, 900, 901, NULL, 'I', '10.0.0.9', 40001, 80, 'Impar', 7, 18)"));
         const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("TESTE"));
         QVERIFY(p.Parametrizado);
         QCOMPARE(p.id_parametro_balanca_item, 905.0); // a null default mark counts as default
@@ -156,8 +156,8 @@ private slots:
         QFETCH(bool, itemPreenchido);
         const Precedencia &c = precedencias[indice];
         const QString coluna = QString::fromLatin1(c.coluna);
-        tdb->exec("INSERT INTO tervo_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, "
-                  "id_balanca, padrao) VALUES (905, 900, 901, 1)");
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, "
+                  "id_balanca, padrao) VALUES (905, 900, 901, 1)"));
         tdb->exec(QStringLiteral("UPDATE tervo_pcp.%1 SET %2 = %3")
                       .arg(c.doModelo ? QStringLiteral("balanca") : QStringLiteral("parametro_balanca"), coluna,
                            QString::fromUtf8(c.valorReserva)));
@@ -201,8 +201,8 @@ private slots:
 
     void choosingTheItem()
     {
-        tdb->exec("INSERT INTO tervo_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, sleep) "
-                  "VALUES (912, 900, 1, 12), (911, 900, 1, 11), (913, 900, 0, 13)");
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, sleep) "
+                  "VALUES (912, 900, 1, 12), (911, 900, 1, 11), (913, 900, 0, 13)"));
         // two default items: the first by identifier wins, every time
         QCOMPARE(CarregaParametrizacaoPeriferico(1, QStringLiteral("TESTE")).TempoEspera, 11);
         // an explicit item, even one not marked default

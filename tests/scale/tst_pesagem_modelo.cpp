@@ -105,17 +105,17 @@ void TestPesagemModelo::extraiUltimoQuadro_data()
     QTest::addColumn<QString>("fim");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("one frame") << STX << ETX << "ab" + quadro("123") + "cd" << quadro("123");
-    QTest::newRow("two frames give the second") << STX << ETX << quadro("1") + quadro("2") << quadro("2");
-    QTest::newRow("frame then half a frame") << STX << ETX << quadro("1") + STX + "2" << quadro("1");
-    QTest::newRow("stray end first") << STX << ETX << ETX + quadro("9") << quadro("9");
-    QTest::newRow("stray ends around") << STX << ETX << ETX + ETX + quadro("9") + ETX << quadro("9");
-    QTest::newRow("start inside a frame") << STX << ETX << STX + "a" + STX + "b" + ETX << STX + "a" + STX + "b" + ETX;
-    QTest::newRow("no end") << STX << ETX << STX + "123" << "";
-    QTest::newRow("no start") << STX << ETX << "123" + ETX << "";
+    QTest::newRow("one frame") << STX << ETX << QStringLiteral("ab") + quadro(QStringLiteral("123")) + QStringLiteral("cd") << quadro(QStringLiteral("123"));
+    QTest::newRow("two frames give the second") << STX << ETX << quadro(QStringLiteral("1")) + quadro(QStringLiteral("2")) << quadro(QStringLiteral("2"));
+    QTest::newRow("frame then half a frame") << STX << ETX << quadro(QStringLiteral("1")) + STX + QStringLiteral("2") << quadro(QStringLiteral("1"));
+    QTest::newRow("stray end first") << STX << ETX << ETX + quadro(QStringLiteral("9")) << quadro(QStringLiteral("9"));
+    QTest::newRow("stray ends around") << STX << ETX << ETX + ETX + quadro(QStringLiteral("9")) + ETX << quadro(QStringLiteral("9"));
+    QTest::newRow("start inside a frame") << STX << ETX << STX + QStringLiteral("a") + STX + QStringLiteral("b") + ETX << STX + QStringLiteral("a") + STX + QStringLiteral("b") + ETX;
+    QTest::newRow("no end") << STX << ETX << STX + QStringLiteral("123") << QStringLiteral("");
+    QTest::newRow("no start") << STX << ETX << QStringLiteral("123") + ETX << QStringLiteral("");
     QTest::newRow("empty text") << STX << ETX << "" << "";
     QTest::newRow("same start and end") << "|" << "|" << "|ab|" << "|";
-    QTest::newRow("empty start never found") << "" << ETX << quadro("1") << "";
+    QTest::newRow("empty start never found") << QStringLiteral("") << ETX << quadro(QStringLiteral("1")) << QStringLiteral("");
 }
 
 void TestPesagemModelo::extraiUltimoQuadro()
@@ -150,79 +150,79 @@ void TestPesagemModelo::processa_data()
     QTest::addColumn<Passos>("passos");
 
     QTest::newRow("six chars after the start")
-        << modeloBufferInteiro() << Passos{{quadro("000345S"), true, 345, 0, false, true, ""}};
+        << modeloBufferInteiro() << Passos{{quadro(QStringLiteral("000345S")), true, 345, 0, false, true, QStringLiteral("")}};
     {
         TParametrizacaoPeriferico p = modeloBufferInteiro();
         p.NumeroDecimais = 1;
         QTest::newRow("one decimal, sign ignored")
-            << p << Passos{{quadro("000345M"), true, 34.5, 0, false, false, ""},
-                           {quadro("-00345M"), true, 34.5, 1, false, false, ""},
-                           {quadro("0003,5M"), true, 3.5, 0, false, false, ""}};
+            << p << Passos{{quadro(QStringLiteral("000345M")), true, 34.5, 0, false, false, QStringLiteral("")},
+                           {quadro(QStringLiteral("-00345M")), true, 34.5, 1, false, false, QStringLiteral("")},
+                           {quadro(QStringLiteral("0003,5M")), true, 3.5, 0, false, false, QStringLiteral("")}};
     }
     QTest::newRow("model name in lower case")
         << [] { auto p = modeloBufferInteiro(); p.Balanca = QStringLiteral("toledo"); return p; }()
-        << Passos{{quadro("000100S"), true, 100, 0, false, true, ""}};
+        << Passos{{quadro(QStringLiteral("000100S")), true, 100, 0, false, true, QStringLiteral("")}};
     QTest::newRow("whole-buffer model reads the first frame")
         << [] { auto p = modeloBufferInteiro(); p.ArmazenaBuffer = true; return p; }()
-        << Passos{{quadro("000100S") + quadro("000200S"), true, 100, 0, false, true, ""}};
+        << Passos{{quadro(QStringLiteral("000100S")) + quadro(QStringLiteral("000200S")), true, 100, 0, false, true, QStringLiteral("")}};
     QTest::newRow("last-frame model reads the second of two")
-        << modeloUltimoQuadro() << Passos{{quadro("000100S") + quadro("000200M"), true, 200, 0, false, false, ""}};
+        << modeloUltimoQuadro() << Passos{{quadro(QStringLiteral("000100S")) + quadro(QStringLiteral("000200M")), true, 200, 0, false, false, QStringLiteral("")}};
     QTest::newRow("last-frame model, buffered halves")
         << modeloUltimoQuadro(true)
-        << Passos{{STX + "000", false, 0, 0, false, false, STX + "000"},
-                  {"345S" + ETX, true, 345, 0, false, true, ""}};
+        << Passos{{STX + QStringLiteral("000"), false, 0, 0, false, false, STX + QStringLiteral("000")},
+                  {QStringLiteral("345S") + ETX, true, 345, 0, false, true, QStringLiteral("")}};
     QTest::newRow("halves without buffering are lost")
         << modeloUltimoQuadro(false)
-        << Passos{{STX + "000", false, 0, 0, false, false, STX + "000"},
-                  {"345S" + ETX, false, 0, 0, false, false, "345S" + ETX}};
+        << Passos{{STX + QStringLiteral("000"), false, 0, 0, false, false, STX + QStringLiteral("000")},
+                  {QStringLiteral("345S") + ETX, false, 0, 0, false, false, QStringLiteral("345S") + ETX}};
     QTest::newRow("tolerance band")
         << modeloBufferInteiro()
-        << Passos{{quadro("000100M"), true, 100, 0, false, false, ""},
-                  {quadro("000108M"), true, 108, 1, false, false, ""},
-                  {quadro("000101M"), true, 101, 2, false, false, ""},
-                  {quadro("000095M"), true, 95, 3, true, false, ""},
-                  {quadro("000080M"), true, 80, 0, false, false, ""},
-                  {quadro("000000M"), true, 0, 0, false, false, ""},
-                  {quadro("000000M"), true, 0, 0, false, false, ""}};
+        << Passos{{quadro(QStringLiteral("000100M")), true, 100, 0, false, false, QStringLiteral("")},
+                  {quadro(QStringLiteral("000108M")), true, 108, 1, false, false, QStringLiteral("")},
+                  {quadro(QStringLiteral("000101M")), true, 101, 2, false, false, QStringLiteral("")},
+                  {quadro(QStringLiteral("000095M")), true, 95, 3, true, false, QStringLiteral("")},
+                  {quadro(QStringLiteral("000080M")), true, 80, 0, false, false, QStringLiteral("")},
+                  {quadro(QStringLiteral("000000M")), true, 0, 0, false, false, QStringLiteral("")},
+                  {quadro(QStringLiteral("000000M")), true, 0, 0, false, false, QStringLiteral("")}};
     QTest::newRow("band edges are inside")
         << modeloBufferInteiro()
-        << Passos{{quadro("000100M"), true, 100, 0, false, false, ""},
-                  {quadro("000110M"), true, 110, 1, false, false, ""},
-                  {quadro("000100M"), true, 100, 2, false, false, ""},
-                  {quadro("000111M"), true, 111, 0, false, false, ""}};
+        << Passos{{quadro(QStringLiteral("000100M")), true, 100, 0, false, false, QStringLiteral("")},
+                  {quadro(QStringLiteral("000110M")), true, 110, 1, false, false, QStringLiteral("")},
+                  {quadro(QStringLiteral("000100M")), true, 100, 2, false, false, QStringLiteral("")},
+                  {quadro(QStringLiteral("000111M")), true, 111, 0, false, false, QStringLiteral("")}};
     {
         TParametrizacaoPeriferico p = modeloBufferInteiro();
         p.QuantidadeVerificacaoPeso = 0;
         QTest::newRow("zero checks: system stable on any frame")
-            << p << Passos{{quadro("000100M"), true, 100, 0, true, false, ""}};
+            << p << Passos{{quadro(QStringLiteral("000100M")), true, 100, 0, true, false, QStringLiteral("")}};
     }
     QTest::newRow("frame without digits gives zero, not read")
         << modeloBufferInteiro()
-        << Passos{{quadro("000100S"), true, 100, 0, false, true, ""},
-                  {quadro(" ab   S"), false, 0, 0, false, true, ""}};
+        << Passos{{quadro(QStringLiteral("000100S")), true, 100, 0, false, true, QStringLiteral("")},
+                  {quadro(QStringLiteral(" ab   S")), false, 0, 0, false, true, QStringLiteral("")}};
     QTest::newRow("end before start: no frame")
-        << modeloBufferInteiro() << Passos{{ETX + "000100S" + STX, false, 0, 0, false, false, ETX + "000100S" + STX}};
+        << modeloBufferInteiro() << Passos{{ETX + QStringLiteral("000100S") + STX, false, 0, 0, false, false, ETX + QStringLiteral("000100S") + STX}};
     QTest::newRow("flags cleared by a chunk without frame")
         << [] { auto p = modeloBufferInteiro(); p.QuantidadeVerificacaoPeso = 1; return p; }()
-        << Passos{{quadro("000100S"), true, 100, 0, false, true, ""},
-                  {quadro("000100S"), true, 100, 1, true, true, ""},
-                  {"000100S", false, 100, 1, false, false, "000100S"}};
+        << Passos{{quadro(QStringLiteral("000100S")), true, 100, 0, false, true, QStringLiteral("")},
+                  {quadro(QStringLiteral("000100S")), true, 100, 1, true, true, QStringLiteral("")},
+                  {QStringLiteral("000100S"), false, 100, 1, false, false, QStringLiteral("000100S")}};
     QTest::newRow("other model never frames")
         << [] { auto p = modeloBufferInteiro(); p.Balanca = QStringLiteral("OUTRA"); return p; }()
-        << Passos{{quadro("000100S"), false, 0, 0, false, false, quadro("000100S")}};
+        << Passos{{quadro(QStringLiteral("000100S")), false, 0, 0, false, false, quadro(QStringLiteral("000100S"))}};
     {
         TParametrizacaoPeriferico p = modeloBufferInteiro();
         p.PosicoesInicioEstab = 30;
         p.CaracterEstab = QString();
         QTest::newRow("no character at the stability offset")
-            << p << Passos{{quadro("000100S"), true, 100, 0, false, false, ""}};
+            << p << Passos{{quadro(QStringLiteral("000100S")), true, 100, 0, false, false, QStringLiteral("")}};
     }
     {
         TParametrizacaoPeriferico p = modeloBufferInteiro();
         p.CaracterInicio = 0;
         p.CaracterFim = 13;
         QTest::newRow("NUL start and CR end")
-            << p << Passos{{QString(QChar(0)) + "000042S\r", true, 42, 0, false, true, ""}};
+            << p << Passos{{QString(QChar(0)) + QStringLiteral("000042S\r"), true, 42, 0, false, true, QStringLiteral("")}};
     }
     {
         TParametrizacaoPeriferico p = modeloBufferInteiro();
@@ -232,8 +232,8 @@ void TestPesagemModelo::processa_data()
         p.CaracterFim = 13;
         // Start, three status bytes, six weight digits, six tare digits, CR.
         QTest::newRow("continuous frame with status and tare")
-            << p << Passos{{STX + "p0 001234000000\r", true, 1234, 0, false, true, ""},
-                           {STX + "p8 001236000000\r", true, 1236, 1, false, false, ""}};
+            << p << Passos{{STX + QStringLiteral("p0 001234000000\r"), true, 1234, 0, false, true, QStringLiteral("")},
+                           {STX + QStringLiteral("p8 001236000000\r"), true, 1236, 1, false, false, QStringLiteral("")}};
     }
 }
 
@@ -268,13 +268,13 @@ void TestPesagemModelo::pesoTelaComMascara()
     p.NumeroDecimais = 1;
     p.MascaraStringPeso = QStringLiteral("#,##0.0");
     TPesagem pesagem;
-    ProcessaPesagemModelo(pesagem, p, quadro("123456S"));
+    ProcessaPesagemModelo(pesagem, p, quadro(QStringLiteral("123456S")));
     QCOMPARE(pesagem.PesoTela, QStringLiteral("12.345,6"));
     // A chunk without a frame leaves the display text alone.
     ProcessaPesagemModelo(pesagem, p, QStringLiteral("garbage"));
     QCOMPARE(pesagem.PesoTela, QStringLiteral("12.345,6"));
     p.MascaraStringPeso.clear();
-    ProcessaPesagemModelo(pesagem, p, quadro("000345S"));
+    ProcessaPesagemModelo(pesagem, p, quadro(QStringLiteral("000345S")));
     QCOMPARE(pesagem.PesoTela, QStringLiteral("34,5"));
 }
 
@@ -312,9 +312,9 @@ void TestPesagemModelo::bufferLimitadoGuardaQuadroIniciado()
 {
     const TParametrizacaoPeriferico p = modeloUltimoQuadro(true);
     TPesagem pesagem;
-    ProcessaPesagemModelo(pesagem, p, QString(2000, u'x') + STX + "000");
-    QCOMPARE(pesagem.StringLida, STX + "000");
-    ProcessaPesagemModelo(pesagem, p, "123S" + ETX);
+    ProcessaPesagemModelo(pesagem, p, QString(2000, u'x') + STX + QStringLiteral("000"));
+    QCOMPARE(pesagem.StringLida, STX + QStringLiteral("000"));
+    ProcessaPesagemModelo(pesagem, p, QStringLiteral("123S") + ETX);
     QVERIFY(pesagem.LeuString);
     QCOMPARE(pesagem.Peso, 123.0);
 }
@@ -326,8 +326,8 @@ void TestPesagemModelo::bufferInteiroComFimSolto()
     TParametrizacaoPeriferico p = modeloBufferInteiro();
     p.ArmazenaBuffer = true;
     TPesagem pesagem;
-    ProcessaPesagemModelo(pesagem, p, "45" + ETX);
-    const QString q = quadro("000100S");
+    ProcessaPesagemModelo(pesagem, p, QStringLiteral("45") + ETX);
+    const QString q = quadro(QStringLiteral("000100S"));
     int primeiraLeitura = -1;
     for (int i = 0; i < 200 && primeiraLeitura < 0; ++i) {
         ProcessaPesagemModelo(pesagem, p, q);

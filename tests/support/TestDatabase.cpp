@@ -17,7 +17,7 @@ QString readFirstLine(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("cannot read " + path).toStdString());
+        throw std::runtime_error((QStringLiteral("cannot read ") + path).toStdString());
     return QString::fromUtf8(f.readLine()).trimmed();
 }
 
@@ -30,30 +30,30 @@ Cluster loadCluster()
         p.start(QStringLiteral(BALANCA_SOURCE_DIR "/scripts/pgcluster.sh"), {QStringLiteral("start")});
         if (!p.waitForFinished(300000) || p.exitCode() != 0)
             throw std::runtime_error("scripts/pgcluster.sh start failed");
-        envPath = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n').last();
+        envPath = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u'\n').last();
     }
     QFile f(envPath);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("cannot read " + envPath).toStdString());
+        throw std::runtime_error((QStringLiteral("cannot read ") + envPath).toStdString());
     QHash<QString, QString> env;
     while (!f.atEnd()) {
         const QString line = QString::fromUtf8(f.readLine()).trimmed();
-        const int eq = line.indexOf('=');
+        const int eq = line.indexOf(u'=');
         if (eq > 0)
             env.insert(line.left(eq), line.mid(eq + 1));
     }
     Cluster c;
-    c.host = env.value("BALANCA_PG_HOST");
-    c.port = env.value("BALANCA_PG_PORT").toInt();
-    c.socketDir = env.value("BALANCA_PG_SOCKET_DIR");
-    c.adminUser = env.value("BALANCA_PG_ADMIN_USER");
-    c.adminPassword = readFirstLine(env.value("BALANCA_PG_ADMIN_PASSWORD_FILE"));
-    c.demoPassword = readFirstLine(env.value("BALANCA_PG_DEMO_PASSWORD_FILE"));
-    if (env.contains("BALANCA_PG_ROLE_PASSWORD_FILE"))
-        c.rolePassword = readFirstLine(env.value("BALANCA_PG_ROLE_PASSWORD_FILE"));
-    c.templateDb = env.value("BALANCA_PG_TEMPLATE");
-    c.demoDb = env.value("BALANCA_PG_DEMO_DB");
-    c.serverLog = env.value("BALANCA_PG_LOG");
+    c.host = env.value(QStringLiteral("BALANCA_PG_HOST"));
+    c.port = env.value(QStringLiteral("BALANCA_PG_PORT")).toInt();
+    c.socketDir = env.value(QStringLiteral("BALANCA_PG_SOCKET_DIR"));
+    c.adminUser = env.value(QStringLiteral("BALANCA_PG_ADMIN_USER"));
+    c.adminPassword = readFirstLine(env.value(QStringLiteral("BALANCA_PG_ADMIN_PASSWORD_FILE")));
+    c.demoPassword = readFirstLine(env.value(QStringLiteral("BALANCA_PG_DEMO_PASSWORD_FILE")));
+    if (env.contains(QStringLiteral("BALANCA_PG_ROLE_PASSWORD_FILE")))
+        c.rolePassword = readFirstLine(env.value(QStringLiteral("BALANCA_PG_ROLE_PASSWORD_FILE")));
+    c.templateDb = env.value(QStringLiteral("BALANCA_PG_TEMPLATE"));
+    c.demoDb = env.value(QStringLiteral("BALANCA_PG_DEMO_DB"));
+    c.serverLog = env.value(QStringLiteral("BALANCA_PG_LOG"));
     return c;
 }
 
@@ -70,7 +70,7 @@ QSqlDatabase open(const QString &connName, const QString &db, const QString &use
         const QString err = d.lastError().text();
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(connName);
-        throw std::runtime_error(("cannot connect to " + db + " as " + user + ": " + err).toStdString());
+        throw std::runtime_error((QStringLiteral("cannot connect to ") + db + QStringLiteral(" as ") + user + QStringLiteral(": ") + err).toStdString());
     }
     return d;
 }
@@ -79,7 +79,7 @@ void run(QSqlDatabase &d, const QString &sql)
 {
     QSqlQuery q(d);
     if (!q.exec(sql))
-        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+        throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
 }
 
 // Creating and dropping databases goes through one admin connection on the maintenance database.
@@ -149,11 +149,11 @@ QSqlDatabase TestDatabase::connectOperator(const QString &login)
 
 void TestDatabase::exec(const QString &sql)
 {
-    QSqlDatabase d = QSqlDatabase::contains(m_name + "-admin") ? QSqlDatabase::database(m_name + "-admin")
+    QSqlDatabase d = QSqlDatabase::contains(m_name + QStringLiteral("-admin")) ? QSqlDatabase::database(m_name + QStringLiteral("-admin"))
                                                               : QSqlDatabase();
     if (!d.isValid()) {
-        d = open(m_name + "-admin", m_name, cluster().adminUser, cluster().adminPassword);
-        m_connections << m_name + "-admin";
+        d = open(m_name + QStringLiteral("-admin"), m_name, cluster().adminUser, cluster().adminPassword);
+        m_connections << m_name + QStringLiteral("-admin");
     }
     run(d, sql);
 }
@@ -161,10 +161,10 @@ void TestDatabase::exec(const QString &sql)
 QVariant TestDatabase::scalar(const QString &sql)
 {
     exec(QStringLiteral("SELECT 1")); // makes sure the admin connection exists
-    QSqlDatabase d = QSqlDatabase::database(m_name + "-admin");
+    QSqlDatabase d = QSqlDatabase::database(m_name + QStringLiteral("-admin"));
     QSqlQuery q(d);
     if (!q.exec(sql) || !q.next())
-        throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+        throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
     return q.value(0);
 }
 

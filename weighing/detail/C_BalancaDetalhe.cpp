@@ -1,6 +1,7 @@
 #include "C_BalancaDetalhe.h"
 
 #include "platform/widgets/CharCase.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -54,18 +55,18 @@ void TCF_BalancaDetalhe::ligaCampos(db::Query *registro)
         controle->setDataSet(registro);
         controle->setFieldName(campo);
     };
-    liga(DBTextNumero, QStringLiteral("Número Pesagem"));
-    liga(cmbUF, QStringLiteral("UF Placa"));
-    liga(DBEdit1, QStringLiteral("Placa"));
+    liga(DBTextNumero, campos::lista::NumeroPesagem);
+    liga(cmbUF, campos::lista::UfPlaca);
+    liga(DBEdit1, campos::lista::Placa);
     liga(edtControleVeiculo, QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO"));
     liga(DBText6, QStringLiteral("DESCRICAO_CONTROLE"));
-    liga(DBEdit2, QStringLiteral("Peso Bruto (Kg)"));
-    liga(adrock_peso_bruto, QStringLiteral("Data Peso Bruto"));
-    liga(txtDataPesoBruto, QStringLiteral("Data Peso Bruto"));
-    liga(DBEdit3, QStringLiteral("Tara (Kg)"));
-    liga(adrock_tara, QStringLiteral("Data Tara"));
-    liga(txtDataTara, QStringLiteral("Data Tara"));
-    liga(DBTextLiquido, QStringLiteral("Líquido (Kg)"));
+    liga(DBEdit2, campos::lista::PesoBruto);
+    liga(adrock_peso_bruto, campos::lista::DataPesoBruto);
+    liga(txtDataPesoBruto, campos::lista::DataPesoBruto);
+    liga(DBEdit3, campos::lista::Tara);
+    liga(adrock_tara, campos::lista::DataTara);
+    liga(txtDataTara, campos::lista::DataTara);
+    liga(DBTextLiquido, campos::lista::Liquido);
     liga(DBMemoObservacao, QStringLiteral("OBSERVACAO"));
     liga(EdtBrutoConferencia, QStringLiteral("PESO_BRUTO_CONFERENCIA"));
     liga(txtDataConferenciaBruto, QStringLiteral("DATA_CONFERENCIA_BRUTO"));

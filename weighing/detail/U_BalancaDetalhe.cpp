@@ -21,6 +21,7 @@
 #include "scale/CapturaPeso.h"
 #include "scale/Comunicacao.h"
 #include "scale/FieldHelpers.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/DetalhePesagem.h"
 #include "weighing/sql/ItensPesagem.h"
 #include "weighing/sql/Romaneios.h"
@@ -270,17 +271,17 @@ void TF_BalancaDetalhe::FormShow()
     m_captura->AoMostrarTela();
 
     m_captura->Numero = 0;
-    const bool fechada = MainTable->state() == db::DataSetState::Edit && peso(QStringLiteral("Peso Bruto (Kg)")) != 0
-                         && peso(QStringLiteral("Tara (Kg)")) != 0;
+    const bool fechada = MainTable->state() == db::DataSetState::Edit && peso(campos::lista::PesoBruto) != 0
+                         && peso(campos::lista::Tara) != 0;
     SpeedButton1->setEnabled(!fechada);
     SpeedButton2->setEnabled(!fechada);
 
-    diferenca_peso(peso(QStringLiteral("Líquido (Kg)")), peso(QStringLiteral("Número Pesagem")));
+    diferenca_peso(peso(campos::lista::Liquido), peso(campos::lista::NumeroPesagem));
 
     if (cmbUF->isEnabled() && cmbUF->isVisible())
         cmbUF->setFocus();
 
-    taraVeiculoOld = peso(QStringLiteral("Tara (Kg)"));
+    taraVeiculoOld = peso(campos::lista::Tara);
     vValidaVeiculo = LerConfiguracao(QStringLiteral("UTILIZA_VALIDACAO_CARGA_EXPED")).toDouble();
     abreJustificativa(false);
 
@@ -290,9 +291,9 @@ void TF_BalancaDetalhe::FormShow()
     pnlItemPesagem->setVisible(parcial);
     Q_PesagemItem->close();
     if (parcial) {
-        Q_PesagemItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(QStringLiteral("Número Pesagem")));
+        Q_PesagemItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(campos::lista::NumeroPesagem));
         Q_PesagemItem->open();
-        pnlItens->setEnabled(peso(QStringLiteral("Peso Bruto (Kg)")) == 0 || peso(QStringLiteral("Tara (Kg)")) == 0);
+        pnlItens->setEnabled(peso(campos::lista::PesoBruto) == 0 || peso(campos::lista::Tara) == 0);
     }
 
     ajustaAltura();
@@ -412,7 +413,7 @@ void TF_BalancaDetalhe::ajustaAltura()
 void TF_BalancaDetalhe::mascaraPlaca()
 {
     // By the state alone: a plate without state is typed as seven characters.
-    DBEdit1->setEditMask(MascaraPlaca(MainTable->fieldByName(QStringLiteral("UF Placa")).asString(), QString()));
+    DBEdit1->setEditMask(MascaraPlaca(MainTable->fieldByName(campos::lista::UfPlaca).asString(), QString()));
 }
 
 bool TF_BalancaDetalhe::eventFilter(QObject *watched, QEvent *event)
@@ -474,7 +475,7 @@ void TF_BalancaDetalhe::FormClose(bool &allow)
         return;
     m_captura->AoFecharTela();
     if (m_contexto.mostraAba && MainTable && MainTable->active())
-        m_contexto.mostraAba(peso(QStringLiteral("Peso Bruto (Kg)")) != 0);
+        m_contexto.mostraAba(peso(campos::lista::PesoBruto) != 0);
     DBEdit1->setEditMask(QString());
 }
 
@@ -490,7 +491,7 @@ void TF_BalancaDetalhe::B_GravaClick()
     TF_DetailGrid5::B_GravaClick();
     // Saved with the weighing; a refused save keeps them for the next attempt.
     m_trilha.clear();
-    if (MainTable && MainTable->active() && peso(QStringLiteral("Peso Bruto (Kg)")) > 0 && peso(QStringLiteral("Tara (Kg)")) > 0)
+    if (MainTable && MainTable->active() && peso(campos::lista::PesoBruto) > 0 && peso(campos::lista::Tara) > 0)
         AtualizaBotoesCaptura(TipoCaptura::Ambos);
 }
 
@@ -524,8 +525,8 @@ bool TF_BalancaDetalhe::estorna(bool bruto) const
 {
     if (m_modoArquivo || !MainTable || !MainTable->active())
         return false;
-    const QString campo = bruto ? QStringLiteral("Peso Bruto (Kg)") : QStringLiteral("Tara (Kg)");
-    const QString data = bruto ? QStringLiteral("Data Peso Bruto") : QStringLiteral("Data Tara");
+    const QString campo = bruto ? campos::lista::PesoBruto : campos::lista::Tara;
+    const QString data = bruto ? campos::lista::DataPesoBruto : campos::lista::DataTara;
     return peso(campo) != 0 && !MainTable->fieldByName(data).isNull();
 }
 
@@ -559,7 +560,7 @@ void TF_BalancaDetalhe::mostraAcaoCaptura()
 void TF_BalancaDetalhe::confirmaEstorno(bool bruto)
 {
     const QString valor = fmt::formatFloat(QStringLiteral("#,##0.###"),
-                                           peso(bruto ? QStringLiteral("Peso Bruto (Kg)") : QStringLiteral("Tara (Kg)")));
+                                           peso(bruto ? campos::lista::PesoBruto : campos::lista::Tara));
     const QString texto = bruto ? tr("Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.").arg(valor)
                                 : tr("Estornar a Tara de %1 kg? O peso será apagado da pesagem.").arg(valor);
     if (ui::showMessage(texto, ui::MessageType::Confirmation, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
@@ -569,7 +570,7 @@ void TF_BalancaDetalhe::confirmaEstorno(bool bruto)
 void TF_BalancaDetalhe::AtualizaBotoesCaptura(TipoCaptura tipo)
 {
     const auto um = [this, tipo](QToolButton *botao, widgets::DataEdit *editor, bool bruto) {
-        const double valor = peso(bruto ? QStringLiteral("Peso Bruto (Kg)") : QStringLiteral("Tara (Kg)"));
+        const double valor = peso(bruto ? campos::lista::PesoBruto : campos::lista::Tara);
         if (tipo == TipoCaptura::Ambos) {
             if (valor != 0 || PERMITE_ESTORNAR_PESO_BALANCAO == 1)
                 mostraEstorno(botao, editor, bruto);
@@ -595,7 +596,7 @@ void TF_BalancaDetalhe::verificaCaptura(const QString &campoPeso, TipoCaptura ti
     } else if (peso(campoPeso) != 0) {
         ui::showMessage(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
                             + textoCurto(peso(QStringLiteral("ID_CATEGORIA_PESAGEM"))) + u'-'
-                            + MainTable->fieldByName(QStringLiteral("Categoria Pesagem")).asString(),
+                            + MainTable->fieldByName(campos::lista::CategoriaPesagem).asString(),
                         ui::MessageType::Warning);
         throw db::Abort();
     }
@@ -607,14 +608,14 @@ void TF_BalancaDetalhe::verificaCaptura(const QString &campoPeso, TipoCaptura ti
 
 void TF_BalancaDetalhe::SpeedButton1Click()
 {
-    const double id = peso(QStringLiteral("Número Pesagem"));
-    const QString campoPeso = QStringLiteral("Peso Bruto (Kg)");
+    const double id = peso(campos::lista::NumeroPesagem);
+    const QString campoPeso = campos::lista::PesoBruto;
     verificaCaptura(campoPeso, TipoCaptura::Bruto, id);
     if (estorna(true))
         confirmaEstorno(true);
     exigeEdicao();
-    auto &data = MainTable->fieldByName(QStringLiteral("Data Peso Bruto"));
-    auto &hora = MainTable->fieldByName(QStringLiteral("Horário Peso"));
+    auto &data = MainTable->fieldByName(campos::lista::DataPesoBruto);
+    auto &hora = MainTable->fieldByName(campos::lista::HorarioPeso);
     if (m_modoArquivo) {
         if (PERMITE_ALTERAR_PESO_BALANCAO == 1)
             adrock_peso_bruto->requirePossible();
@@ -640,9 +641,9 @@ void TF_BalancaDetalhe::SpeedButton1Click()
         MainTable->fieldByName(campoPeso).setAsFloat(lido);
         registraCaptura(QStringLiteral("PESO_BRUTO"));
     }
-    const double liquido = peso(campoPeso) - peso(QStringLiteral("Tara (Kg)"));
-    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
-    MainTable->fieldByName(QStringLiteral("Usuário")).setValue(UsuarioAtual());
+    const double liquido = peso(campoPeso) - peso(campos::lista::Tara);
+    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(liquido);
+    MainTable->fieldByName(campos::lista::Usuario).setValue(UsuarioAtual());
     m_captura->Numero = 0;
     diferenca_peso(liquido, id);
     mostraAcaoCaptura();
@@ -650,16 +651,16 @@ void TF_BalancaDetalhe::SpeedButton1Click()
 
 void TF_BalancaDetalhe::SpeedButton2Click()
 {
-    const double id = peso(QStringLiteral("Número Pesagem"));
-    const QString campoPeso = QStringLiteral("Tara (Kg)");
+    const double id = peso(campos::lista::NumeroPesagem);
+    const QString campoPeso = campos::lista::Tara;
     verificaCaptura(campoPeso, TipoCaptura::Tara, id);
-    auto &data = MainTable->fieldByName(QStringLiteral("Data Tara"));
-    auto &hora = MainTable->fieldByName(QStringLiteral("Horário Tara"));
+    auto &data = MainTable->fieldByName(campos::lista::DataTara);
+    auto &hora = MainTable->fieldByName(campos::lista::HorarioTara);
     // An empty date counts as earlier than any date.
     const QDateTime dataTara = data.value().toDateTime();
-    const QDateTime dataBruto = MainTable->fieldByName(QStringLiteral("Data Peso Bruto")).value().toDateTime();
+    const QDateTime dataBruto = MainTable->fieldByName(campos::lista::DataPesoBruto).value().toDateTime();
     const bool anterior = !dataTara.isValid() ? dataBruto.isValid() : (dataBruto.isValid() && dataTara < dataBruto);
-    if (peso(campoPeso) != 0 && peso(QStringLiteral("Peso Bruto (Kg)")) != 0 && anterior) {
+    if (peso(campoPeso) != 0 && peso(campos::lista::PesoBruto) != 0 && anterior) {
         ui::showMessage(tr("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto"));
         AtualizaBotoesCaptura(TipoCaptura::Tara);
         throw db::Abort();
@@ -694,8 +695,8 @@ void TF_BalancaDetalhe::SpeedButton2Click()
         }
         AtualizaBotoesCaptura(TipoCaptura::Tara);
     }
-    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(peso(QStringLiteral("Peso Bruto (Kg)")) - peso(campoPeso));
-    MainTable->fieldByName(QStringLiteral("Usuário")).setValue(UsuarioAtual());
+    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(peso(campos::lista::PesoBruto) - peso(campoPeso));
+    MainTable->fieldByName(campos::lista::Usuario).setValue(UsuarioAtual());
     m_captura->Numero = 0;
     ValidaTaraVeiculo();
     mostraAcaoCaptura();
@@ -703,7 +704,7 @@ void TF_BalancaDetalhe::SpeedButton2Click()
 
 void TF_BalancaDetalhe::Spd_BrutoClick()
 {
-    if (peso(QStringLiteral("Peso Bruto (Kg)")) == 0) {
+    if (peso(campos::lista::PesoBruto) == 0) {
         ui::showMessage(tr("Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! "),
                         ui::MessageType::Warning);
         throw db::Abort();
@@ -713,12 +714,12 @@ void TF_BalancaDetalhe::Spd_BrutoClick()
 
 void TF_BalancaDetalhe::Spd_TaraClick()
 {
-    if (peso(QStringLiteral("Peso Bruto (Kg)")) > 0) {
+    if (peso(campos::lista::PesoBruto) > 0) {
         ui::showMessage(tr("Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! "),
                         ui::MessageType::Warning);
         throw db::Abort();
     }
-    if (peso(QStringLiteral("Tara (Kg)")) == 0) {
+    if (peso(campos::lista::Tara) == 0) {
         ui::showMessage(tr("Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! "),
                         ui::MessageType::Warning);
         throw db::Abort();
@@ -754,22 +755,22 @@ void TF_BalancaDetalhe::SpeedButton3Click()
 
 void TF_BalancaDetalhe::DBEdit2Exit()
 {
-    registraDigitado(QStringLiteral("PESO_BRUTO"), QStringLiteral("Peso Bruto (Kg)"));
-    const double liquido = peso(QStringLiteral("Peso Bruto (Kg)")) - peso(QStringLiteral("Tara (Kg)"));
+    registraDigitado(QStringLiteral("PESO_BRUTO"), campos::lista::PesoBruto);
+    const double liquido = peso(campos::lista::PesoBruto) - peso(campos::lista::Tara);
     exigeEdicao();
-    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
-    diferenca_peso(liquido, peso(QStringLiteral("Número Pesagem")));
+    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(liquido);
+    diferenca_peso(liquido, peso(campos::lista::NumeroPesagem));
     AtualizaBotoesCaptura(TipoCaptura::Bruto);
 }
 
-void TF_BalancaDetalhe::DBEdit3Enter() { taraVeiculoOld = peso(QStringLiteral("Tara (Kg)")); }
+void TF_BalancaDetalhe::DBEdit3Enter() { taraVeiculoOld = peso(campos::lista::Tara); }
 
 void TF_BalancaDetalhe::DBEdit3Exit()
 {
-    taraVeiculoNew = peso(QStringLiteral("Tara (Kg)"));
-    registraDigitado(QStringLiteral("TARA"), QStringLiteral("Tara (Kg)"));
+    taraVeiculoNew = peso(campos::lista::Tara);
+    registraDigitado(QStringLiteral("TARA"), campos::lista::Tara);
     exigeEdicao();
-    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(peso(QStringLiteral("Peso Bruto (Kg)")) - taraVeiculoNew);
+    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(peso(campos::lista::PesoBruto) - taraVeiculoNew);
     if (taraVeiculoNew != taraVeiculoOld)
         ValidaTaraVeiculo();
     AtualizaBotoesCaptura(TipoCaptura::Tara);
@@ -792,7 +793,7 @@ QString TF_BalancaDetalhe::textoTrilha(const QByteArray &bruto)
         if (b < 0x20 || b == 0x7F)
             texto += QStringLiteral("<%1>").arg(b, 2, 16, QLatin1Char('0')).toUpper();
         else
-            texto += QChar(b);
+            texto += QLatin1Char(c); // bytes of a frame are Latin-1
     }
     return texto;
 }
@@ -825,7 +826,7 @@ void TF_BalancaDetalhe::gravaTrilha()
 {
     if (m_trilha.empty())
         return;
-    const double pesagem = peso(QStringLiteral("Número Pesagem"));
+    const double pesagem = peso(campos::lista::NumeroPesagem);
     const QString estacao = NomeEstacao();
     db::TempQuery q;
     q->setSql(QStringLiteral(
@@ -903,7 +904,7 @@ void TF_BalancaDetalhe::ValidaTaraVeiculo()
     if (db::Query *venda = m_contexto.Q_ParametrosVenda; venda && venda->active() && !venda->isEmpty())
         percentual = venda->fieldByName(QStringLiteral("PERCENTUAL_TOLERANCIA_TARA")).asFloat();
     const double R = peso(QStringLiteral("TARA_VEICULO"));
-    const double W = peso(QStringLiteral("Tara (Kg)"));
+    const double W = peso(campos::lista::Tara);
     if (W == 0) {
         // No tare (not taken yet, or reversed): nothing diverges, so nothing to justify or notify.
         abreJustificativa(false);
@@ -937,15 +938,15 @@ QString TF_BalancaDetalhe::chavePlaca(const QVariant &uf, const QVariant &placa)
 
 void TF_BalancaDetalhe::DBEdit1Exit()
 {
-    auto &placa = MainTable->fieldByName(QStringLiteral("Placa"));
+    auto &placa = MainTable->fieldByName(campos::lista::Placa);
     if (placa.asString().trimmed().isEmpty())
         return;
     // The vehicle is identified when its plate changed: leaving the box again must not replace
     // the driver, carrier or make the operator typed since. "Changed" is against the last plate
     // identified on this weighing, or the plate it was read with.
-    auto &uf = MainTable->fieldByName(QStringLiteral("UF Placa"));
+    auto &uf = MainTable->fieldByName(campos::lista::UfPlaca);
     const QString chave = chavePlaca(uf.value(), placa.value());
-    const QVariant numero = MainTable->value(QStringLiteral("Número Pesagem"));
+    const QVariant numero = MainTable->value(campos::lista::NumeroPesagem);
     const QString anterior = m_placaIdentificada.first == numero && !numero.isNull()
         ? m_placaIdentificada.second
         : chavePlaca(uf.oldValue(), placa.oldValue());
@@ -955,7 +956,7 @@ void TF_BalancaDetalhe::DBEdit1Exit()
     db::TempQuery q;
     q->setSql(sqlpesagem::VeiculoPorPlaca());
     q->paramByName(QStringLiteral("PLACA")).setValue(RemoveEspacos(placa.asString()).remove(u' ').toUpper());
-    q->paramByName(QStringLiteral("UF_PLACA")).setValue(MainTable->fieldByName(QStringLiteral("UF Placa")).asString());
+    q->paramByName(QStringLiteral("UF_PLACA")).setValue(MainTable->fieldByName(campos::lista::UfPlaca).asString());
     q->open();
     exigeEdicao();
     auto &taraVeiculo = MainTable->fieldByName(QStringLiteral("TARA_VEICULO"));
@@ -988,7 +989,7 @@ void TF_BalancaDetalhe::DBEdit1Exit()
 
 void TF_BalancaDetalhe::btnControleVeiculoClick()
 {
-    const QString placa = MainTable->fieldByName(QStringLiteral("Placa")).asString();
+    const QString placa = MainTable->fieldByName(campos::lista::Placa).asString();
     if (placa.trimmed().isEmpty()) {
         ui::showMessage(tr("Informe a placa!"), ui::MessageType::Warning);
         throw db::Abort();
@@ -997,7 +998,7 @@ void TF_BalancaDetalhe::btnControleVeiculoClick()
     TF_PesquisaGlobal5 pesquisa(this);
     const QVariant escolhido = pesquisa.Open(
         sqlpesagem::PesquisaControleVeiculo(placa, MainTable->value(QStringLiteral("CODIGO_EMPRESA")),
-                                            MainTable->value(QStringLiteral("Número Pesagem")),
+                                            MainTable->value(campos::lista::NumeroPesagem),
                                             MainTable->database().connection().driver()),
         1, 1, 1, pgWordSearch);
     if (escolhido.isNull())
@@ -1019,7 +1020,7 @@ void TF_BalancaDetalhe::edtControleVeiculoExit()
     db::TempQuery q;
     q->setSql(sqlpesagem::ValidaControleVeiculo());
     q->paramByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(MainTable->value(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")));
-    q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->value(QStringLiteral("Número Pesagem")));
+    q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->value(campos::lista::NumeroPesagem));
     q->open();
     if (q->isEmpty()) {
         ui::showMessage(tr("Controle de Veículo não cadastrado no Sistema!"), ui::MessageType::Warning);
@@ -1043,7 +1044,7 @@ TF_BalancaDetalheItem *TF_BalancaDetalhe::formItem()
 void TF_BalancaDetalhe::reabreValidaItem()
 {
     Q_ValidaItem->close();
-    Q_ValidaItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(QStringLiteral("Número Pesagem")));
+    Q_ValidaItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(campos::lista::NumeroPesagem));
     Q_ValidaItem->open();
     Q_ValidaItem->first();
 }
@@ -1063,7 +1064,7 @@ void TF_BalancaDetalhe::salvaAntesDoItem()
 void TF_BalancaDetalhe::btnInserirPesagensClick()
 {
     salvaAntesDoItem();
-    if (peso(QStringLiteral("Tara (Kg)")) <= 0) {
+    if (peso(campos::lista::Tara) <= 0) {
         ui::showMessage(tr("É Necessário informar a tara!"), ui::MessageType::Warning, ui::Buttons::Ok);
         throw db::Abort();
     }
@@ -1111,7 +1112,7 @@ void TF_BalancaDetalhe::editaItem(bool novo)
                                    ? Q_PesagemItem->value(QStringLiteral("ID_PESAGEM_ITEM"))
                                    : QVariant();
         Q_PesagemItem->close();
-        Q_PesagemItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(QStringLiteral("Número Pesagem")));
+        Q_PesagemItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(campos::lista::NumeroPesagem));
         Q_PesagemItem->open();
         if (!atual.isNull())
             Q_PesagemItem->locate(QStringLiteral("ID_PESAGEM_ITEM"), atual);
@@ -1131,7 +1132,7 @@ void TF_BalancaDetalhe::editaItem(bool novo)
 void TF_BalancaDetalhe::Q_PesagemItemAfterInsert(db::Query &item)
 {
     item.fieldByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(ProximoSequencial(QStringLiteral("TERVO_PEC.SQ_PESAGEM_ITEM")));
-    item.fieldByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(QStringLiteral("Número Pesagem")));
+    item.fieldByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(campos::lista::NumeroPesagem));
     item.fieldByName(QStringLiteral("DATA_SAIDA")).setValue(DataHoraServidor());
     item.fieldByName(QStringLiteral("USUARIO_SAIDA")).setValue(UsuarioAtual());
 }
@@ -1144,7 +1145,7 @@ void TF_BalancaDetalhe::Q_PesagemItemBeforePost(db::Query &item)
     };
     const double saida = item.fieldByName(QStringLiteral("PESO_SAIDA")).asFloat();
     const double entrada = item.fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat();
-    if (peso(QStringLiteral("Tara (Kg)")) > saida)
+    if (peso(campos::lista::Tara) > saida)
         recusa(tr("Atenção! O peso de Saída não pode ser menor que a Tara"));
     if (entrada != 0 && item.fieldByName(QStringLiteral("USUARIO_ENTRADA")).asString().isEmpty())
         item.fieldByName(QStringLiteral("USUARIO_ENTRADA")).setValue(UsuarioAtual());

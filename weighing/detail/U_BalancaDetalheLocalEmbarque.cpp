@@ -9,6 +9,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/widgets/ControlEvents.h"
 #include "scale/CapturaPeso.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/DetalhePesagem.h"
 
 #include <QEvent>
@@ -20,12 +21,12 @@ TF_BalancaDetalheLocalEmbarque *F_BalancaDetalheLocalEmbarque = nullptr;
 
 namespace {
 
-const QString campoFinal = QStringLiteral("Peso Bruto (Kg)");
-const QString campoParcial = QStringLiteral("Peso Bruto Parcial (Kg)");
-const QString campoTara = QStringLiteral("Tara (Kg)");
-const QString dataFinal = QStringLiteral("Data Peso Bruto");
-const QString dataParcial = QStringLiteral("Data Peso Bruto Parcial");
-const QString dataTara = QStringLiteral("Data Tara");
+const QString campoFinal = campos::lista::PesoBruto;
+const QString campoParcial = campos::lista::PesoBrutoParcial;
+const QString campoTara = campos::lista::Tara;
+const QString dataFinal = campos::lista::DataPesoBruto;
+const QString dataParcial = campos::lista::DataPesoBrutoParcial;
+const QString dataTara = campos::lista::DataTara;
 const QString localParcial = QStringLiteral("LOCAL_PESAGEM_PARCIAL");
 const QString localFinal = QStringLiteral("LOCAL_PESAGEM_FINAL");
 const QString dataEncerramento = QStringLiteral("DATA_ENCERRAMENTO_MANUAL");
@@ -385,16 +386,16 @@ void TF_BalancaDetalheLocalEmbarque::exigeTara(QWidget *foco)
 
 void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
 {
-    const double id = peso(QStringLiteral("Número Pesagem"));
+    const double id = peso(campos::lista::NumeroPesagem);
     if (RomaneioFaturado(id))
         recusa(tr("Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.").arg(textoCurto(id)),
                ui::MessageType::Information);
 
     const QString &campo = botao == Botao::Final ? campoFinal : botao == Botao::Parcial ? campoParcial : campoTara;
     const QString &data = botao == Botao::Final ? dataFinal : botao == Botao::Parcial ? dataParcial : dataTara;
-    const QString hora = botao == Botao::Final     ? QStringLiteral("Horário Peso")
-                         : botao == Botao::Parcial ? QStringLiteral("Horário Peso Parcial")
-                                                   : QStringLiteral("Horário Tara");
+    const QString hora = botao == Botao::Final     ? campos::lista::HorarioPeso
+                         : botao == Botao::Parcial ? campos::lista::HorarioPesoParcial
+                                                   : campos::lista::HorarioTara;
     const QString trilha = botao == Botao::Final     ? QStringLiteral("PESO_BRUTO")
                            : botao == Botao::Parcial ? QStringLiteral("PESO_BRUTO_PARCIAL")
                                                      : QStringLiteral("TARA");
@@ -420,7 +421,7 @@ void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
     if (!PermiteEstorno())
         recusa(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
                    + textoCurto(peso(QStringLiteral("ID_CATEGORIA_PESAGEM"))) + u'-'
-                   + MainTable->fieldByName(QStringLiteral("Categoria Pesagem")).asString(),
+                   + MainTable->fieldByName(campos::lista::CategoriaPesagem).asString(),
                ui::MessageType::Warning);
     AtualizaBotoesCaptura(botao);
     if (botao != Botao::Tara)
@@ -461,9 +462,9 @@ void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
 
     const double bruto = botao == Botao::Parcial ? peso(campoParcial) : peso(campoFinal);
     const double liquido = bruto - peso(campoTara);
-    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
+    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(liquido);
     if (botao != Botao::Parcial)
-        MainTable->fieldByName(QStringLiteral("Usuário")).setValue(UsuarioAtual());
+        MainTable->fieldByName(campos::lista::Usuario).setValue(UsuarioAtual());
     captura()->Numero = 0;
     if (botao == Botao::Tara)
         ValidaTaraVeiculo();
@@ -488,8 +489,8 @@ void TF_BalancaDetalheLocalEmbarque::DBEdit2Exit()
     }
     registraDigitado(QStringLiteral("PESO_BRUTO"), campoFinal);
     const double liquido = peso(campoFinal) - peso(campoTara);
-    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
-    diferenca_peso(liquido, peso(QStringLiteral("Número Pesagem")));
+    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(liquido);
+    diferenca_peso(liquido, peso(campos::lista::NumeroPesagem));
     AfterScrollMainTable();
     AtualizaBotoesCaptura(Botao::Final);
 }
@@ -506,8 +507,8 @@ void TF_BalancaDetalheLocalEmbarque::DBEdit8Exit()
         liquido = peso(campoParcial) - peso(campoTara);
     }
     registraDigitado(QStringLiteral("PESO_BRUTO_PARCIAL"), campoParcial);
-    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(liquido);
-    diferenca_peso(liquido, peso(QStringLiteral("Número Pesagem")));
+    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(liquido);
+    diferenca_peso(liquido, peso(campos::lista::NumeroPesagem));
     AfterScrollMainTable();
     AtualizaBotoesCaptura(Botao::Parcial);
 }
@@ -518,7 +519,7 @@ void TF_BalancaDetalheLocalEmbarque::DBEdit3Exit()
     registraDigitado(QStringLiteral("TARA"), campoTara);
     exigeEdicao();
     const double bruto = peso(campoFinal) != 0 ? peso(campoFinal) : peso(campoParcial);
-    MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).setAsFloat(bruto - taraVeiculoNew);
+    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(bruto - taraVeiculoNew);
     if (taraVeiculoNew != taraVeiculoOld)
         ValidaTaraVeiculo();
     AtualizaBotoesCaptura(Botao::Tara);
@@ -536,9 +537,9 @@ void TF_BalancaDetalheLocalEmbarque::btnFecharPesagemClick()
     if (MainTable->fieldByName(dataEncerramento).isNull()) {
         move(campoParcial, campoFinal);
         move(dataParcial, dataFinal);
-        move(QStringLiteral("Horário Peso Parcial"), QStringLiteral("Horário Peso"));
+        move(campos::lista::HorarioPesoParcial, campos::lista::HorarioPeso);
         move(localParcial, localFinal);
-        for (const QString &c : {campoParcial, dataParcial, QStringLiteral("Horário Peso Parcial"), localParcial})
+        for (const QString &c : {campoParcial, dataParcial, campos::lista::HorarioPesoParcial, localParcial})
             MainTable->fieldByName(c).clear();
         MainTable->fieldByName(dataEncerramento).setValue(DataHoraServidor());
         MainTable->fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO_MANUAL")).setValue(UsuarioAtual());
@@ -549,10 +550,10 @@ void TF_BalancaDetalheLocalEmbarque::btnFecharPesagemClick()
     } else {
         move(campoFinal, campoParcial);
         move(dataFinal, dataParcial);
-        move(QStringLiteral("Horário Peso"), QStringLiteral("Horário Peso Parcial"));
+        move(campos::lista::HorarioPeso, campos::lista::HorarioPesoParcial);
         move(localFinal, localParcial);
         MainTable->fieldByName(campoFinal).setAsFloat(0);
-        for (const QString &c : {dataFinal, QStringLiteral("Horário Peso"), localFinal, dataEncerramento,
+        for (const QString &c : {dataFinal, campos::lista::HorarioPeso, localFinal, dataEncerramento,
                                  QStringLiteral("USUARIO_ENCERRAMENTO_MANUAL")})
             MainTable->fieldByName(c).clear();
         registraTrilha(QStringLiteral("PESO_BRUTO_PARCIAL"), peso(campoParcial), QStringLiteral("MANUAL"));

@@ -9,6 +9,7 @@
 #include "scale/CapturaPeso.h"
 #include "scale/VisorPeso.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QEvent>
 #include <QStyle>
@@ -122,10 +123,10 @@ void TF_BalancaDetalheItem::ligaCampos()
     liga(edtJustificativa, MainTable, QStringLiteral("JUSTIFICATIVA"));
     liga(txtUsuario, MainTable, QStringLiteral("USUARIO_JUSTIFICATIVA"));
     if (m_contexto.pesagem) {
-        liga(txtPesagem, m_contexto.pesagem, QStringLiteral("Número Pesagem"));
-        liga(txtPlaca, m_contexto.pesagem, QStringLiteral("Placa"));
-        liga(DBText4, m_contexto.pesagem, QStringLiteral("Data Peso Bruto"));
-        liga(DBText1, m_contexto.pesagem, QStringLiteral("Data Peso Bruto"));
+        liga(txtPesagem, m_contexto.pesagem, campos::lista::NumeroPesagem);
+        liga(txtPlaca, m_contexto.pesagem, campos::lista::Placa);
+        liga(DBText4, m_contexto.pesagem, campos::lista::DataPesoBruto);
+        liga(DBText1, m_contexto.pesagem, campos::lista::DataPesoBruto);
     }
 }
 

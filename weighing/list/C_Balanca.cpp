@@ -2,6 +2,7 @@
 
 #include "platform/widgets/BandedTableView.h"
 #include "platform/widgets/DataSetModel.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -64,12 +65,12 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
     };
     // The net reads only once both weights exist (a pending weighing's stored net is minus the tare).
     auto liquido = [&] {
-        const int c = coluna(QStringLiteral("Líquido (Kg)"), tr("Líquido (Kg)"));
+        const int c = coluna(campos::lista::Liquido, tr("Líquido (Kg)"));
         modelo->setColumnStyle(c, widgets::CellStyle{{}, true});
         modelo->setColumnText(c, [modelo](int row, const QString &texto) {
             const db::Query *q = modelo->dataSet();
-            const db::Field *bruto = q ? q->findField(QStringLiteral("Peso Bruto (Kg)")) : nullptr;
-            const db::Field *tara = q ? q->findField(QStringLiteral("Tara (Kg)")) : nullptr;
+            const db::Field *bruto = q ? q->findField(campos::lista::PesoBruto) : nullptr;
+            const db::Field *tara = q ? q->findField(campos::lista::Tara) : nullptr;
             if (!bruto || !tara)
                 return texto;
             const auto existe = [q, row](const db::Field *f) {
@@ -81,24 +82,24 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
     auto oculta = [&](const QString &campo) { modelo->setColumnVisible(coluna(campo, campo), false); };
 
     if (aba == Canceladas) {
-        bruto(QStringLiteral("Peso Bruto (Kg)"), tr("Peso Bruto (Kg)"));
-        bruto(QStringLiteral("Horário Peso"), tr("Horário Peso"));
-        tara(QStringLiteral("Tara (Kg)"), tr("Tara (Kg)"));
-        coluna(QStringLiteral("Número Pesagem"), tr("Nº Pesagem"));
-        coluna(QStringLiteral("Placa"), tr("Placa"));
-        tara(QStringLiteral("Horário Tara"), tr("Horário"));
+        bruto(campos::lista::PesoBruto, tr("Peso Bruto (Kg)"));
+        bruto(campos::lista::HorarioPeso, tr("Horário Peso"));
+        tara(campos::lista::Tara, tr("Tara (Kg)"));
+        coluna(campos::lista::NumeroPesagem, tr("Nº Pesagem"));
+        coluna(campos::lista::Placa, tr("Placa"));
+        tara(campos::lista::HorarioTara, tr("Horário"));
         coluna(QStringLiteral("STATUS_VEICULO"), tr("Status Veículo"));
         oculta(QStringLiteral("CONFERE_FATURAMENTO"));
         oculta(QStringLiteral("EXISTE_DIVERGENCIA"));
         liquido();
         coluna(QStringLiteral("PENDENTE_SAIDA"), tr("Saída Pendente"));
     } else {
-        coluna(QStringLiteral("Número Pesagem"), tr("Nº Pesagem"));
-        coluna(QStringLiteral("Placa"), tr("Placa"));
-        bruto(QStringLiteral("Peso Bruto (Kg)"), tr("Peso Bruto (Kg)"));
-        bruto(QStringLiteral("Horário Peso"), tr("Horário Peso"));
-        tara(QStringLiteral("Tara (Kg)"), tr("Tara (Kg)"));
-        tara(QStringLiteral("Horário Tara"), tr("Horário"));
+        coluna(campos::lista::NumeroPesagem, tr("Nº Pesagem"));
+        coluna(campos::lista::Placa, tr("Placa"));
+        bruto(campos::lista::PesoBruto, tr("Peso Bruto (Kg)"));
+        bruto(campos::lista::HorarioPeso, tr("Horário Peso"));
+        tara(campos::lista::Tara, tr("Tara (Kg)"));
+        tara(campos::lista::HorarioTara, tr("Horário"));
         liquido();
         if (aba == Pendentes) {
             coluna(QStringLiteral("PENDENTE_SAIDA"), tr("Saída Pendente"));
@@ -111,7 +112,7 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
         oculta(QStringLiteral("EXISTE_DIVERGENCIA"));
     }
     coluna(QStringLiteral("DATA_CRIACAO"), tr("Data"));
-    coluna(QStringLiteral("Usuário"), tr("Usuário"));
+    coluna(campos::lista::Usuario, tr("Usuário"));
     coluna(QStringLiteral("DATA_ALTERACAO"), tr("Data"));
     coluna(QStringLiteral("USUARIO_ALTERACAO"), tr("Usuário"));
     if (aba == Canceladas) {
@@ -129,13 +130,13 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
     for (int c = 0; c < modelo->columnCount(); ++c) {
         const QString campo = modelo->fieldName(c);
         int largura = 90;
-        if (campo == QLatin1String("Placa") || campo.startsWith(QLatin1String("Horário")))
+        if (campo == campos::lista::Placa || campo.startsWith(QLatin1String("Horário")))
             largura = 70;
         else if (campo == QLatin1String("STATUS_VEICULO"))
             largura = 185;
         else if (campo.startsWith(QLatin1String("DATA_")))
             largura = grid->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16; // the date reads whole
-        else if (campo.startsWith(QLatin1String("USUARIO")) || campo == QLatin1String("Usuário"))
+        else if (campo.startsWith(QLatin1String("USUARIO")) || campo == campos::lista::Usuario)
             largura = 100;
         // Never narrower than the caption, so the weight titles read whole.
         const int titulo = grid->horizontalHeader()->fontMetrics().horizontalAdvance(modelo->caption(c)) + 14;

@@ -9,6 +9,7 @@
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/items/U_LoginOrdemCompra.h"
 #include "weighing/items/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/Romaneios.h"
 
 #include <QToolButton>
@@ -16,13 +17,13 @@
 void TF_Balanca::btnLiberarDivergenciaClick()
 {
     const bool habilitado = btnLiberarDivergencia->isEnabled() && MainTable->active() && !MainTable->isEmpty();
-    const qint64 id = habilitado ? MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger() : 0;
+    const qint64 id = habilitado ? MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger() : 0;
     if (habilitado)
         liberaDivergencia(id);
     // The divergence state and the row colours are read again; the operator stays on the weighing.
     B_LocalizaClick();
     if (id)
-        MainTable->locate(QStringLiteral("Número Pesagem"), id);
+        MainTable->locate(campos::lista::NumeroPesagem, id);
 }
 
 void TF_Balanca::liberaDivergencia(qint64 idPesagem)
@@ -53,11 +54,11 @@ void TF_Balanca::liberaDivergencia(qint64 idPesagem)
     TDadosJustificativa &d = dialogo.dadosJustificativa;
     d.codigoEmpresa = MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     d.tipo = u'P';
-    d.placa = MainTable->fieldByName(QStringLiteral("Placa")).asString() + QStringLiteral(" / ")
-              + MainTable->fieldByName(QStringLiteral("UF Placa")).asString();
+    d.placa = MainTable->fieldByName(campos::lista::Placa).asString() + QStringLiteral(" / ")
+              + MainTable->fieldByName(campos::lista::UfPlaca).asString();
     d.romaneio = Q_Romaneio->fieldByName(QStringLiteral("ROMANEIO")).asString();
     d.idPesagem = double(idPesagem);
-    const double liquido = MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).asFloat();
+    const double liquido = MainTable->fieldByName(campos::lista::Liquido).asFloat();
     d.pesagem1 = liquido;
     d.pesagem2 = Q_PesoRomaneio->isEmpty() ? 0 : Q_PesoRomaneio->fieldByName(QStringLiteral("PESO_TOTAL_EXPEDIDO")).asFloat();
     if (Q_ParametrosVenda->active() && !Q_ParametrosVenda->isEmpty()

@@ -10,6 +10,7 @@
 #include "platform/db/TempQuery.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/ui/MessageService.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/Romaneios.h"
 
 namespace {
@@ -55,7 +56,7 @@ void TF_Balanca::gerarNotify(double p_pesoVeiculo, double p_pesagemTara, double 
     const db::Query &pesagem = *MainTable;
     const QString mensagem = corpoMensagem(
         Q_ParametrosVenda->fieldByName(QStringLiteral("MENSAGEM")).asString(), p_pesoVeiculo, p_pesagemTara, p_diferenca,
-        pesagem.fieldByName(QStringLiteral("Placa")).asString(),
+        pesagem.fieldByName(campos::lista::Placa).asString(),
         pesagem.fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).asString());
 
     // The row rides on the save's transaction: a weighing that is not written queues nothing.
@@ -74,7 +75,7 @@ void TF_Balanca::gerarNotify(double p_pesoVeiculo, double p_pesagemTara, double 
             .setAsString(Q_ParametrosVenda->fieldByName(QStringLiteral("ASSUNTO")).asString());
         insere->paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagem);
         insere->paramByName(QStringLiteral("CHAVE"))
-            .setAsString(QString::number(pesagem.fieldByName(QStringLiteral("Número Pesagem")).asInteger()));
+            .setAsString(QString::number(pesagem.fieldByName(campos::lista::NumeroPesagem).asInteger()));
         insere->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(pesagem.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
         insere->execSql();
         guarda.release();

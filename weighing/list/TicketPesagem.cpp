@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/format/DateFormat.h"
 #include "platform/format/NumberFormat.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 using report::Element;
 using report::FontSpec;
@@ -12,21 +13,21 @@ namespace {
 
 const QString sublinhado(54, QLatin1Char('_'));
 
-QString texto(const db::Query &q, const char *campo)
+QString texto(const db::Query &q, const QString &campo)
 {
-    const db::Field *f = q.findField(QString::fromUtf8(campo));
+    const db::Field *f = q.findField(campo);
     return f && !q.isEmpty() ? q.displayTextAt(0, f->index()) : QString();
 }
 
-double numero(const db::Query &q, const char *campo)
+double numero(const db::Query &q, const QString &campo)
 {
-    const db::Field *f = q.findField(QString::fromUtf8(campo));
+    const db::Field *f = q.findField(campo);
     return f && !q.isEmpty() ? q.valueAt(0, f->index()).toDouble() : 0;
 }
 
-QDateTime dataHora(const db::Query &q, const char *campo)
+QDateTime dataHora(const db::Query &q, const QString &campo)
 {
-    const db::Field *f = q.findField(QString::fromUtf8(campo));
+    const db::Field *f = q.findField(campo);
     return f && !q.isEmpty() ? q.valueAt(0, f->index()).toDateTime() : QDateTime();
 }
 
@@ -83,13 +84,13 @@ std::unique_ptr<report::Report> layoutGeral(const db::Query &q, bool exportacao)
     QList<Linha> linhas;
     if (!exportacao) {
         linhas = {
-            {10.1, 31.0, QStringLiteral("EMPRESA"), texto(q, "TRANSPORTADORA")},
-            {8.7, 36.8, QStringLiteral("Nº PESAJE"), texto(q, "Número Pesagem")},
-            {7.4, 42.6, QStringLiteral("PRODUCTO"), texto(q, "Categoria Pesagem")},
-            {6.6, 55.6, QStringLiteral("MATRICULA"), texto(q, "Placa")},
-            {14.3, 61.4, QStringLiteral("MARCA"), texto(q, "MARCA_CAMINHAO")},
-            {12.7, 67.2, QStringLiteral("CHOFER"), texto(q, "MOTORISTA")},
-            {115.9, 67.2, QStringLiteral("C.I."), texto(q, "IDENTIDADE"), 122.5},
+            {10.1, 31.0, QStringLiteral("EMPRESA"), texto(q, QStringLiteral("TRANSPORTADORA"))},
+            {8.7, 36.8, QStringLiteral("Nº PESAJE"), texto(q, campos::lista::NumeroPesagem)},
+            {7.4, 42.6, QStringLiteral("PRODUCTO"), texto(q, campos::lista::CategoriaPesagem)},
+            {6.6, 55.6, QStringLiteral("MATRICULA"), texto(q, campos::lista::Placa)},
+            {14.3, 61.4, QStringLiteral("MARCA"), texto(q, QStringLiteral("MARCA_CAMINHAO"))},
+            {12.7, 67.2, QStringLiteral("CHOFER"), texto(q, QStringLiteral("MOTORISTA"))},
+            {115.9, 67.2, QStringLiteral("C.I."), texto(q, QStringLiteral("IDENTIDADE")), 122.5},
         };
         int n = 0;
         for (const Linha &l : linhas) {
@@ -101,18 +102,18 @@ std::unique_ptr<report::Report> layoutGeral(const db::Query &q, bool exportacao)
         // Left column: the data at 59.3 with their labels right-aligned before it. The vehicle's
         // lines would fall on the container and seal lines there, so they form a right column.
         linhas = {
-            {0, 31.0, QStringLiteral("EMPRESA"), texto(q, "TRANSPORTADORA"), 59.3},
-            {0, 36.8, QStringLiteral("Nº PESAJE"), texto(q, "Número Pesagem"), 59.3},
-            {0, 42.6, QStringLiteral("PRODUCTO"), texto(q, "Categoria Pesagem"), 59.3},
-            {0, 49.2, QStringLiteral("CONTENEDOR"), texto(q, "NUMERO_CONTAINER"), 59.3},
-            {0, 59.0, QStringLiteral("PRECINTO NAVIERA"), texto(q, "LACRE_NAVIO"), 59.3},
-            {0, 63.8, QStringLiteral("PRECINTO FRIGORIFICO"), texto(q, "NUMERO_LACRE"), 59.3},
-            {0, 68.5, QStringLiteral("PRECINTO ADUANA"), texto(q, "NUMERO_LACRE_AGENCIA"), 59.3},
-            {0, 73.3, QStringLiteral("PRECINTO INSPECCION"), texto(q, "LACRE_INSPECAO"), 59.3},
-            {118, 31.0, QStringLiteral("CHAPA"), texto(q, "Placa"), 142.0},
-            {118, 36.8, QStringLiteral("MARCA"), texto(q, "MARCA_CAMINHAO"), 142.0},
-            {118, 42.6, QStringLiteral("CHOFER"), texto(q, "MOTORISTA"), 142.0},
-            {118, 49.2, QStringLiteral("C.I."), texto(q, "IDENTIDADE"), 142.0},
+            {0, 31.0, QStringLiteral("EMPRESA"), texto(q, QStringLiteral("TRANSPORTADORA")), 59.3},
+            {0, 36.8, QStringLiteral("Nº PESAJE"), texto(q, campos::lista::NumeroPesagem), 59.3},
+            {0, 42.6, QStringLiteral("PRODUCTO"), texto(q, campos::lista::CategoriaPesagem), 59.3},
+            {0, 49.2, QStringLiteral("CONTENEDOR"), texto(q, QStringLiteral("NUMERO_CONTAINER")), 59.3},
+            {0, 59.0, QStringLiteral("PRECINTO NAVIERA"), texto(q, QStringLiteral("LACRE_NAVIO")), 59.3},
+            {0, 63.8, QStringLiteral("PRECINTO FRIGORIFICO"), texto(q, QStringLiteral("NUMERO_LACRE")), 59.3},
+            {0, 68.5, QStringLiteral("PRECINTO ADUANA"), texto(q, QStringLiteral("NUMERO_LACRE_AGENCIA")), 59.3},
+            {0, 73.3, QStringLiteral("PRECINTO INSPECCION"), texto(q, QStringLiteral("LACRE_INSPECAO")), 59.3},
+            {118, 31.0, QStringLiteral("CHAPA"), texto(q, campos::lista::Placa), 142.0},
+            {118, 36.8, QStringLiteral("MARCA"), texto(q, QStringLiteral("MARCA_CAMINHAO")), 142.0},
+            {118, 42.6, QStringLiteral("CHOFER"), texto(q, QStringLiteral("MOTORISTA")), 142.0},
+            {118, 49.2, QStringLiteral("C.I."), texto(q, QStringLiteral("IDENTIDADE")), 142.0},
         };
         int n = 0;
         for (const Linha &l : linhas) {
@@ -123,8 +124,8 @@ std::unique_ptr<report::Report> layoutGeral(const db::Query &q, bool exportacao)
         }
         b.add(Element::label(QStringLiteral("ppChapaContenedor"), QRectF(0, 54.0, 58.3, h), QStringLiteral("CHAPA CONTENEDOR / FURGON"),
                              direita, fonte(10, true)));
-        b.add(Element::data(QStringLiteral("ppUFContenedor"), QRectF(59.3, 54.0, 6, h), valor(texto(q, "UF_PLACA_CONTAINER")), esquerda, fonte()));
-        b.add(Element::data(QStringLiteral("ppPlacaContenedor"), QRectF(65.6, 54.0, 40, h), valor(texto(q, "PLACA_CONTAINER")), esquerda, fonte()));
+        b.add(Element::data(QStringLiteral("ppUFContenedor"), QRectF(59.3, 54.0, 6, h), valor(texto(q, QStringLiteral("UF_PLACA_CONTAINER"))), esquerda, fonte()));
+        b.add(Element::data(QStringLiteral("ppPlacaContenedor"), QRectF(65.6, 54.0, 40, h), valor(texto(q, QStringLiteral("PLACA_CONTAINER"))), esquerda, fonte()));
     }
 
     // The weight table.
@@ -136,8 +137,8 @@ std::unique_ptr<report::Report> layoutGeral(const db::Query &q, bool exportacao)
     b.add(Element::line(QStringLiteral("ppLinhaCabecas"), QPointF(5, cabecas + h + 0.5), QPointF(175, cabecas + h + 0.5)));
     const QString rotulos[3] = {QStringLiteral("PESO BRUTO"), QStringLiteral("TARA"), QStringLiteral("LIQUIDO")};
     const double esquerdas[3] = {9.8, 23.0, 18.0};
-    const QString datas[3] = {texto(q, "Data Peso Bruto"), texto(q, "Data Tara"), QString()};
-    const double pesos[3] = {numero(q, "Peso Bruto (Kg)"), numero(q, "Tara (Kg)"), numero(q, "Líquido (Kg)")};
+    const QString datas[3] = {texto(q, campos::lista::DataPesoBruto), texto(q, campos::lista::DataTara), QString()};
+    const double pesos[3] = {numero(q, campos::lista::PesoBruto), numero(q, campos::lista::Tara), numero(q, campos::lista::Liquido)};
     for (int i = 0; i < 3; ++i) {
         const QString nome = QStringLiteral("ppPeso%1").arg(i);
         b.add(Element::label(nome + QStringLiteral("Rotulo"), QRectF(esquerdas[i], linhasPeso[i], 30, h), rotulos[i], esquerda, fonte(10, true)));
@@ -150,7 +151,7 @@ std::unique_ptr<report::Report> layoutGeral(const db::Query &q, bool exportacao)
     const double memo = exportacao ? 118.0 : 140.2;
     b.add(Element::label(QStringLiteral("ppObservacoes"), QRectF(6.1, obs, 50, h), QStringLiteral("OBSERVACIONES"), esquerda, fonte(10, true)));
     b.add(Element::memo(QStringLiteral("ppMemoObservacao"), QRectF(6.1, memo, 175.9, exportacao ? 10.3 : 23.5),
-                        valor(texto(q, "OBSERVACAO")), fonte()));
+                        valor(texto(q, QStringLiteral("OBSERVACAO"))), fonte()));
     if (exportacao) {
         b.add(Element::line(QStringLiteral("ppAssinaturaChofer"), QPointF(7.7, 135.2), QPointF(84.1, 135.2)));
         b.add(Element::label(QStringLiteral("ppFirmaChofer"), QRectF(7.7, 135.7, 84.1 - 7.7, h), QStringLiteral("FIRMA DEL CHOFER"), centro, fonte(10, true)));
@@ -202,40 +203,40 @@ void TicketPesagem::Cabecalho(TextPage &page, bool metodoC, bool cabecalho, cons
 
 void TicketPesagem::Corpo(TextPage &page, bool metodoC, const db::Query &q)
 {
-    const QStringList obs = partesObservacao(texto(q, "OBSERVACAO"));
-    const QString bruto = peso(numero(q, "Peso Bruto (Kg)"));
-    const QString tara = peso(numero(q, "Tara (Kg)"));
-    const QString liquido = peso(numero(q, "Líquido (Kg)"));
+    const QStringList obs = partesObservacao(texto(q, QStringLiteral("OBSERVACAO")));
+    const QString bruto = peso(numero(q, campos::lista::PesoBruto));
+    const QString tara = peso(numero(q, campos::lista::Tara));
+    const QString liquido = peso(numero(q, campos::lista::Liquido));
     if (!metodoC) {
-        page.Imp(5, 11, texto(q, "Número Pesagem"));
-        page.Imp(5, 31, texto(q, "DATA_CRIACAO"));
-        page.Imp(6, 11, texto(q, "Categoria Pesagem"));
-        page.Imp(7, 11, texto(q, "Placa"));
-        page.Imp(7, 31, texto(q, "UF Placa"));
-        page.Imp(11, 13, texto(q, "Data Peso Bruto"));
+        page.Imp(5, 11, texto(q, campos::lista::NumeroPesagem));
+        page.Imp(5, 31, texto(q, QStringLiteral("DATA_CRIACAO")));
+        page.Imp(6, 11, texto(q, campos::lista::CategoriaPesagem));
+        page.Imp(7, 11, texto(q, campos::lista::Placa));
+        page.Imp(7, 31, texto(q, campos::lista::UfPlaca));
+        page.Imp(11, 13, texto(q, campos::lista::DataPesoBruto));
         page.Imp(11, 34, bruto);
-        page.Imp(13, 13, texto(q, "Data Tara"));
+        page.Imp(13, 13, texto(q, campos::lista::DataTara));
         page.Imp(13, 34, tara);
         page.Imp(15, 34, liquido);
         for (int i = 0; i < 3; ++i)
             page.Imp(19 + i, 1, obs.at(i));
-        page.Imp(24, 12, texto(q, "Usuário"));
+        page.Imp(24, 12, texto(q, campos::lista::Usuario));
         return;
     }
     const int f = TextPage::Cpi17;
-    page.ImpF(12, 11, texto(q, "Número Pesagem"), f);
-    page.ImpF(12, 31, texto(q, "DATA_CRIACAO"), f);
-    page.ImpF(13, 11, texto(q, "Categoria Pesagem"), f);
-    page.ImpF(14, 11, texto(q, "Placa"), f);
-    page.ImpF(14, 31, texto(q, "UF Placa"), f);
-    page.ImpF(18, 13, texto(q, "Data Peso Bruto"), f);
+    page.ImpF(12, 11, texto(q, campos::lista::NumeroPesagem), f);
+    page.ImpF(12, 31, texto(q, QStringLiteral("DATA_CRIACAO")), f);
+    page.ImpF(13, 11, texto(q, campos::lista::CategoriaPesagem), f);
+    page.ImpF(14, 11, texto(q, campos::lista::Placa), f);
+    page.ImpF(14, 31, texto(q, campos::lista::UfPlaca), f);
+    page.ImpF(18, 13, texto(q, campos::lista::DataPesoBruto), f);
     page.ImpF(18, 34, bruto, f);
-    page.ImpF(20, 13, texto(q, "Data Tara"), f);
+    page.ImpF(20, 13, texto(q, campos::lista::DataTara), f);
     page.ImpF(20, 34, tara, f);
     page.ImpF(22, 34, liquido, f | TextPage::Bold);
     for (int i = 0; i < 3; ++i)
         page.ImpF(26 + i, 1, obs.at(i), f);
-    page.ImpF(31, 12, texto(q, "Usuário"), f);
+    page.ImpF(31, 12, texto(q, campos::lista::Usuario), f);
 }
 
 std::unique_ptr<report::Report> TicketPesagem::LayoutB(const db::Query &ticket)
@@ -267,13 +268,13 @@ std::unique_ptr<report::Report> TicketPesagem::LayoutC(const db::Query &q, const
         QString dado;
     };
     const Par pares[] = {
-        {5.6, 35.5, 31.0, "FORNECEDOR", texto(q, "TRANSPORTADORA")},
-        {108.0, 35.5, 119.1, "DATA", texto(q, "DATA_CRIACAO")},
-        {12.2, 41.0, 31.0, "PRODUTO", texto(q, "Categoria Pesagem")},
-        {95.5, 41.0, 118.8, "Nº PESAGEM", texto(q, "Número Pesagem")},
-        {8.5, 46.6, 31.0, "MOTORISTA", texto(q, "MOTORISTA")},
-        {105.6, 46.6, 118.8, "PLACA", texto(q, "Placa")},
-        {9.8, 52.1, 31.0, "OPERADOR", texto(q, "Usuário")},
+        {5.6, 35.5, 31.0, "FORNECEDOR", texto(q, QStringLiteral("TRANSPORTADORA"))},
+        {108.0, 35.5, 119.1, "DATA", texto(q, QStringLiteral("DATA_CRIACAO"))},
+        {12.2, 41.0, 31.0, "PRODUTO", texto(q, campos::lista::CategoriaPesagem)},
+        {95.5, 41.0, 118.8, "Nº PESAGEM", texto(q, campos::lista::NumeroPesagem)},
+        {8.5, 46.6, 31.0, "MOTORISTA", texto(q, QStringLiteral("MOTORISTA"))},
+        {105.6, 46.6, 118.8, "PLACA", texto(q, campos::lista::Placa)},
+        {9.8, 52.1, 31.0, "OPERADOR", texto(q, campos::lista::Usuario)},
     };
     int n = 0;
     for (const Par &p : pares) {
@@ -288,8 +289,8 @@ std::unique_ptr<report::Report> TicketPesagem::LayoutC(const db::Query &q, const
         double peso;
         QDateTime quando;
     };
-    const Pesagem bruto{numero(q, "Peso Bruto (Kg)"), dataHora(q, "Data Peso Bruto")};
-    const Pesagem tara{numero(q, "Tara (Kg)"), dataHora(q, "Data Tara")};
+    const Pesagem bruto{numero(q, campos::lista::PesoBruto), dataHora(q, campos::lista::DataPesoBruto)};
+    const Pesagem tara{numero(q, campos::lista::Tara), dataHora(q, campos::lista::DataTara)};
     const Pesagem entrada = pesoBrutoDepois ? tara : bruto;
     const Pesagem saida = pesoBrutoDepois ? bruto : tara;
     auto linhaPesagem = [&](const QString &nome, const QString &rotulo, double top, const Pesagem &p) {
@@ -307,7 +308,7 @@ std::unique_ptr<report::Report> TicketPesagem::LayoutC(const db::Query &q, const
         const char *rotulo;
         double top;
         double peso;
-    } totais[] = {{"PESO BRUTO", 87.8, bruto.peso}, {"TARA", 93.7, tara.peso}, {"LIQUIDO", 99.2, numero(q, "Líquido (Kg)")}};
+    } totais[] = {{"PESO BRUTO", 87.8, bruto.peso}, {"TARA", 93.7, tara.peso}, {"LIQUIDO", 99.2, numero(q, campos::lista::Liquido)}};
     n = 0;
     for (const auto &t : totais) {
         const QString nome = QStringLiteral("ppTotal%1").arg(n++);
@@ -317,7 +318,7 @@ std::unique_ptr<report::Report> TicketPesagem::LayoutC(const db::Query &q, const
     }
     b.add(Element::line(QStringLiteral("ppLinhaTotais"), QPointF(1.0, 86.8), QPointF(66.5, 86.8)));
     b.add(Element::label(QStringLiteral("ppObservacoes"), QRectF(6.1, 108.5, 50, h), QStringLiteral("OBSERVAÇÕES"), esquerda, fonte(10, true)));
-    b.add(Element::memo(QStringLiteral("ppMemoObservacao"), QRectF(6.1, 113.0, 175.9, 21.2), valor(texto(q, "OBSERVACAO")), fonte()));
+    b.add(Element::memo(QStringLiteral("ppMemoObservacao"), QRectF(6.1, 113.0, 175.9, 21.2), valor(texto(q, QStringLiteral("OBSERVACAO"))), fonte()));
     b.add(Element::line(QStringLiteral("ppLinhaAssinatura"), QPointF(116.4, 148.4), QPointF(163.8, 148.4)));
     b.add(Element::label(QStringLiteral("ppBalanca"), QRectF(132.0, 149.2, 30, h), QStringLiteral("BALANÇA"), esquerda, fonte(10, true)));
     return r;

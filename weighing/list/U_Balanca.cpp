@@ -16,6 +16,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "scale/CarregaParametrizacaoPeriferico.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 #include "weighing/sql/Romaneios.h"
 
@@ -38,9 +39,9 @@ QPointer<TF_Balanca> F_Balanca;
 namespace {
 
 
-const QString campoNumero = QStringLiteral("Número Pesagem");
-const QString campoBruto = QStringLiteral("Peso Bruto (Kg)");
-const QString campoTara = QStringLiteral("Tara (Kg)");
+const QString campoNumero = campos::lista::NumeroPesagem;
+const QString campoBruto = campos::lista::PesoBruto;
+const QString campoTara = campos::lista::Tara;
 
 db::Query *novaQuery(QObject *parent, const char *nome, const QStringList &sql)
 {
@@ -387,15 +388,17 @@ QColor TF_Balanca::corLinha(int row, bool canceladas) const
 void TF_Balanca::MainTableAfterOpen(db::Query &DataSet)
 {
     TCF_Balanca::MainTableAfterOpen(DataSet);
-    auto formato = [&DataSet](std::initializer_list<const char *> campos, const QString &f) {
-        for (const char *c : campos)
-            if (db::Field *field = DataSet.findField(QString::fromUtf8(c)))
+    auto formato = [&DataSet](std::initializer_list<QString> nomes, const QString &f) {
+        for (const QString &c : nomes)
+            if (db::Field *field = DataSet.findField(c))
                 field->setDisplayFormat(f);
     };
-    formato({"Peso Bruto (Kg)", "Peso Bruto Parcial (Kg)", "Tara (Kg)", "Líquido (Kg)"}, QStringLiteral(",0"));
-    formato({"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO"}, QStringLiteral("##,###,##0.00"));
-    formato({"TARA_VEICULO", "DIFERENCA_TARA"}, QStringLiteral("###,##0.0"));
-    formato({"PESO_CARREGADO", "DIFERENCA_CARGA"}, QStringLiteral("##,###,##0.0"));
+    formato({campos::lista::PesoBruto, campos::lista::PesoBrutoParcial, campos::lista::Tara, campos::lista::Liquido},
+            QStringLiteral(",0"));
+    formato({QStringLiteral("UMIDADE"), QStringLiteral("ARD_AVAR"), QStringLiteral("IMPUREZA"), QStringLiteral("ESVERDEADO")},
+            QStringLiteral("##,###,##0.00"));
+    formato({QStringLiteral("TARA_VEICULO"), QStringLiteral("DIFERENCA_TARA")}, QStringLiteral("###,##0.0"));
+    formato({QStringLiteral("PESO_CARREGADO"), QStringLiteral("DIFERENCA_CARGA")}, QStringLiteral("##,###,##0.0"));
 }
 
 void TF_Balanca::MainTableAfterScroll(db::Query &DataSet)
@@ -415,7 +418,7 @@ void TF_Balanca::habilitaLiberacao(db::Query &DataSet)
 void TF_Balanca::habilitaTicket()
 {
     // Only a weighing with both weights has a net weight to print.
-    const db::Field *liquido = MainTable->active() ? MainTable->findField(QStringLiteral("Líquido (Kg)")) : nullptr;
+    const db::Field *liquido = MainTable->active() ? MainTable->findField(campos::lista::Liquido) : nullptr;
     SpeedButton11->setEnabled(liquido && !MainTable->isEmpty() && liquido->asFloat() > 0);
 }
 
@@ -587,9 +590,9 @@ void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
         .setValue(Q_Categoria->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).value());
     DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     DataSet.fieldByName(QStringLiteral("DATA_CRIACAO")).setAsDateTime(QDateTime(clocks::localToday(), QTime(0, 0)));
-    for (const char *campo : {"Peso Bruto (Kg)", "Peso Bruto Parcial (Kg)", "Tara (Kg)", "Líquido (Kg)"})
-        DataSet.fieldByName(QString::fromUtf8(campo)).setAsFloat(0);
-    DataSet.fieldByName(QStringLiteral("Usuário")).setAsString(UsuarioAtual());
+    for (const QString &campo : {campos::lista::PesoBruto, campos::lista::PesoBrutoParcial, campos::lista::Tara, campos::lista::Liquido})
+        DataSet.fieldByName(campo).setAsFloat(0);
+    DataSet.fieldByName(campos::lista::Usuario).setAsString(UsuarioAtual());
     for (const char *campo : {"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO", "DIFERENCA_TARA", "TARA_VEICULO"})
         DataSet.fieldByName(QLatin1String(campo)).setAsFloat(0);
 }
@@ -685,7 +688,7 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
 
     // 5. Invoicing check: one open weighing per truck, and its orders dispatched.
     if (DataSet.fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1) {
-        VerificaPesagemAberta(DataSet.fieldByName(QStringLiteral("Placa")).asString(), id);
+        VerificaPesagemAberta(DataSet.fieldByName(campos::lista::Placa).asString(), id);
         if (bruto.asFloat() > 0)
             VerificaPedidosExpedidos(id);
     }
@@ -696,7 +699,7 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
 
     // 7. Plate: three letters, separator, four characters.
     if (QWidget *uf = controleUFPlaca(); uf && uf->isVisibleTo(uf->window())) {
-        const QString placa = DataSet.fieldByName(QStringLiteral("Placa")).asString();
+        const QString placa = DataSet.fieldByName(campos::lista::Placa).asString();
         if (placa.mid(0, 3).trimmed().isEmpty() || placa.mid(4, 4).trimmed().isEmpty())
             recusa(tr("Atenção! A placa não foi informada corretamente! Por favor verifique"), ui::MessageType::Warning);
     }
@@ -709,7 +712,7 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
             recusa(tr("Atenção! Obrigatório informar a Entrada do Veículo no Balanção!"), ui::MessageType::Warning);
         db::TempQuery q;
         q->setSql(sqlpesagem::VerificaControleVeiculo());
-        q->paramByName(QStringLiteral("PLACA")).setAsString(DataSet.fieldByName(QStringLiteral("Placa")).asString());
+        q->paramByName(QStringLiteral("PLACA")).setAsString(DataSet.fieldByName(campos::lista::Placa).asString());
         q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
         q->paramByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setAsInteger(controle.asInteger());
         q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(id);

@@ -3,6 +3,7 @@
 #include "U_Balanca.h"
 #include "platform/widgets/DataDateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QTabWidget>
 
@@ -24,23 +25,23 @@ FontSpec tamanho8(bool bold = false)
 struct Coluna {
     const char *titulo;
     const char *texto;
-    const char *campo;
+    QString campo;
     double left;
     double width;
     Qt::Alignment alinhamento;
 };
 
 const Coluna colunas[] = {
-    {"QRLabel2", "QRDBText1", "Número Pesagem", 0, 17, Qt::AlignRight},
-    {"QRLabel3", "QRDBText2", "Placa", 18, 15, Qt::AlignHCenter},
-    {"QRLabel", "QRDBText10", "DATA_CRIACAO", 34, 24.5, Qt::AlignLeft},
-    {"QRLabel7", "QRDBText3", "Peso Bruto (Kg)", 59.5, 14, Qt::AlignHCenter},
-    {"QRLabel8", "QRDBText4", "Horário Peso", 73.5, 12, Qt::AlignHCenter},
-    {"QRLabel9", "QRDBText5", "Tara (Kg)", 85.5, 14, Qt::AlignHCenter},
-    {"QRLabel10", "QRDBText6", "Horário Tara", 99.5, 12, Qt::AlignHCenter},
-    {"QRLabel11", "QRDBText7", "Líquido (Kg)", 111.5, 15, Qt::AlignHCenter},
-    {"QRLabel12", "QRDBText8", "Usuário", 127.5, 20, Qt::AlignHCenter},
-    {"QRLabel13", "QRDBText9", "OBSERVACAO", 148.2, units(158), Qt::AlignLeft},
+    {"QRLabel2", "QRDBText1", campos::lista::NumeroPesagem, 0, 17, Qt::AlignRight},
+    {"QRLabel3", "QRDBText2", campos::lista::Placa, 18, 15, Qt::AlignHCenter},
+    {"QRLabel", "QRDBText10", QStringLiteral("DATA_CRIACAO"), 34, 24.5, Qt::AlignLeft},
+    {"QRLabel7", "QRDBText3", campos::lista::PesoBruto, 59.5, 14, Qt::AlignHCenter},
+    {"QRLabel8", "QRDBText4", campos::lista::HorarioPeso, 73.5, 12, Qt::AlignHCenter},
+    {"QRLabel9", "QRDBText5", campos::lista::Tara, 85.5, 14, Qt::AlignHCenter},
+    {"QRLabel10", "QRDBText6", campos::lista::HorarioTara, 99.5, 12, Qt::AlignHCenter},
+    {"QRLabel11", "QRDBText7", campos::lista::Liquido, 111.5, 15, Qt::AlignHCenter},
+    {"QRLabel12", "QRDBText8", campos::lista::Usuario, 127.5, 20, Qt::AlignHCenter},
+    {"QRLabel13", "QRDBText9", QStringLiteral("OBSERVACAO"), 148.2, units(158), Qt::AlignLeft},
 };
 } // namespace
 
@@ -98,7 +99,7 @@ TF_BalancaRelatorio::TF_BalancaRelatorio(db::Query *q, std::function<Selecao()> 
     , m_selecao(std::move(selecao))
 {
     for (const Coluna &c : colunas) {
-        const QString campo = QString::fromUtf8(c.campo);
+        const QString &campo = c.campo;
         QuickRep.detail.add(Element::data(QLatin1String(c.texto), QRectF(c.left, 0, c.width, units(16)),
                                           [q, campo](const report::Context &ctx) {
                                               const db::Field *f = q->findField(campo);

@@ -10,13 +10,14 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QCheckBox>
 
 void TF_Balanca::abreTicket()
 {
     Q_Ticket->close();
-    Q_Ticket->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->fieldByName(QStringLiteral("Número Pesagem")).value());
+    Q_Ticket->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->fieldByName(campos::lista::NumeroPesagem).value());
     Q_Ticket->open();
 }
 
@@ -35,8 +36,8 @@ void TF_Balanca::mostraTicketPagina(const QString &layout)
     std::unique_ptr<report::Report> relatorio;
     if (layout == QLatin1String("LAYOUT_C")) {
         // Entry is the first weighing of the truck: the tare when it came in empty.
-        const QDateTime bruto = MainTable->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime();
-        const QDateTime tara = MainTable->fieldByName(QStringLiteral("Data Tara")).asDateTime();
+        const QDateTime bruto = MainTable->fieldByName(campos::lista::DataPesoBruto).asDateTime();
+        const QDateTime tara = MainTable->fieldByName(campos::lista::DataTara).asDateTime();
         relatorio = TicketPesagem::LayoutC(*Q_Ticket, *Q_Empresa, bruto > tara);
     } else {
         relatorio = layout == QLatin1String("LAYOUT_D") ? TicketPesagem::LayoutD(*Q_Ticket) : TicketPesagem::LayoutB(*Q_Ticket);

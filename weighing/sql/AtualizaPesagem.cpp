@@ -2,6 +2,7 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/UpdateSql.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <utility>
 
@@ -19,16 +20,16 @@ const QList<Coluna> &colunas()
 {
     static const QList<Coluna> c = [] {
         QList<Coluna> l{
-            {QStringLiteral("PLACA"), QStringLiteral("Placa")},
-            {QStringLiteral("UF_PLACA"), QStringLiteral("UF Placa")},
-            {QStringLiteral("PESO_BRUTO"), QStringLiteral("Peso Bruto (Kg)")},
-            {QStringLiteral("DATA_PESO_BRUTO"), QStringLiteral("Data Peso Bruto")},
-            {QStringLiteral("TARA"), QStringLiteral("Tara (Kg)")},
-            {QStringLiteral("DATA_TARA"), QStringLiteral("Data Tara")},
-            {QStringLiteral("PESO_LIQUIDO"), QStringLiteral("Líquido (Kg)")},
-            {QStringLiteral("USUARIO"), QStringLiteral("Usuário")},
-            {QStringLiteral("PESO_BRUTO_PARCIAL"), QStringLiteral("Peso Bruto Parcial (Kg)")},
-            {QStringLiteral("DATA_PESO_BRUTO_PARCIAL"), QStringLiteral("Data Peso Bruto Parcial")},
+            {QStringLiteral("PLACA"), campos::lista::Placa},
+            {QStringLiteral("UF_PLACA"), campos::lista::UfPlaca},
+            {QStringLiteral("PESO_BRUTO"), campos::lista::PesoBruto},
+            {QStringLiteral("DATA_PESO_BRUTO"), campos::lista::DataPesoBruto},
+            {QStringLiteral("TARA"), campos::lista::Tara},
+            {QStringLiteral("DATA_TARA"), campos::lista::DataTara},
+            {QStringLiteral("PESO_LIQUIDO"), campos::lista::Liquido},
+            {QStringLiteral("USUARIO"), campos::lista::Usuario},
+            {QStringLiteral("PESO_BRUTO_PARCIAL"), campos::lista::PesoBrutoParcial},
+            {QStringLiteral("DATA_PESO_BRUTO_PARCIAL"), campos::lista::DataPesoBrutoParcial},
         };
         for (const char *nome : {"DATA_CRIACAO", "OBSERVACAO", "TRANSPORTADORA", "MARCA_CAMINHAO", "MOTORISTA",
                                  "IDENTIDADE", "DIFERENCA_PESO_TARA", "USUARIO_DIVERGENCIA_TARA",
@@ -69,6 +70,12 @@ const QList<std::pair<QString, QString>> &pesosCapturados()
     return c;
 }
 
+// The weighing's number as the record was read.
+QString chaveLida()
+{
+    return parametro(QStringLiteral("OLD_") + campos::lista::NumeroPesagem);
+}
+
 QString campoDe(const QString &coluna)
 {
     for (const Coluna &c : colunas())
@@ -85,7 +92,7 @@ QStringList UPD_MainTableModify()
     const QList<Coluna> &c = colunas();
     for (qsizetype i = 0; i < c.size(); ++i)
         s << QStringLiteral("       %1 = %2%3").arg(c[i].coluna, parametro(c[i].campo), i + 1 < c.size() ? u"," : u"");
-    s << QStringLiteral(" WHERE ID_PESAGEM = :\"OLD_Número Pesagem\"");
+    s << QStringLiteral(" WHERE ID_PESAGEM = %1").arg(chaveLida());
     for (const auto &[coluna, tipo] : pesosCapturados())
         s << QStringLiteral("   AND %1 IS NOT DISTINCT FROM CAST(%2 AS %3)")
                  .arg(coluna, parametro(QStringLiteral("OLD_") + campoDe(coluna)), tipo);
@@ -106,7 +113,7 @@ QStringList UPD_MainTableInsert()
     const QList<Coluna> &c = colunas();
     for (qsizetype i = 0; i < c.size(); ++i)
         s << QStringLiteral("       %1%2").arg(c[i].coluna, i + 1 < c.size() ? u"," : u")");
-    s << QStringLiteral("VALUES (:\"Número Pesagem\", :ID_CATEGORIA_PESAGEM, :CODIGO_EMPRESA,");
+    s << QStringLiteral("VALUES (%1, :ID_CATEGORIA_PESAGEM, :CODIGO_EMPRESA,").arg(parametro(campos::lista::NumeroPesagem));
     for (qsizetype i = 0; i < c.size(); ++i)
         s << QStringLiteral("       %1%2").arg(parametro(c[i].campo), i + 1 < c.size() ? u"," : u")");
     s << QStringLiteral("RETURNING CAST(CAST(xmin AS text) AS bigint) VERSAO_REGISTRO");
@@ -117,7 +124,7 @@ QStringList UPD_MainTableDelete()
 {
     return {
         QStringLiteral("DELETE /*PRG# 3284*/ FROM TERVO_PEC.PESAGEM"),
-        QStringLiteral(" WHERE ID_PESAGEM = :\"OLD_Número Pesagem\""),
+        QStringLiteral(" WHERE ID_PESAGEM = %1").arg(chaveLida()),
     };
 }
 

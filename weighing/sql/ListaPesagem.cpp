@@ -1,10 +1,19 @@
 #include "ListaPesagem.h"
 
+#include "CamposListaPesagem.h"
 #include "platform/db/Dialect.h"
 
 namespace sqlpesagem {
 
 namespace {
+
+using namespace campos::lista;
+
+// A field's name as a quoted identifier of the statement.
+QString alias(const QString &campo)
+{
+    return u'"' + campo + u'"';
+}
 
 // Plate of an active fleet vehicle with blanks and dashes removed: written exactly as the partial
 // expression index ix_equipamento_placa_ativa, so each weighing finds its vehicle by index.
@@ -17,14 +26,14 @@ const QString placaPesagem = QStringLiteral("replace(P.PLACA, ' ', '')");
 QStringList ramo(bool frota)
 {
     QStringList s;
-    s << QStringLiteral("SELECT P.ID_PESAGEM \"Número Pesagem\",")
-      << QStringLiteral("       P.PLACA \"Placa\", P.UF_PLACA \"UF Placa\",")
-      << QStringLiteral("       P.PESO_BRUTO \"Peso Bruto (Kg)\", P.DATA_PESO_BRUTO \"Data Peso Bruto\",")
-      << QStringLiteral("       TO_CHAR(P.DATA_PESO_BRUTO, 'HH24:mi') \"Horário Peso\",")
-      << QStringLiteral("       P.TARA, P.TARA \"Tara (Kg)\", P.DATA_TARA \"Data Tara\",")
-      << QStringLiteral("       TO_CHAR(P.DATA_TARA, 'HH24:mi') \"Horário Tara\",")
-      << QStringLiteral("       P.USUARIO \"Usuário\", P.PESO_LIQUIDO \"Líquido (Kg)\",")
-      << QStringLiteral("       P.ID_CATEGORIA_PESAGEM, C.DESCRICAO \"Categoria Pesagem\", C.CONFERE_FATURAMENTO,")
+    s << QStringLiteral("SELECT P.ID_PESAGEM %1,").arg(alias(NumeroPesagem))
+      << QStringLiteral("       P.PLACA %1, P.UF_PLACA %2,").arg(alias(Placa), alias(UfPlaca))
+      << QStringLiteral("       P.PESO_BRUTO %1, P.DATA_PESO_BRUTO %2,").arg(alias(PesoBruto), alias(DataPesoBruto))
+      << QStringLiteral("       TO_CHAR(P.DATA_PESO_BRUTO, 'HH24:mi') %1,").arg(alias(HorarioPeso))
+      << QStringLiteral("       P.TARA, P.TARA %1, P.DATA_TARA %2,").arg(alias(Tara), alias(DataTara))
+      << QStringLiteral("       TO_CHAR(P.DATA_TARA, 'HH24:mi') %1,").arg(alias(HorarioTara))
+      << QStringLiteral("       P.USUARIO %1, P.PESO_LIQUIDO %2,").arg(alias(Usuario), alias(Liquido))
+      << QStringLiteral("       P.ID_CATEGORIA_PESAGEM, C.DESCRICAO %1, C.CONFERE_FATURAMENTO,").arg(alias(CategoriaPesagem))
       << QStringLiteral("       P.DATA_CRIACAO, P.OBSERVACAO, P.CODIGO_EMPRESA, P.TRANSPORTADORA, P.MARCA_CAMINHAO,")
       << QStringLiteral("       P.MOTORISTA, P.IDENTIDADE,")
       << QStringLiteral("       CASE WHEN COALESCE(P.PESO_BRUTO, 0) = 0 OR COALESCE(P.TARA, 0) = 0")
@@ -64,9 +73,9 @@ QStringList ramo(bool frota)
       << QStringLiteral("            THEN CONCAT(CV.MOTORISTA, ' - Data Entrada: ', CV.DATA_ENTRADA) END DESCRICAO_CONTROLE,")
       << QStringLiteral("       P.USUARIO_ALTERACAO, P.DATA_ALTERACAO, P.USUARIO_CANCELAMENTO, P.DATA_CANCELAMENTO,")
       << QStringLiteral("       COALESCE(C.PESAGEM_LOCAL_EMBARQUE, 0) PESAGEM_LOCAL_EMBARQUE,")
-      << QStringLiteral("       P.PESO_BRUTO_PARCIAL \"Peso Bruto Parcial (Kg)\", P.LOCAL_PESAGEM_PARCIAL,")
-      << QStringLiteral("       P.LOCAL_PESAGEM_FINAL, P.DATA_PESO_BRUTO_PARCIAL \"Data Peso Bruto Parcial\",")
-      << QStringLiteral("       TO_CHAR(P.DATA_PESO_BRUTO_PARCIAL, 'HH24:mi') \"Horário Peso Parcial\",")
+      << QStringLiteral("       P.PESO_BRUTO_PARCIAL %1, P.LOCAL_PESAGEM_PARCIAL,").arg(alias(PesoBrutoParcial))
+      << QStringLiteral("       P.LOCAL_PESAGEM_FINAL, P.DATA_PESO_BRUTO_PARCIAL %1,").arg(alias(DataPesoBrutoParcial))
+      << QStringLiteral("       TO_CHAR(P.DATA_PESO_BRUTO_PARCIAL, 'HH24:mi') %1,").arg(alias(HorarioPesoParcial))
       << QStringLiteral("       P.DATA_ENCERRAMENTO_MANUAL, P.USUARIO_ENCERRAMENTO_MANUAL,")
       // The row's version as read: a save finds its row only while nobody else wrote it since.
       << QStringLiteral("       CAST(CAST(P.xmin AS text) AS bigint) VERSAO_REGISTRO,")
@@ -119,7 +128,7 @@ QStringList MainTable()
     s << QStringLiteral(") PESAGENS")
       << QStringLiteral("/* Clausula WHERE */")
       << QStringLiteral("/* Clausula ORDER BY */")
-      << QStringLiteral("ORDER BY \"Número Pesagem\" DESC");
+      << QStringLiteral("ORDER BY %1 DESC").arg(alias(NumeroPesagem));
     return s;
 }
 
@@ -212,12 +221,13 @@ QStringList CancelaPesagem()
 QStringList Q_Ticket()
 {
     return {
-        QStringLiteral("SELECT /*PRG# 3284*/ P.ID_PESAGEM \"Número Pesagem\", P.PLACA \"Placa\", P.UF_PLACA \"UF Placa\","),
-        QStringLiteral("       P.PESO_BRUTO \"Peso Bruto (Kg)\", P.DATA_PESO_BRUTO \"Data Peso Bruto\","),
-        QStringLiteral("       TO_CHAR(P.DATA_PESO_BRUTO, 'HH24:MI') \"Horário Peso\","),
-        QStringLiteral("       P.TARA \"Tara (Kg)\", P.DATA_TARA \"Data Tara\", P.USUARIO \"Usuário\","),
-        QStringLiteral("       TO_CHAR(P.DATA_TARA, 'HH24:MI') \"Horário Tara\", P.PESO_LIQUIDO \"Líquido (Kg)\","),
-        QStringLiteral("       P.ID_CATEGORIA_PESAGEM, C.DESCRICAO \"Categoria Pesagem\", P.DATA_CRIACAO, P.OBSERVACAO,"),
+        QStringLiteral("SELECT /*PRG# 3284*/ P.ID_PESAGEM %1, P.PLACA %2, P.UF_PLACA %3,")
+            .arg(alias(NumeroPesagem), alias(Placa), alias(UfPlaca)),
+        QStringLiteral("       P.PESO_BRUTO %1, P.DATA_PESO_BRUTO %2,").arg(alias(PesoBruto), alias(DataPesoBruto)),
+        QStringLiteral("       TO_CHAR(P.DATA_PESO_BRUTO, 'HH24:MI') %1,").arg(alias(HorarioPeso)),
+        QStringLiteral("       P.TARA %1, P.DATA_TARA %2, P.USUARIO %3,").arg(alias(Tara), alias(DataTara), alias(Usuario)),
+        QStringLiteral("       TO_CHAR(P.DATA_TARA, 'HH24:MI') %1, P.PESO_LIQUIDO %2,").arg(alias(HorarioTara), alias(Liquido)),
+        QStringLiteral("       P.ID_CATEGORIA_PESAGEM, C.DESCRICAO %1, P.DATA_CRIACAO, P.OBSERVACAO,").arg(alias(CategoriaPesagem)),
         QStringLiteral("       P.CODIGO_EMPRESA, P.TRANSPORTADORA, P.MARCA_CAMINHAO, P.MOTORISTA, P.IDENTIDADE,"),
         QStringLiteral("       P.NUMERO_CONTAINER, P.PLACA_CONTAINER, P.UF_PLACA_CONTAINER,"),
         QStringLiteral("       CASE WHEN COALESCE(P.PESO_BRUTO, 0) = 0 OR COALESCE(P.TARA, 0) = 0"),

@@ -45,14 +45,14 @@ public:
     Fixture()
     {
         tdb = std::make_unique<testsupport::TestDatabase>();
-        tdb->exec("CREATE TABLE veiculo_pesquisa (id int PRIMARY KEY, placa varchar(8), motorista varchar(40),"
-                  " peso numeric(12,2), data_entrada timestamp(0), ativo int)");
-        tdb->exec("INSERT INTO veiculo_pesquisa VALUES"
+        tdb->exec(QStringLiteral("CREATE TABLE veiculo_pesquisa (id int PRIMARY KEY, placa varchar(8), motorista varchar(40),"
+                  " peso numeric(12,2), data_entrada timestamp(0), ativo int)"));
+        tdb->exec(QStringLiteral("INSERT INTO veiculo_pesquisa VALUES"
                   " (1, 'ABC1234', 'JOÃO DA SILVA', 15000, '2024-01-01 00:00', 1),"
                   " (2, 'XYZ9A87', 'MARIA O''BRIEN', 42000.5, '2024-01-15 10:30', 1),"
                   " (3, 'BRA2E19', 'PEDRO SOUZA', 7000, '2024-01-31 00:00', 0),"
                   " (4, 'QWE5678', 'ANA 50% SILVA', NULL, '2024-01-31 14:00', 1),"
-                  " (5, 'RTY0001', NULL, 3, '2024-02-01 08:00', 0)");
+                  " (5, 'RTY0001', NULL, 3, '2024-02-01 08:00', 0)"));
         session = tdb->connectAdmin();
         database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
         database->adoptHandle(session);
@@ -94,7 +94,7 @@ public:
     // Still there, with every row.
     bool tabelaIntacta()
     {
-        return tdb->scalar("SELECT count(*) FROM veiculo_pesquisa").toInt() == 5;
+        return tdb->scalar(QStringLiteral("SELECT count(*) FROM veiculo_pesquisa")).toInt() == 5;
     }
 
     void clearLog()

@@ -122,37 +122,37 @@ private slots:
         const QString placa = QStringLiteral("Placa"), motorista = QStringLiteral("Motorista"),
                       peso = QStringLiteral("Peso (Kg)"), data = QStringLiteral("Data Entrada");
         using L = QList<LinhaCriterio>;
-        QTest::newRow("IGUAL texto") << L{linha(placa, "IGUAL", "ABC1234")} << QList<int>{1};
-        QTest::newRow("IGUAL texto com aspa") << L{linha(motorista, "IGUAL", "MARIA O'BRIEN")} << QList<int>{2};
-        QTest::newRow("IGUAL número decimal") << L{linha(peso, "IGUAL", "42000.5")} << QList<int>{2};
-        QTest::newRow("DIFERENTE número") << L{linha(peso, "DIFERENTE", "7000")} << QList<int>{1, 2, 5};
-        QTest::newRow("CONTENDO") << L{linha(motorista, "CONTENDO", "SILVA")} << QList<int>{1, 4};
-        QTest::newRow("INICIADO") << L{linha(placa, "INICIADO", "B")} << QList<int>{3};
-        QTest::newRow("FINALIZADO") << L{linha(placa, "FINALIZADO", "87")} << QList<int>{2};
-        QTest::newRow("MAIOR") << L{linha(peso, "MAIOR", "7000")} << QList<int>{1, 2};
-        QTest::newRow("MAIOR negativo") << L{linha(peso, "MAIOR", "-1")} << QList<int>{1, 2, 3, 5};
-        QTest::newRow("MAIOR IGUAL") << L{linha(peso, "MAIOR IGUAL", "7000")} << QList<int>{1, 2, 3};
-        QTest::newRow("MENOR") << L{linha(peso, "MENOR", "7000")} << QList<int>{5};
-        QTest::newRow("MENOR IGUAL") << L{linha(peso, "MENOR IGUAL", "7000")} << QList<int>{3, 5};
-        QTest::newRow("ENTRE números") << L{linha(peso, "ENTRE", "3", "15000")} << QList<int>{1, 3, 5};
-        QTest::newRow("ENTRE textos") << L{linha(placa, "ENTRE", "B", "R")} << QList<int>{3, 4};
-        QTest::newRow("NULO") << L{linha(peso, "NULO")} << QList<int>{4};
-        QTest::newRow("NULO ignora valor") << L{linha(motorista, "NULO", "qualquer")} << QList<int>{5};
-        QTest::newRow("DENTRO números") << L{linha("ID", "DENTRO", "1, 3,5")} << QList<int>{1, 3, 5};
-        QTest::newRow("DENTRO textos") << L{linha(placa, "DENTRO", "'ABC1234','XYZ9A87'")} << QList<int>{1, 2};
-        QTest::newRow("DENTRO aspa dobrada") << L{linha(motorista, "DENTRO", " 'MARIA O''BRIEN' ")} << QList<int>{2};
+        QTest::newRow("IGUAL texto") << L{linha(placa, QStringLiteral("IGUAL"), QStringLiteral("ABC1234"))} << QList<int>{1};
+        QTest::newRow("IGUAL texto com aspa") << L{linha(motorista, QStringLiteral("IGUAL"), QStringLiteral("MARIA O'BRIEN"))} << QList<int>{2};
+        QTest::newRow("IGUAL número decimal") << L{linha(peso, QStringLiteral("IGUAL"), QStringLiteral("42000.5"))} << QList<int>{2};
+        QTest::newRow("DIFERENTE número") << L{linha(peso, QStringLiteral("DIFERENTE"), QStringLiteral("7000"))} << QList<int>{1, 2, 5};
+        QTest::newRow("CONTENDO") << L{linha(motorista, QStringLiteral("CONTENDO"), QStringLiteral("SILVA"))} << QList<int>{1, 4};
+        QTest::newRow("INICIADO") << L{linha(placa, QStringLiteral("INICIADO"), QStringLiteral("B"))} << QList<int>{3};
+        QTest::newRow("FINALIZADO") << L{linha(placa, QStringLiteral("FINALIZADO"), QStringLiteral("87"))} << QList<int>{2};
+        QTest::newRow("MAIOR") << L{linha(peso, QStringLiteral("MAIOR"), QStringLiteral("7000"))} << QList<int>{1, 2};
+        QTest::newRow("MAIOR negativo") << L{linha(peso, QStringLiteral("MAIOR"), QStringLiteral("-1"))} << QList<int>{1, 2, 3, 5};
+        QTest::newRow("MAIOR IGUAL") << L{linha(peso, QStringLiteral("MAIOR IGUAL"), QStringLiteral("7000"))} << QList<int>{1, 2, 3};
+        QTest::newRow("MENOR") << L{linha(peso, QStringLiteral("MENOR"), QStringLiteral("7000"))} << QList<int>{5};
+        QTest::newRow("MENOR IGUAL") << L{linha(peso, QStringLiteral("MENOR IGUAL"), QStringLiteral("7000"))} << QList<int>{3, 5};
+        QTest::newRow("ENTRE números") << L{linha(peso, QStringLiteral("ENTRE"), QStringLiteral("3"), QStringLiteral("15000"))} << QList<int>{1, 3, 5};
+        QTest::newRow("ENTRE textos") << L{linha(placa, QStringLiteral("ENTRE"), QStringLiteral("B"), QStringLiteral("R"))} << QList<int>{3, 4};
+        QTest::newRow("NULO") << L{linha(peso, QStringLiteral("NULO"))} << QList<int>{4};
+        QTest::newRow("NULO ignora valor") << L{linha(motorista, QStringLiteral("NULO"), QStringLiteral("qualquer"))} << QList<int>{5};
+        QTest::newRow("DENTRO números") << L{linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1, 3,5"))} << QList<int>{1, 3, 5};
+        QTest::newRow("DENTRO textos") << L{linha(placa, QStringLiteral("DENTRO"), QStringLiteral("'ABC1234','XYZ9A87'"))} << QList<int>{1, 2};
+        QTest::newRow("DENTRO aspa dobrada") << L{linha(motorista, QStringLiteral("DENTRO"), QStringLiteral(" 'MARIA O''BRIEN' "))} << QList<int>{2};
         // A date is that day at 00:00: later times on the last day fall outside.
-        QTest::newRow("ENTRE datas") << L{linha(data, "ENTRE", "01/01/2024", "31/01/2024")} << QList<int>{1, 2, 3};
-        QTest::newRow("IGUAL data") << L{linha(data, "IGUAL", "31/01/2024")} << QList<int>{3};
-        QTest::newRow("MAIOR data") << L{linha(data, "MAIOR", "31/01/2024")} << QList<int>{4, 5};
-        QTest::newRow("data de um dígito") << L{linha(data, "MENOR", "1/1/2024 ")} << QList<int>{};
-        QTest::newRow("campo em outra caixa") << L{linha("placa", "IGUAL", "BRA2E19")} << QList<int>{3};
-        QTest::newRow("E") << L{linha(motorista, "CONTENDO", "SILVA"), linha(peso, "MAIOR", "10000")}
+        QTest::newRow("ENTRE datas") << L{linha(data, QStringLiteral("ENTRE"), QStringLiteral("01/01/2024"), QStringLiteral("31/01/2024"))} << QList<int>{1, 2, 3};
+        QTest::newRow("IGUAL data") << L{linha(data, QStringLiteral("IGUAL"), QStringLiteral("31/01/2024"))} << QList<int>{3};
+        QTest::newRow("MAIOR data") << L{linha(data, QStringLiteral("MAIOR"), QStringLiteral("31/01/2024"))} << QList<int>{4, 5};
+        QTest::newRow("data de um dígito") << L{linha(data, QStringLiteral("MENOR"), QStringLiteral("1/1/2024 "))} << QList<int>{};
+        QTest::newRow("campo em outra caixa") << L{linha(QStringLiteral("placa"), QStringLiteral("IGUAL"), QStringLiteral("BRA2E19"))} << QList<int>{3};
+        QTest::newRow("E") << L{linha(motorista, QStringLiteral("CONTENDO"), QStringLiteral("SILVA")), linha(peso, QStringLiteral("MAIOR"), QStringLiteral("10000"))}
                            << QList<int>{1};
-        QTest::newRow("OU") << L{linha(placa, "IGUAL", "ABC1234"), linha(placa, "IGUAL", "XYZ9A87", {}, "OU")}
+        QTest::newRow("OU") << L{linha(placa, QStringLiteral("IGUAL"), QStringLiteral("ABC1234")), linha(placa, QStringLiteral("IGUAL"), QStringLiteral("XYZ9A87"), {}, QStringLiteral("OU"))}
                             << QList<int>{1, 2};
         QTest::newRow("conector da primeira linha ignorado")
-            << L{linha(placa, "IGUAL", "ABC1234", {}, "OU"), linha("ATIVO", "IGUAL", "1")} << QList<int>{1};
+            << L{linha(placa, QStringLiteral("IGUAL"), QStringLiteral("ABC1234"), {}, QStringLiteral("OU")), linha(QStringLiteral("ATIVO"), QStringLiteral("IGUAL"), QStringLiteral("1"))} << QList<int>{1};
     }
 
     void operadores()
@@ -163,7 +163,7 @@ private slots:
 
         QVERIFY(lista->filtra());
         QVERIFY2(fx->messages.isEmpty(), qPrintable(fx->messages.value(0).text));
-        QVERIFY2(fx->errors.isEmpty(), qPrintable(fx->errors.join('\n')));
+        QVERIFY2(fx->errors.isEmpty(), qPrintable(fx->errors.join(u'\n')));
         QCOMPARE(ids(lista->MainTable), esperado);
         // The list remembers what was applied.
         QVERIFY(LeCriterios(lista->Q_Criterio_Filtro2) == criterios);
@@ -183,8 +183,8 @@ private slots:
     void linhasDoCriterio()
     {
         GravaCriterios(lista->Q_Criterio_Filtro2,
-                       {linha("Motorista", "CONTENDO", "O'B"), linha("Peso (Kg)", "ENTRE", "1", "2.5", "OU"),
-                        linha("Data Entrada", "IGUAL", "5/1/2024"), linha("ATIVO", "NULO")});
+                       {linha(QStringLiteral("Motorista"), QStringLiteral("CONTENDO"), QStringLiteral("O'B")), linha(QStringLiteral("Peso (Kg)"), QStringLiteral("ENTRE"), QStringLiteral("1"), QStringLiteral("2.5"), QStringLiteral("OU")),
+                        linha(QStringLiteral("Data Entrada"), QStringLiteral("IGUAL"), QStringLiteral("5/1/2024")), linha(QStringLiteral("ATIVO"), QStringLiteral("NULO"))});
         QVERIFY(lista->filtra());
         const QStringList sql = lista->MainTable.sql();
         QCOMPARE(sql.mid(8, 4), (QStringList{QStringLiteral("  \"Motorista\" LIKE '%O''B%'"),
@@ -195,12 +195,12 @@ private slots:
 
     void semCriteriosRemoveFiltroEMantemOrdem()
     {
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", "IGUAL", "ABC1234")});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("Placa"), QStringLiteral("IGUAL"), QStringLiteral("ABC1234"))});
         QVERIFY(lista->filtra());
         QCOMPARE(ids(lista->MainTable), QList<int>{1});
 
         // A second filter replaces the first: still one WHERE part.
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("ATIVO", "IGUAL", "0")});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("ATIVO"), QStringLiteral("IGUAL"), QStringLiteral("0"))});
         QVERIFY(lista->filtra());
         QCOMPARE(ids(lista->MainTable), (QList<int>{3, 5}));
         QCOMPARE(lista->MainTable.sql().count(clausula::marcadorWhere), 1);
@@ -221,7 +221,7 @@ private slots:
         lista->MainTable.setSql(QStringList{QStringLiteral("SELECT * FROM (SELECT id AS \"ID\", placa AS \"Placa\""),
                                             QStringLiteral("FROM veiculo_pesquisa) T")});
         lista->MainTable.open();
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", "INICIADO", "X")});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("Placa"), QStringLiteral("INICIADO"), QStringLiteral("X"))});
         QVERIFY(lista->filtra());
         QCOMPARE(ids(lista->MainTable), QList<int>{2});
         QCOMPARE(lista->MainTable.sql().mid(2), (QStringList{clausula::marcadorWhere, QStringLiteral("WHERE "),
@@ -233,32 +233,32 @@ private slots:
     {
         QTest::addColumn<LinhaCriterio>("recusada");
         const QString peso = QStringLiteral("Peso (Kg)");
-        QTest::newRow("texto em campo numérico") << linha(peso, "IGUAL", "abc");
-        QTest::newRow("comando em campo numérico") << linha(peso, "IGUAL", "1; DROP TABLE veiculo_pesquisa; --");
-        QTest::newRow("condição em campo numérico") << linha("ID", "MAIOR", "0 OR 1=1");
-        QTest::newRow("comentário em campo numérico") << linha("ID", "IGUAL", "1 --");
-        QTest::newRow("LIKE em campo numérico") << linha(peso, "CONTENDO", "5");
-        QTest::newRow("ENTRE com segundo valor inválido") << linha(peso, "ENTRE", "1", "2) OR (1=1");
-        QTest::newRow("DENTRO fechando parênteses") << linha("ID", "DENTRO", "1,2) OR (1=1");
-        QTest::newRow("DENTRO com expressão") << linha(peso, "DENTRO", "'a' || 'b'");
-        QTest::newRow("DENTRO com comando") << linha("ID", "DENTRO", "1); DROP TABLE veiculo_pesquisa; --");
-        QTest::newRow("DENTRO aspa aberta") << linha("Placa", "DENTRO", "'ABC1234");
-        QTest::newRow("DENTRO aspa solta") << linha("Placa", "DENTRO", "'ABC'1234'");
-        QTest::newRow("DENTRO vazio") << linha("ID", "DENTRO", "  ");
-        QTest::newRow("DENTRO vírgula sobrando") << linha("ID", "DENTRO", "1,,2");
-        QTest::newRow("campo inexistente") << linha("NAO_EXISTE", "IGUAL", "1");
-        QTest::newRow("campo com SQL") << linha("Placa\" = 'x' OR \"Placa", "IGUAL", "1");
-        QTest::newRow("operador vazio") << linha("Placa", "", "ABC1234");
-        QTest::newRow("operador desconhecido") << linha("Placa", "; DELETE", "ABC1234");
+        QTest::newRow("texto em campo numérico") << linha(peso, QStringLiteral("IGUAL"), QStringLiteral("abc"));
+        QTest::newRow("comando em campo numérico") << linha(peso, QStringLiteral("IGUAL"), QStringLiteral("1; DROP TABLE veiculo_pesquisa; --"));
+        QTest::newRow("condição em campo numérico") << linha(QStringLiteral("ID"), QStringLiteral("MAIOR"), QStringLiteral("0 OR 1=1"));
+        QTest::newRow("comentário em campo numérico") << linha(QStringLiteral("ID"), QStringLiteral("IGUAL"), QStringLiteral("1 --"));
+        QTest::newRow("LIKE em campo numérico") << linha(peso, QStringLiteral("CONTENDO"), QStringLiteral("5"));
+        QTest::newRow("ENTRE com segundo valor inválido") << linha(peso, QStringLiteral("ENTRE"), QStringLiteral("1"), QStringLiteral("2) OR (1=1"));
+        QTest::newRow("DENTRO fechando parênteses") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1,2) OR (1=1"));
+        QTest::newRow("DENTRO com expressão") << linha(peso, QStringLiteral("DENTRO"), QStringLiteral("'a' || 'b'"));
+        QTest::newRow("DENTRO com comando") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1); DROP TABLE veiculo_pesquisa; --"));
+        QTest::newRow("DENTRO aspa aberta") << linha(QStringLiteral("Placa"), QStringLiteral("DENTRO"), QStringLiteral("'ABC1234"));
+        QTest::newRow("DENTRO aspa solta") << linha(QStringLiteral("Placa"), QStringLiteral("DENTRO"), QStringLiteral("'ABC'1234'"));
+        QTest::newRow("DENTRO vazio") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("  "));
+        QTest::newRow("DENTRO vírgula sobrando") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1,,2"));
+        QTest::newRow("campo inexistente") << linha(QStringLiteral("NAO_EXISTE"), QStringLiteral("IGUAL"), QStringLiteral("1"));
+        QTest::newRow("campo com SQL") << linha(QStringLiteral("Placa\" = 'x' OR \"Placa"), QStringLiteral("IGUAL"), QStringLiteral("1"));
+        QTest::newRow("operador vazio") << linha(QStringLiteral("Placa"), QStringLiteral(""), QStringLiteral("ABC1234"));
+        QTest::newRow("operador desconhecido") << linha(QStringLiteral("Placa"), QStringLiteral("; DELETE"), QStringLiteral("ABC1234"));
         // Checked text the server still rejects: only the trial run finds out.
-        QTest::newRow("teste: texto em lista numérica") << linha(peso, "DENTRO", "'abc'");
-        QTest::newRow("teste: texto em lista de datas") << linha("Data Entrada", "DENTRO", "'amanhã'");
+        QTest::newRow("teste: texto em lista numérica") << linha(peso, QStringLiteral("DENTRO"), QStringLiteral("'abc'"));
+        QTest::newRow("teste: texto em lista de datas") << linha(QStringLiteral("Data Entrada"), QStringLiteral("DENTRO"), QStringLiteral("'amanhã'"));
     }
 
     void recusados()
     {
         QFETCH(LinhaCriterio, recusada);
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("ATIVO", "IGUAL", "1")});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("ATIVO"), QStringLiteral("IGUAL"), QStringLiteral("1"))});
         QVERIFY(lista->filtra());
         fx->clearLog();
         const Estado antes = estado();
@@ -266,7 +266,7 @@ private slots:
         // The operator edits the remembered criteria in the dialog and confirms.
         fx->onModal = [&](QDialog &d) {
             auto &f = static_cast<TF_FiltroGlobal2 &>(d);
-            GravaCriterios(f.Q_Criterio, {linha("Placa", "CONTENDO", "A"), recusada});
+            GravaCriterios(f.Q_Criterio, {linha(QStringLiteral("Placa"), QStringLiteral("CONTENDO"), QStringLiteral("A")), recusada});
             f.B_OK->click();
         };
         QVERIFY(!lista->filtra());
@@ -284,18 +284,18 @@ private slots:
     void recusadoNaTransacaoDoHost()
     {
         QSqlQuery host(fx->session);
-        QVERIFY(host.exec("CREATE TABLE registro_host (id int)"));
-        QVERIFY(host.exec("BEGIN"));
-        QVERIFY(host.exec("INSERT INTO registro_host VALUES (1)"));
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Peso (Kg)", "DENTRO", "'abc'")});
+        QVERIFY(host.exec(QStringLiteral("CREATE TABLE registro_host (id int)")));
+        QVERIFY(host.exec(QStringLiteral("BEGIN")));
+        QVERIFY(host.exec(QStringLiteral("INSERT INTO registro_host VALUES (1)")));
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("Peso (Kg)"), QStringLiteral("DENTRO"), QStringLiteral("'abc'"))});
         QVERIFY(!lista->filtra());
         QCOMPARE(fx->messages.size(), 1);
         QCOMPARE(fx->messages.at(0).text, QStringLiteral("Erro no Critério de Seleção!"));
-        QVERIFY2(host.exec("INSERT INTO registro_host VALUES (2)"), qPrintable(host.lastError().text()));
-        QVERIFY(host.exec("COMMIT"));
-        QCOMPARE(fx->tdb->scalar("SELECT string_agg(id::text, ',' ORDER BY id) FROM registro_host").toString(),
+        QVERIFY2(host.exec(QStringLiteral("INSERT INTO registro_host VALUES (2)")), qPrintable(host.lastError().text()));
+        QVERIFY(host.exec(QStringLiteral("COMMIT")));
+        QCOMPARE(fx->tdb->scalar(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM registro_host")).toString(),
                  QStringLiteral("1,2"));
-        QVERIFY(host.exec("DROP TABLE registro_host"));
+        QVERIFY(host.exec(QStringLiteral("DROP TABLE registro_host")));
     }
 
     // Texts made of SQL in text fields are only ever values: they find nothing.
@@ -316,7 +316,7 @@ private slots:
     {
         QFETCH(QString, operador);
         QFETCH(QString, texto);
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", operador, texto, texto)});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("Placa"), operador, texto, texto)});
         QVERIFY(lista->filtra());
         QVERIFY(fx->messages.isEmpty());
         QVERIFY(fx->errors.isEmpty());
@@ -341,7 +341,7 @@ private slots:
     {
         QFETCH(QString, operador);
         QFETCH(QString, texto);
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", operador, texto, texto)});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("Placa"), operador, texto, texto)});
         const Estado antes = estado();
         QSqlQuery(fx->session).exec(QStringLiteral("SET standard_conforming_strings = off"));
         const auto religa = qScopeGuard([this] { QSqlQuery(fx->session).exec(QStringLiteral("SET standard_conforming_strings = on")); });
@@ -376,7 +376,7 @@ private slots:
         QFETCH(QString, valor1);
         QFETCH(QString, valor2);
         const Estado antes = estado();
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Data Entrada", operador, valor1, valor2)});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("Data Entrada"), operador, valor1, valor2)});
         const Estado comCriterio = estado();
         QVERIFY(!lista->filtra());
         QCOMPARE(fx->messages.size(), 1);
@@ -389,7 +389,7 @@ private slots:
 
     void cancelarNaoMudaNada()
     {
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("ATIVO", "IGUAL", "1")});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("ATIVO"), QStringLiteral("IGUAL"), QStringLiteral("1"))});
         QVERIFY(lista->filtra());
         lista->MainTable.paramByName(QStringLiteral("MAXIMO")).setAsInteger(3);
         lista->MainTable.close();
@@ -402,7 +402,7 @@ private slots:
             auto &f = static_cast<TF_FiltroGlobal2 &>(d);
             f.nbInsert->click(); // a new criterion, then a changed one
             f.DBCtrlGrid1->valor1(0)->setText(QStringLiteral("ZZZ"));
-            GravaCriterios(f.Q_Criterio, {linha("Placa", "IGUAL", "ZZZ")});
+            GravaCriterios(f.Q_Criterio, {linha(QStringLiteral("Placa"), QStringLiteral("IGUAL"), QStringLiteral("ZZZ"))});
             f.B_Cancela->click();
         };
         QVERIFY(!lista->filtra());
@@ -414,7 +414,7 @@ private slots:
     {
         // The trial run checks the statement with an always-false condition: with the list's own
         // parameter still bound, it must not see an unbound ":MAXIMO".
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", "CONTENDO", "")});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("Placa"), QStringLiteral("CONTENDO"), QStringLiteral(""))});
         lista->MainTable.paramByName(QStringLiteral("MAXIMO")).setAsInteger(2);
         QVERIFY(lista->filtra());
         QCOMPARE(ids(lista->MainTable), (QList<int>{1, 2}));
@@ -433,7 +433,7 @@ private slots:
             // A new criterion: connector E, the first field, IGUAL.
             f.nbInsert->click();
             QCOMPARE(grade->rowCount(), 2);
-            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha("ID", "IGUAL"));
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha(QStringLiteral("ID"), QStringLiteral("IGUAL")));
             QCOMPARE(grade->campo(0)->currentText(), QStringLiteral("ID"));
             QCOMPARE(grade->operador(0)->currentText(), QStringLiteral("IGUAL"));
 
@@ -451,16 +451,16 @@ private slots:
             QTest::keyClicks(grade->valor1(0), QStringLiteral("10"));
             grade->valor2(0)->setFocus();
             QTest::keyClicks(grade->valor2(0), QStringLiteral("20000"));
-            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha("Peso (Kg)", "ENTRE", "10", "20000"));
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha(QStringLiteral("Peso (Kg)"), QStringLiteral("ENTRE"), QStringLiteral("10"), QStringLiteral("20000")));
 
             // Leaving ENTRE clears the second value; NULO clears both.
             escolhe(grade->operador(0), QStringLiteral("MAIOR"));
-            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha("Peso (Kg)", "MAIOR", "10", ""));
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha(QStringLiteral("Peso (Kg)"), QStringLiteral("MAIOR"), QStringLiteral("10"), QStringLiteral("")));
             QVERIFY(grade->valor2(0)->isReadOnly());
             QCOMPARE(grade->valor2(0)->cursor().shape(), Qt::ForbiddenCursor);
             QCOMPARE(grade->valor2(0)->text(), QString());
             escolhe(grade->operador(0), QStringLiteral("NULO"));
-            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha("Peso (Kg)", "NULO", "", ""));
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha(QStringLiteral("Peso (Kg)"), QStringLiteral("NULO"), QStringLiteral(""), QStringLiteral("")));
             QVERIFY(grade->valor1(0)->isReadOnly());
             escolhe(grade->operador(0), QStringLiteral("MENOR IGUAL"));
             QVERIFY(!grade->valor1(0)->isReadOnly());
@@ -469,7 +469,7 @@ private slots:
 
             // The remembered second row is joined with OU.
             escolhe(grade->conector(1), QStringLiteral("OU"));
-            QCOMPARE(LeCriterios(f.Q_Criterio).at(1), linha("Placa", "IGUAL", "ABC1234", "", "OU"));
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(1), linha(QStringLiteral("Placa"), QStringLiteral("IGUAL"), QStringLiteral("ABC1234"), QStringLiteral(""), QStringLiteral("OU")));
 
             // Delete removes the focused row, without asking; a new row and its removal.
             grade->valor1(1)->setFocus();
@@ -480,13 +480,13 @@ private slots:
             QCOMPARE(grade->rowCount(), 2);
             f.B_OK->click();
         };
-        GravaCriterios(lista->Q_Criterio_Filtro2, {linha("Placa", "IGUAL", "ABC1234")});
+        GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("Placa"), QStringLiteral("IGUAL"), QStringLiteral("ABC1234"))});
         QVERIFY(lista->filtra());
         QVERIFY(fx->messages.isEmpty());
         QCOMPARE(ids(lista->MainTable), (QList<int>{1, 3, 5}));
         QCOMPARE(LeCriterios(lista->Q_Criterio_Filtro2),
-                 (QList<LinhaCriterio>{linha("Peso (Kg)", "MENOR IGUAL", "7000", ""),
-                                       linha("Placa", "IGUAL", "ABC1234", "", "OU")}));
+                 (QList<LinhaCriterio>{linha(QStringLiteral("Peso (Kg)"), QStringLiteral("MENOR IGUAL"), QStringLiteral("7000"), QStringLiteral("")),
+                                       linha(QStringLiteral("Placa"), QStringLiteral("IGUAL"), QStringLiteral("ABC1234"), QStringLiteral(""), QStringLiteral("OU"))}));
     }
 
     void aparencia()
@@ -494,8 +494,8 @@ private slots:
         // Eight criteria show without scrolling; the captions stand over their boxes.
         QList<LinhaCriterio> oito;
         for (int i = 0; i < 8; ++i)
-            oito << linha(i % 2 ? "Placa" : "Peso (Kg)", i % 3 ? "IGUAL" : "ENTRE", QString::number(i),
-                             i % 3 ? QString() : QStringLiteral("99"), i % 2 ? "E" : "OU");
+            oito << linha(i % 2 ? QStringLiteral("Placa") : QStringLiteral("Peso (Kg)"), i % 3 ? QStringLiteral("IGUAL") : QStringLiteral("ENTRE"), QString::number(i),
+                             i % 3 ? QString() : QStringLiteral("99"), i % 2 ? QStringLiteral("E") : QStringLiteral("OU"));
         GravaCriterios(lista->Q_Criterio_Filtro2, oito);
         fx->onModal = [&](QDialog &d) {
             auto &f = static_cast<TF_FiltroGlobal2 &>(d);

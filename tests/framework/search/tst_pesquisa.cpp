@@ -99,7 +99,7 @@ private slots:
     void cleanup()
     {
         fx->onModal = {};
-        QVERIFY2(fx->errors.isEmpty(), qPrintable(fx->errors.join('\n')));
+        QVERIFY2(fx->errors.isEmpty(), qPrintable(fx->errors.join(u'\n')));
     }
 
     // --- TF_PesquisaGlobal5 ---------------------------------------------------------------
@@ -559,7 +559,7 @@ private slots:
         };
         const std::optional<QStringList> escolhidos = f.Open();
         QVERIFY(escolhidos);
-        QCOMPARE(*escolhidos, (QStringList{"1", "2", "4"}));
+        QCOMPARE(*escolhidos, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}));
         // Every use starts from the defaults.
         QVERIFY(f.parametrosPesquisa.Sql.isEmpty());
         QVERIFY(!f.parametrosPesquisa.utilizaMultiplasSelecao);
@@ -581,7 +581,7 @@ private slots:
         fx->onModal = [&](QDialog &) { QFAIL("the dialog should have closed by itself"); };
         const std::optional<QStringList> escolhidos = f.Open();
         QVERIFY(escolhidos);
-        QCOMPARE(*escolhidos, QStringList{"ABC1234"});
+        QCOMPARE(*escolhidos, QStringList{QStringLiteral("ABC1234")});
     }
 
     void report_semMultiplaSelecao()
@@ -614,7 +614,7 @@ private slots:
         };
         const std::optional<QStringList> escolhidos = f.Open();
         QVERIFY(escolhidos);
-        QCOMPARE(*escolhidos, QStringList{"BRA2E19"});
+        QCOMPARE(*escolhidos, QStringList{QStringLiteral("BRA2E19")});
         QVERIFY(fx->tabelaIntacta());
     }
 

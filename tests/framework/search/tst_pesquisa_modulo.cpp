@@ -25,9 +25,9 @@ private slots:
     void dialogosDoModulo()
     {
         testsupport::TestDatabase tdb;
-        tdb.exec("CREATE TABLE tervo.veiculo_modulo (id int PRIMARY KEY, placa varchar(8))");
-        tdb.exec("INSERT INTO tervo.veiculo_modulo VALUES (1, 'ABC1234'), (2, 'XYZ9A87'), (3, 'ABD0001')");
-        tdb.exec("GRANT SELECT ON tervo.veiculo_modulo TO tervo_user");
+        tdb.exec(QStringLiteral("CREATE TABLE tervo.veiculo_modulo (id int PRIMARY KEY, placa varchar(8))"));
+        tdb.exec(QStringLiteral("INSERT INTO tervo.veiculo_modulo VALUES (1, 'ABC1234'), (2, 'XYZ9A87'), (3, 'ABD0001')"));
+        tdb.exec(QStringLiteral("GRANT SELECT ON tervo.veiculo_modulo TO tervo_user"));
         QSqlDatabase host = tdb.connectOperator();
         QStringList mensagens;
         ui::setMessageHandler([&](const QString &text, ui::MessageType, ui::Buttons) {

@@ -45,19 +45,19 @@ private slots:
         Database d;
         d.adoptHandle(host);
         QVERIFY(d.adopted());
-        QCOMPARE(moduleScalar("SELECT pg_backend_pid()"), hostScalar(host, "SELECT pg_backend_pid()"));
+        QCOMPARE(moduleScalar(QStringLiteral("SELECT pg_backend_pid()")), hostScalar(host, QStringLiteral("SELECT pg_backend_pid()")));
         // a transaction the host began is the module's too
         QVERIFY(!d.inTransaction());
-        hostScalar(host, "BEGIN");
+        hostScalar(host, QStringLiteral("BEGIN"));
         QVERIFY(d.inTransaction());
-        moduleScalar("SELECT set_config('x.y', 'z', true)");
-        QCOMPARE(hostScalar(host, "SELECT current_setting('x.y')").toString(), QStringLiteral("z"));
+        moduleScalar(QStringLiteral("SELECT set_config('x.y', 'z', true)"));
+        QCOMPARE(hostScalar(host, QStringLiteral("SELECT current_setting('x.y')")).toString(), QStringLiteral("z"));
         d.rollback();
         QVERIFY(!d.inTransaction());
         // releasing leaves the host's connection open
         d.releaseHandle();
         QVERIFY(host.isOpen());
-        QCOMPARE(hostScalar(host, "SELECT 1").toInt(), 1);
+        QCOMPARE(hostScalar(host, QStringLiteral("SELECT 1")).toInt(), 1);
     }
 
     void releasingClosesTheDataSets()
@@ -67,7 +67,7 @@ private slots:
         Database d;
         d.adoptHandle(host);
         Query q;
-        q.setSql("SELECT 1 AS x");
+        q.setSql(QStringLiteral("SELECT 1 AS x"));
         q.open();
         d.releaseHandle();
         QVERIFY(!q.active());
@@ -91,30 +91,30 @@ private slots:
     {
         testsupport::TestDatabase tdb;
         QSqlDatabase host = tdb.connectAdmin();
-        hostScalar(host, "CREATE TABLE alvo (id int)");
-        hostScalar(host, "INSERT INTO alvo VALUES (1)");
-        hostScalar(host, "SET standard_conforming_strings = off");
+        hostScalar(host, QStringLiteral("CREATE TABLE alvo (id int)"));
+        hostScalar(host, QStringLiteral("INSERT INTO alvo VALUES (1)"));
+        hostScalar(host, QStringLiteral("SET standard_conforming_strings = off"));
         Database d;
         try {
             d.adoptHandle(host);
             QFAIL("adopted");
         } catch (const DbError &e) {
-            QVERIFY2(e.message().contains("standard_conforming_strings"), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("standard_conforming_strings")), qPrintable(e.message()));
         }
         QVERIFY(!d.adopted());
 
-        hostScalar(host, "SET standard_conforming_strings = on");
+        hostScalar(host, QStringLiteral("SET standard_conforming_strings = on"));
         d.adoptHandle(host);
         TempQuery q;
-        q->setSql("SELECT count(*) FROM alvo WHERE :texto IS NOT NULL");
-        q->paramByName("texto").setAsString("\\'; DELETE FROM alvo; --");
+        q->setSql(QStringLiteral("SELECT count(*) FROM alvo WHERE :texto IS NOT NULL"));
+        q->paramByName(QStringLiteral("texto")).setAsString(QStringLiteral("\\'; DELETE FROM alvo; --"));
         q->open();
         QCOMPARE(q->field(0).asInteger(), 1);
         q->close();
-        hostScalar(host, "SET standard_conforming_strings = off");
+        hostScalar(host, QStringLiteral("SET standard_conforming_strings = off"));
         QVERIFY_THROWS_EXCEPTION(DbError, q->open());
-        hostScalar(host, "SET standard_conforming_strings = on");
-        QCOMPARE(hostScalar(host, "SELECT count(*) FROM alvo").toInt(), 1);
+        hostScalar(host, QStringLiteral("SET standard_conforming_strings = on"));
+        QCOMPARE(hostScalar(host, QStringLiteral("SELECT count(*) FROM alvo")).toInt(), 1);
     }
 
     // A secret travels as a libpq parameter: the statement works, and its failure names no value.
@@ -122,10 +122,10 @@ private slots:
     {
         testsupport::TestDatabase tdb;
         QSqlDatabase host = tdb.connectAdmin();
-        execParams(host, "SELECT set_config('x.segredo', $1, false)", {QStringLiteral("a'b\\c")});
-        QCOMPARE(hostScalar(host, "SELECT current_setting('x.segredo')").toString(), QStringLiteral("a'b\\c"));
+        execParams(host, QStringLiteral("SELECT set_config('x.segredo', $1, false)"), {QStringLiteral("a'b\\c")});
+        QCOMPARE(hostScalar(host, QStringLiteral("SELECT current_setting('x.segredo')")).toString(), QStringLiteral("a'b\\c"));
         try {
-            execParams(host, "SELECT 1 / $1::int", {QStringLiteral("0")});
+            execParams(host, QStringLiteral("SELECT 1 / $1::int"), {QStringLiteral("0")});
             QFAIL("ran");
         } catch (const DbError &e) {
             QCOMPARE(e.sqlState(), QStringLiteral("22012"));
@@ -137,20 +137,20 @@ private slots:
         testsupport::TestDatabase tdb;
         const auto &c = testsupport::cluster();
         Database d;
-        d.setParams({"SERVER NAME=" + c.host + ":" + QString::number(c.port) + "/" + tdb.name(),
-                     "USER NAME=operador", "PASSWORD=" + c.demoPassword, "DEFAULT COMPANY=1"});
+        d.setParams({QStringLiteral("SERVER NAME=") + c.host + QStringLiteral(":") + QString::number(c.port) + QStringLiteral("/") + tdb.name(),
+                     QStringLiteral("USER NAME=operador"), QStringLiteral("PASSWORD=") + c.demoPassword, QStringLiteral("DEFAULT COMPANY=1")});
         int runs = 0;
         d.afterConnect = [&runs](Database &db) {
             ++runs;
             TempQuery q(db.databaseName());
-            q->setSql("SELECT set_config('balanca.empresa', :e, false)");
-            q->paramByName("e").setAsString(db.param("default company"));
+            q->setSql(QStringLiteral("SELECT set_config('balanca.empresa', :e, false)"));
+            q->paramByName(QStringLiteral("e")).setAsString(db.param(QStringLiteral("default company")));
             q->open();
         };
-        QCOMPARE(moduleScalar("SELECT current_setting('balanca.empresa')").toString(), QStringLiteral("1"));
+        QCOMPARE(moduleScalar(QStringLiteral("SELECT current_setting('balanca.empresa')")).toString(), QStringLiteral("1"));
         QCOMPARE(runs, 1);
         QVERIFY(d.connected() && !d.adopted());
-        QCOMPARE(moduleScalar("SELECT session_user::text").toString(), QStringLiteral("operador"));
+        QCOMPARE(moduleScalar(QStringLiteral("SELECT session_user::text")).toString(), QStringLiteral("operador"));
     }
 
     void wrongPasswordIsRefused()
@@ -158,8 +158,8 @@ private slots:
         testsupport::TestDatabase tdb;
         const auto &c = testsupport::cluster();
         Database d;
-        d.setParams({"HOST=" + c.host, "PORT=" + QString::number(c.port), "DATABASE NAME=" + tdb.name(),
-                     "USER NAME=operador", "PASSWORD=errada"});
+        d.setParams({QStringLiteral("HOST=") + c.host, QStringLiteral("PORT=") + QString::number(c.port), QStringLiteral("DATABASE NAME=") + tdb.name(),
+                     QStringLiteral("USER NAME=operador"), QStringLiteral("PASSWORD=errada")});
         QVERIFY_THROWS_EXCEPTION(DbError, d.open());
         QVERIFY(!d.connected());
     }
@@ -169,8 +169,8 @@ private slots:
         testsupport::TestDatabase tdb;
         const auto &c = testsupport::cluster();
         Database d;
-        d.setParams({"SERVER NAME=" + c.host + ":" + QString::number(c.port) + "/" + tdb.name(),
-                     "USER NAME=operador", "PASSWORD=" + c.demoPassword});
+        d.setParams({QStringLiteral("SERVER NAME=") + c.host + QStringLiteral(":") + QString::number(c.port) + QStringLiteral("/") + tdb.name(),
+                     QStringLiteral("USER NAME=operador"), QStringLiteral("PASSWORD=") + c.demoPassword});
         d.afterConnect = [](Database &) { throw DbError(QStringLiteral("falhou")); };
         QVERIFY_THROWS_EXCEPTION(DbError, d.open());
         QVERIFY(!d.connected());

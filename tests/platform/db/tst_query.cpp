@@ -22,13 +22,13 @@ class TestQuery : public QObject {
 
     int count(const QString &where = QStringLiteral("true"))
     {
-        return tdb->scalar("SELECT count(*) FROM peso WHERE " + where).toInt();
+        return tdb->scalar(QStringLiteral("SELECT count(*) FROM peso WHERE ") + where).toInt();
     }
 
     void openPesos(Query &q)
     {
-        q.setSql(QStringList{"SELECT id AS \"Número\", placa AS \"PLACA\", bruto AS \"Peso Bruto (Kg)\", data_bruto",
-                             "  FROM peso", " ORDER BY id"});
+        q.setSql(QStringList{QStringLiteral("SELECT id AS \"Número\", placa AS \"PLACA\", bruto AS \"Peso Bruto (Kg)\", data_bruto"),
+                             QStringLiteral("  FROM peso"), QStringLiteral(" ORDER BY id")});
         q.setCachedUpdates(true);
         q.setUpdateObject(&upd);
         q.open();
@@ -38,16 +38,16 @@ private slots:
     void init()
     {
         tdb = std::make_unique<testsupport::TestDatabase>();
-        tdb->exec("CREATE TABLE peso (id int PRIMARY KEY, placa varchar(8), bruto numeric(14,3), data_bruto timestamp(0))");
-        tdb->exec("INSERT INTO peso VALUES (1, 'ABC-1234', 15000, '2026-12-01 08:30'), (2, 'XYZ-9876', 0, NULL)");
+        tdb->exec(QStringLiteral("CREATE TABLE peso (id int PRIMARY KEY, placa varchar(8), bruto numeric(14,3), data_bruto timestamp(0))"));
+        tdb->exec(QStringLiteral("INSERT INTO peso VALUES (1, 'ABC-1234', 15000, '2026-12-01 08:30'), (2, 'XYZ-9876', 0, NULL)"));
         session = tdb->connectAdmin();
         database = std::make_unique<Database>(QStringLiteral("Data_Base"));
         database->adoptHandle(session);
-        upd.modifySql = QStringList{"UPDATE peso SET id = :\"Número\", placa = :PLACA, bruto = :\"Peso Bruto (Kg)\",",
-                                    "       data_bruto = :DATA_BRUTO", " WHERE id = :\"OLD_Número\""};
-        upd.insertSql = QStringList{"INSERT INTO peso (id, placa, bruto, data_bruto)",
-                                    "VALUES (:\"Número\", :PLACA, :\"Peso Bruto (Kg)\", :DATA_BRUTO)"};
-        upd.deleteSql = QStringList{"DELETE FROM peso WHERE id = :\"OLD_Número\""};
+        upd.modifySql = QStringList{QStringLiteral("UPDATE peso SET id = :\"Número\", placa = :PLACA, bruto = :\"Peso Bruto (Kg)\","),
+                                    QStringLiteral("       data_bruto = :DATA_BRUTO"), QStringLiteral(" WHERE id = :\"OLD_Número\"")};
+        upd.insertSql = QStringList{QStringLiteral("INSERT INTO peso (id, placa, bruto, data_bruto)"),
+                                    QStringLiteral("VALUES (:\"Número\", :PLACA, :\"Peso Bruto (Kg)\", :DATA_BRUTO)")};
+        upd.deleteSql = QStringList{QStringLiteral("DELETE FROM peso WHERE id = :\"OLD_Número\"")};
         fmt::FormatSettings::setCurrent(fmt::FormatSettings::brazilian());
     }
 
@@ -63,16 +63,16 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QVariantMap>("values");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("same name twice") << "SELECT :a::int + :a::int" << QVariantMap{{"A", 5}} << QVariant(10);
-        QTest::newRow("names ignore case") << "SELECT :Valor::int * :VALOR::int" << QVariantMap{{"valor", 3}} << QVariant(9);
-        QTest::newRow("negative after minus") << "SELECT 10-:n" << QVariantMap{{"n", -5}} << QVariant(15);
-        QTest::newRow("quoted name") << "SELECT :\"Número Pesagem\" + 1" << QVariantMap{{"Número Pesagem", 41.0}} << QVariant(42);
-        QTest::newRow("colon in literal and cast") << "SELECT ':x'::text || :y" << QVariantMap{{"y", "z"}} << QVariant(":xz");
-        QTest::newRow("colon in comment") << "SELECT /* :nada */ :y -- :outro\n" << QVariantMap{{"y", "ok"}} << QVariant("ok");
-        QTest::newRow("quote in value") << "SELECT :t" << QVariantMap{{"t", "O'Brien'; DROP TABLE peso; --"}}
-                                        << QVariant("O'Brien'; DROP TABLE peso; --");
-        QTest::newRow("date value") << "SELECT :d + 1" << QVariantMap{{"d", QDate(2026, 12, 31)}} << QVariant(QDate(2027, 1, 1));
-        QTest::newRow("null value") << "SELECT coalesce(:v::int, -1)" << QVariantMap{{"v", QVariant()}} << QVariant(-1);
+        QTest::newRow("same name twice") << QStringLiteral("SELECT :a::int + :a::int") << QVariantMap{{QStringLiteral("A"), 5}} << QVariant(10);
+        QTest::newRow("names ignore case") << QStringLiteral("SELECT :Valor::int * :VALOR::int") << QVariantMap{{QStringLiteral("valor"), 3}} << QVariant(9);
+        QTest::newRow("negative after minus") << QStringLiteral("SELECT 10-:n") << QVariantMap{{QStringLiteral("n"), -5}} << QVariant(15);
+        QTest::newRow("quoted name") << QStringLiteral("SELECT :\"Número Pesagem\" + 1") << QVariantMap{{QStringLiteral("Número Pesagem"), 41.0}} << QVariant(42);
+        QTest::newRow("colon in literal and cast") << QStringLiteral("SELECT ':x'::text || :y") << QVariantMap{{QStringLiteral("y"), QStringLiteral("z")}} << QVariant(QStringLiteral(":xz"));
+        QTest::newRow("colon in comment") << QStringLiteral("SELECT /* :nada */ :y -- :outro\n") << QVariantMap{{QStringLiteral("y"), QStringLiteral("ok")}} << QVariant(QStringLiteral("ok"));
+        QTest::newRow("quote in value") << QStringLiteral("SELECT :t") << QVariantMap{{QStringLiteral("t"), QStringLiteral("O'Brien'; DROP TABLE peso; --")}}
+                                        << QVariant(QStringLiteral("O'Brien'; DROP TABLE peso; --"));
+        QTest::newRow("date value") << QStringLiteral("SELECT :d + 1") << QVariantMap{{QStringLiteral("d"), QDate(2026, 12, 31)}} << QVariant(QDate(2027, 1, 1));
+        QTest::newRow("null value") << QStringLiteral("SELECT coalesce(:v::int, -1)") << QVariantMap{{QStringLiteral("v"), QVariant()}} << QVariant(-1);
     }
 
     void parameters()
@@ -96,8 +96,8 @@ private slots:
     void unknownParameterIsRefused()
     {
         TempQuery q;
-        q->setSql("SELECT 1 WHERE 1 = :a");
-        QVERIFY_THROWS_EXCEPTION(DbError, q->paramByName("b"));
+        q->setSql(QStringLiteral("SELECT 1 WHERE 1 = :a"));
+        QVERIFY_THROWS_EXCEPTION(DbError, q->paramByName(QStringLiteral("b")));
     }
 
     void cachedChangesWrittenByTheirStatements()
@@ -107,29 +107,29 @@ private slots:
         QCOMPARE(q.recordCount(), 2);
         // modify, changing the key too: the statement finds the row by its old key
         q.edit();
-        q.fieldByName("número").setValue(10);
-        q.fieldByName("Peso Bruto (Kg)").setAsString("16500,5");
+        q.fieldByName(QStringLiteral("número")).setValue(10);
+        q.fieldByName(QStringLiteral("Peso Bruto (Kg)")).setAsString(QStringLiteral("16500,5"));
         q.post();
         // delete the second
         q.next();
         q.deleteRecord();
         // insert a new one
         q.append();
-        q.fieldByName("Número").setValue(3);
-        q.fieldByName("PLACA").setValue("BRA2E19");
-        q.fieldByName("DATA_BRUTO").setValue(QDateTime(QDate(2026, 12, 15), QTime(9, 5)));
+        q.fieldByName(QStringLiteral("Número")).setValue(3);
+        q.fieldByName(QStringLiteral("PLACA")).setValue(QStringLiteral("BRA2E19"));
+        q.fieldByName(QStringLiteral("DATA_BRUTO")).setValue(QDateTime(QDate(2026, 12, 15), QTime(9, 5)));
         q.post();
         QVERIFY(q.updatesPending());
         QCOMPARE(count(), 2); // nothing written before apply
         q.applyUpdates();
         q.commitUpdates();
         QVERIFY(!q.updatesPending());
-        QCOMPARE(tdb->scalar("SELECT string_agg(id || ':' || placa || ':' || coalesce(bruto::text, '-'), ',' ORDER BY id) FROM peso").toString(),
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT string_agg(id || ':' || placa || ':' || coalesce(bruto::text, '-'), ',' ORDER BY id) FROM peso")).toString(),
                  QStringLiteral("3:BRA2E19:-,10:ABC-1234:16500.500"));
-        QCOMPARE(tdb->scalar("SELECT data_bruto FROM peso WHERE id = 3").toDateTime(), QDateTime(QDate(2026, 12, 15), QTime(9, 5)));
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT data_bruto FROM peso WHERE id = 3")).toDateTime(), QDateTime(QDate(2026, 12, 15), QTime(9, 5)));
         // after commit the values as read are the applied ones
-        QVERIFY(q.locate("Número", 10));
-        QCOMPARE(q.fieldByName("Peso Bruto (Kg)").oldValue().toDouble(), 16500.5);
+        QVERIFY(q.locate(QStringLiteral("Número"), 10));
+        QCOMPARE(q.fieldByName(QStringLiteral("Peso Bruto (Kg)")).oldValue().toDouble(), 16500.5);
     }
 
     void refusedPostKeepsTheEdit()
@@ -137,16 +137,16 @@ private slots:
         Query q;
         openPesos(q);
         q.beforePost = [](Query &ds) {
-            if (ds.fieldByName("Peso Bruto (Kg)").asFloat() > 50000)
+            if (ds.fieldByName(QStringLiteral("Peso Bruto (Kg)")).asFloat() > 50000)
                 throw Abort();
         };
         q.edit();
-        q.fieldByName("Peso Bruto (Kg)").setValue(60000.0);
+        q.fieldByName(QStringLiteral("Peso Bruto (Kg)")).setValue(60000.0);
         QVERIFY_THROWS_EXCEPTION(Abort, q.post());
         QCOMPARE(q.state(), DataSetState::Edit);
-        QCOMPARE(q.fieldByName("Peso Bruto (Kg)").asFloat(), 60000.0);
+        QCOMPARE(q.fieldByName(QStringLiteral("Peso Bruto (Kg)")).asFloat(), 60000.0);
         QVERIFY(!q.updatesPending());
-        q.fieldByName("Peso Bruto (Kg)").setValue(40000.0);
+        q.fieldByName(QStringLiteral("Peso Bruto (Kg)")).setValue(40000.0);
         q.post();
         QCOMPARE(q.state(), DataSetState::Browse);
         QVERIFY(q.updatesPending());
@@ -158,17 +158,17 @@ private slots:
         openPesos(q);
         double oldSeen = -1, newSeen = -1;
         q.afterPost = [&](Query &ds) {
-            oldSeen = ds.fieldByName("Peso Bruto (Kg)").oldValue().toDouble();
-            newSeen = ds.fieldByName("Peso Bruto (Kg)").newValue().toDouble();
+            oldSeen = ds.fieldByName(QStringLiteral("Peso Bruto (Kg)")).oldValue().toDouble();
+            newSeen = ds.fieldByName(QStringLiteral("Peso Bruto (Kg)")).newValue().toDouble();
         };
         q.edit();
-        q.fieldByName("Peso Bruto (Kg)").setValue(15500.0);
+        q.fieldByName(QStringLiteral("Peso Bruto (Kg)")).setValue(15500.0);
         q.post();
         QCOMPARE(oldSeen, 15000.0);
         QCOMPARE(newSeen, 15500.0);
         // a second post before applying still compares with the value as read
         q.edit();
-        q.fieldByName("Peso Bruto (Kg)").setValue(15600.0);
+        q.fieldByName(QStringLiteral("Peso Bruto (Kg)")).setValue(15600.0);
         q.post();
         QCOMPARE(oldSeen, 15000.0);
         QCOMPARE(newSeen, 15600.0);
@@ -179,25 +179,25 @@ private slots:
         Query q;
         openPesos(q);
         q.edit();
-        q.fieldByName("PLACA").setValue("NEW-0001");
+        q.fieldByName(QStringLiteral("PLACA")).setValue(QStringLiteral("NEW-0001"));
         q.post();
         q.append();
-        q.fieldByName("Número").setValue(7);
+        q.fieldByName(QStringLiteral("Número")).setValue(7);
         q.post();
         database->startTransaction();
         QVERIFY(database->inTransaction());
         q.applyUpdates();
-        QCOMPARE(tdb->scalar("SELECT count(*) FROM peso").toInt(), 2); // other sessions see nothing yet
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM peso")).toInt(), 2); // other sessions see nothing yet
         database->rollback();
         QVERIFY(!database->inTransaction());
-        QCOMPARE(count("id = 7 OR placa = 'NEW-0001'"), 0);
+        QCOMPARE(count(QStringLiteral("id = 7 OR placa = 'NEW-0001'")), 0);
         // the cache survived the rollback and can be applied again
         QVERIFY(q.updatesPending());
         database->startTransaction();
         q.applyUpdates();
         database->commit();
         q.commitUpdates();
-        QCOMPARE(count("id = 7 OR placa = 'NEW-0001'"), 2);
+        QCOMPARE(count(QStringLiteral("id = 7 OR placa = 'NEW-0001'")), 2);
     }
 
     void failingApplyRaisesAndKeepsCache()
@@ -205,7 +205,7 @@ private slots:
         Query q;
         openPesos(q);
         q.append();
-        q.fieldByName("Número").setValue(1); // duplicate key
+        q.fieldByName(QStringLiteral("Número")).setValue(1); // duplicate key
         q.post();
         QVERIFY_THROWS_EXCEPTION(DbError, q.applyUpdates());
         QVERIFY(q.updatesPending());
@@ -219,37 +219,37 @@ private slots:
         Query q;
         openPesos(q);
         q.edit();
-        q.fieldByName("PLACA").setValue("MUD-0000");
+        q.fieldByName(QStringLiteral("PLACA")).setValue(QStringLiteral("MUD-0000"));
         q.post();
         q.last();
         q.deleteRecord();
         q.append();
-        q.fieldByName("Número").setValue(9);
+        q.fieldByName(QStringLiteral("Número")).setValue(9);
         q.post();
         QCOMPARE(q.recordCount(), 2);
         q.cancelUpdates();
         QCOMPARE(q.recordCount(), 2);
         q.first();
-        QCOMPARE(q.fieldByName("PLACA").asString(), QStringLiteral("ABC-1234"));
+        QCOMPARE(q.fieldByName(QStringLiteral("PLACA")).asString(), QStringLiteral("ABC-1234"));
         q.next();
-        QCOMPARE(q.fieldByName("PLACA").asString(), QStringLiteral("XYZ-9876"));
+        QCOMPARE(q.fieldByName(QStringLiteral("PLACA")).asString(), QStringLiteral("XYZ-9876"));
         QVERIFY(!q.updatesPending());
     }
 
     void staleRowIsNotOverwritten()
     {
         // The update finds its row by the key and the weight as read: a row changed meanwhile is refused.
-        upd.modifySql = QStringList{"UPDATE peso SET bruto = :\"Peso Bruto (Kg)\"",
-                                    " WHERE id = :\"OLD_Número\" AND bruto IS NOT DISTINCT FROM :\"OLD_Peso Bruto (Kg)\""};
+        upd.modifySql = QStringList{QStringLiteral("UPDATE peso SET bruto = :\"Peso Bruto (Kg)\""),
+                                    QStringLiteral(" WHERE id = :\"OLD_Número\" AND bruto IS NOT DISTINCT FROM :\"OLD_Peso Bruto (Kg)\"")};
         Query q;
         openPesos(q);
-        tdb->exec("UPDATE peso SET bruto = 15100 WHERE id = 1");
+        tdb->exec(QStringLiteral("UPDATE peso SET bruto = 15100 WHERE id = 1"));
         q.edit();
-        q.fieldByName("Peso Bruto (Kg)").setValue(15200.0);
+        q.fieldByName(QStringLiteral("Peso Bruto (Kg)")).setValue(15200.0);
         q.post();
         QVERIFY_THROWS_EXCEPTION(UpdateConflict, q.applyUpdates());
-        QCOMPARE(tdb->scalar("SELECT bruto FROM peso WHERE id = 1").toDouble(), 15100.0);
-        QCOMPARE(q.fieldByName("Peso Bruto (Kg)").asFloat(), 15200.0); // the operator's value stays
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT bruto FROM peso WHERE id = 1")).toDouble(), 15100.0);
+        QCOMPARE(q.fieldByName(QStringLiteral("Peso Bruto (Kg)")).asFloat(), 15200.0); // the operator's value stays
     }
 
     // A row version read with the row guards the update and comes back through RETURNING: the
@@ -257,18 +257,18 @@ private slots:
     // retry passes too), and another session's write in between is refused.
     void returnedVersionRefreshesTheRowAfterCommit()
     {
-        upd.modifySql = QStringList{"UPDATE peso SET placa = :PLACA WHERE id = :\"OLD_Número\"",
-                                    "   AND xmin::text::bigint = CAST(:OLD_VERSAO AS bigint)",
-                                    "RETURNING xmin::text::bigint versao"};
+        upd.modifySql = QStringList{QStringLiteral("UPDATE peso SET placa = :PLACA WHERE id = :\"OLD_Número\""),
+                                    QStringLiteral("   AND xmin::text::bigint = CAST(:OLD_VERSAO AS bigint)"),
+                                    QStringLiteral("RETURNING xmin::text::bigint versao")};
         Query q;
-        q.setSql(QStringList{"SELECT id AS \"Número\", placa AS \"PLACA\", xmin::text::bigint AS VERSAO FROM peso ORDER BY id"});
+        q.setSql(QStringList{QStringLiteral("SELECT id AS \"Número\", placa AS \"PLACA\", xmin::text::bigint AS VERSAO FROM peso ORDER BY id")});
         q.setCachedUpdates(true);
         q.setUpdateObject(&upd);
         q.open();
-        const qint64 lida = q.fieldByName("VERSAO").asInteger();
+        const qint64 lida = q.fieldByName(QStringLiteral("VERSAO")).asInteger();
         auto salva = [&](const QString &placa, bool confirma) {
             q.edit();
-            q.fieldByName("PLACA").setValue(placa);
+            q.fieldByName(QStringLiteral("PLACA")).setValue(placa);
             q.post();
             database->startTransaction();
             try {
@@ -285,49 +285,49 @@ private slots:
             database->commit();
             q.commitUpdates();
         };
-        salva("RBK-0001", false);
-        QCOMPARE(q.fieldByName("VERSAO").asInteger(), lida);
-        QCOMPARE(q.fieldByName("PLACA").asString(), QStringLiteral("ABC-1234"));
-        salva("ONE-0001", true);
-        const qint64 nova = q.fieldByName("VERSAO").asInteger();
+        salva(QStringLiteral("RBK-0001"), false);
+        QCOMPARE(q.fieldByName(QStringLiteral("VERSAO")).asInteger(), lida);
+        QCOMPARE(q.fieldByName(QStringLiteral("PLACA")).asString(), QStringLiteral("ABC-1234"));
+        salva(QStringLiteral("ONE-0001"), true);
+        const qint64 nova = q.fieldByName(QStringLiteral("VERSAO")).asInteger();
         QVERIFY(nova != lida);
-        QCOMPARE(nova, tdb->scalar("SELECT xmin::text::bigint FROM peso WHERE id = 1").toLongLong());
-        salva("TWO-0002", true);
-        QCOMPARE(tdb->scalar("SELECT placa FROM peso WHERE id = 1").toString(), QStringLiteral("TWO-0002"));
-        tdb->exec("UPDATE peso SET bruto = 1 WHERE id = 1");
-        QVERIFY_THROWS_EXCEPTION(UpdateConflict, salva("LOST-003", true));
-        QCOMPARE(tdb->scalar("SELECT placa FROM peso WHERE id = 1").toString(), QStringLiteral("TWO-0002"));
+        QCOMPARE(nova, tdb->scalar(QStringLiteral("SELECT xmin::text::bigint FROM peso WHERE id = 1")).toLongLong());
+        salva(QStringLiteral("TWO-0002"), true);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT placa FROM peso WHERE id = 1")).toString(), QStringLiteral("TWO-0002"));
+        tdb->exec(QStringLiteral("UPDATE peso SET bruto = 1 WHERE id = 1"));
+        QVERIFY_THROWS_EXCEPTION(UpdateConflict, salva(QStringLiteral("LOST-003"), true));
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT placa FROM peso WHERE id = 1")).toString(), QStringLiteral("TWO-0002"));
     }
 
     void eventOrder()
     {
         Query q;
         QStringList log;
-        auto rec = [&log](const char *name) { return [&log, name](Query &) { log << name; }; };
-        q.beforeOpen = rec("beforeOpen"); q.afterOpen = rec("afterOpen");
-        q.beforeInsert = rec("beforeInsert"); q.onNewRecord = rec("onNewRecord"); q.afterInsert = rec("afterInsert");
-        q.beforeEdit = rec("beforeEdit"); q.afterEdit = rec("afterEdit");
-        q.beforePost = rec("beforePost"); q.afterPost = rec("afterPost");
-        q.beforeCancel = rec("beforeCancel"); q.afterCancel = rec("afterCancel");
-        q.beforeDelete = rec("beforeDelete"); q.afterDelete = rec("afterDelete");
-        q.beforeScroll = rec("beforeScroll"); q.afterScroll = rec("afterScroll");
-        q.beforeClose = rec("beforeClose"); q.afterClose = rec("afterClose");
-        connect(&q, &Query::updateRecordRequested, this, [&log] { log << "updateRecord"; });
+        auto rec = [&log](const QString &name) { return [&log, name](Query &) { log << name; }; };
+        q.beforeOpen = rec(QStringLiteral("beforeOpen")); q.afterOpen = rec(QStringLiteral("afterOpen"));
+        q.beforeInsert = rec(QStringLiteral("beforeInsert")); q.onNewRecord = rec(QStringLiteral("onNewRecord")); q.afterInsert = rec(QStringLiteral("afterInsert"));
+        q.beforeEdit = rec(QStringLiteral("beforeEdit")); q.afterEdit = rec(QStringLiteral("afterEdit"));
+        q.beforePost = rec(QStringLiteral("beforePost")); q.afterPost = rec(QStringLiteral("afterPost"));
+        q.beforeCancel = rec(QStringLiteral("beforeCancel")); q.afterCancel = rec(QStringLiteral("afterCancel"));
+        q.beforeDelete = rec(QStringLiteral("beforeDelete")); q.afterDelete = rec(QStringLiteral("afterDelete"));
+        q.beforeScroll = rec(QStringLiteral("beforeScroll")); q.afterScroll = rec(QStringLiteral("afterScroll"));
+        q.beforeClose = rec(QStringLiteral("beforeClose")); q.afterClose = rec(QStringLiteral("afterClose"));
+        connect(&q, &Query::updateRecordRequested, this, [&log] { log << QStringLiteral("updateRecord"); });
         openPesos(q);
         q.insert();
-        q.fieldByName("Número").setValue(5);
+        q.fieldByName(QStringLiteral("Número")).setValue(5);
         q.next(); // posts the insert first
         q.edit();
         q.cancel();
         q.deleteRecord();
         q.close();
         const QStringList expected{
-            "beforeOpen", "afterOpen", "afterScroll",
-            "beforeInsert", "beforeScroll", "onNewRecord", "afterInsert", "afterScroll",
-            "updateRecord", "updateRecord", "beforePost", "afterPost", "beforeScroll", "afterScroll",
-            "beforeEdit", "afterEdit", "beforeCancel", "afterCancel",
-            "beforeDelete", "beforeScroll", "afterDelete", "afterScroll",
-            "beforeClose", "afterClose"};
+            QStringLiteral("beforeOpen"), QStringLiteral("afterOpen"), QStringLiteral("afterScroll"),
+            QStringLiteral("beforeInsert"), QStringLiteral("beforeScroll"), QStringLiteral("onNewRecord"), QStringLiteral("afterInsert"), QStringLiteral("afterScroll"),
+            QStringLiteral("updateRecord"), QStringLiteral("updateRecord"), QStringLiteral("beforePost"), QStringLiteral("afterPost"), QStringLiteral("beforeScroll"), QStringLiteral("afterScroll"),
+            QStringLiteral("beforeEdit"), QStringLiteral("afterEdit"), QStringLiteral("beforeCancel"), QStringLiteral("afterCancel"),
+            QStringLiteral("beforeDelete"), QStringLiteral("beforeScroll"), QStringLiteral("afterDelete"), QStringLiteral("afterScroll"),
+            QStringLiteral("beforeClose"), QStringLiteral("afterClose")};
         QCOMPARE(log, expected);
     }
 
@@ -336,7 +336,7 @@ private slots:
         Query q;
         int scrolls = 0;
         q.afterScroll = [&](Query &) { ++scrolls; };
-        q.setSql("SELECT * FROM peso WHERE id < 0");
+        q.setSql(QStringLiteral("SELECT * FROM peso WHERE id < 0"));
         q.open();
         QVERIFY(q.isEmpty());
         QVERIFY(q.eof() && q.bof());
@@ -349,13 +349,13 @@ private slots:
         openPesos(q);
         QStringList seen;
         for (q.first(); !q.eof(); q.next())
-            seen << q.fieldByName("PLACA").asString();
-        QCOMPARE(seen, (QStringList{"ABC-1234", "XYZ-9876"}));
+            seen << q.fieldByName(QStringLiteral("PLACA")).asString();
+        QCOMPARE(seen, (QStringList{QStringLiteral("ABC-1234"), QStringLiteral("XYZ-9876")}));
         QCOMPARE(q.recNo(), 2);
-        QVERIFY(q.locate("placa", "xyz", LocateOptions{true, true}));
+        QVERIFY(q.locate(QStringLiteral("placa"), QStringLiteral("xyz"), LocateOptions{true, true}));
         QCOMPARE(q.recNo(), 2);
-        QVERIFY(!q.locate("PLACA", "xyz"));
-        QVERIFY(q.locate("Número;PLACA", QVariantList{1, "ABC-1234"}));
+        QVERIFY(!q.locate(QStringLiteral("PLACA"), QStringLiteral("xyz")));
+        QVERIFY(q.locate(QStringLiteral("Número;PLACA"), QVariantList{1, QStringLiteral("ABC-1234")}));
         QCOMPARE(q.recNo(), 1);
     }
 
@@ -363,8 +363,8 @@ private slots:
     {
         Query q;
         openPesos(q);
-        QVERIFY_THROWS_EXCEPTION(DbError, q.fieldByName("PLACA").setValue("X"));
-        QVERIFY_THROWS_EXCEPTION(DbError, q.fieldByName("nao_existe"));
+        QVERIFY_THROWS_EXCEPTION(DbError, q.fieldByName(QStringLiteral("PLACA")).setValue(QStringLiteral("X")));
+        QVERIFY_THROWS_EXCEPTION(DbError, q.fieldByName(QStringLiteral("nao_existe")));
     }
 
     void displayFormats_data()
@@ -384,23 +384,23 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         Query q;
-        q.setSql("SELECT :v::numeric AS peso, DATE '2026-12-15' AS dia, TIMESTAMP '2026-12-15 08:05:09' AS momento");
-        q.paramByName("v").setAsFloat(value);
+        q.setSql(QStringLiteral("SELECT :v::numeric AS peso, DATE '2026-12-15' AS dia, TIMESTAMP '2026-12-15 08:05:09' AS momento"));
+        q.paramByName(QStringLiteral("v")).setAsFloat(value);
         q.open();
-        q.fieldByName("peso").setDisplayFormat(format);
-        QCOMPARE(q.fieldByName("peso").displayText(), text);
-        QCOMPARE(q.fieldByName("dia").displayText(), QStringLiteral("15/12/2026"));
-        QCOMPARE(q.fieldByName("momento").displayText(), QStringLiteral("15/12/2026 08:05:09"));
-        q.fieldByName("momento").setDisplayFormat("hh:nn");
-        QCOMPARE(q.fieldByName("momento").displayText(), QStringLiteral("08:05"));
+        q.fieldByName(QStringLiteral("peso")).setDisplayFormat(format);
+        QCOMPARE(q.fieldByName(QStringLiteral("peso")).displayText(), text);
+        QCOMPARE(q.fieldByName(QStringLiteral("dia")).displayText(), QStringLiteral("15/12/2026"));
+        QCOMPARE(q.fieldByName(QStringLiteral("momento")).displayText(), QStringLiteral("15/12/2026 08:05:09"));
+        q.fieldByName(QStringLiteral("momento")).setDisplayFormat(QStringLiteral("hh:nn"));
+        QCOMPARE(q.fieldByName(QStringLiteral("momento")).displayText(), QStringLiteral("08:05"));
     }
 
     void freshDatabasePerTest()
     {
         // init() created exactly the two fixture rows; a row added here must not leak into another copy
-        tdb->exec("INSERT INTO peso VALUES (99, 'TMP', 1, NULL)");
+        tdb->exec(QStringLiteral("INSERT INTO peso VALUES (99, 'TMP', 1, NULL)"));
         testsupport::TestDatabase other;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, other.scalar("SELECT count(*) FROM peso"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, other.scalar(QStringLiteral("SELECT count(*) FROM peso")));
     }
 };
 

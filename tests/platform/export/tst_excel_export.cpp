@@ -42,20 +42,20 @@ class TestExcelExport : public QObject {
     {
         q = std::make_unique<db::Query>();
         q->setSql(QStringList{
-            "SELECT id AS \"Número Pesagem\", placa AS \"Placa\", bruto AS \"Peso Bruto (Kg)\",",
-            "       data_bruto AS \"Data Peso Bruto\", dia AS \"Dia\", obs AS \"OBSERVACAO\", interno AS \"INTERNO\"",
+            QStringLiteral("SELECT id AS \"Número Pesagem\", placa AS \"Placa\", bruto AS \"Peso Bruto (Kg)\","),
+            QStringLiteral("       data_bruto AS \"Data Peso Bruto\", dia AS \"Dia\", obs AS \"OBSERVACAO\", interno AS \"INTERNO\""),
             from});
         q->open();
-        q->fieldByName("Peso Bruto (Kg)").setDisplayFormat(",0.00");
+        q->fieldByName(QStringLiteral("Peso Bruto (Kg)")).setDisplayFormat(QStringLiteral(",0.00"));
         model = std::make_unique<widgets::DataSetModel>();
         model->setDataSet(q.get());
-        model->addColumn("Número Pesagem");
-        model->addColumn("Placa");
-        const int interno = model->addColumn("INTERNO", "Interno");
-        model->addColumn("Peso Bruto (Kg)", "Bruto");
-        model->addColumn("Data Peso Bruto");
-        model->addColumn("Dia");
-        model->addColumn("OBSERVACAO", "Observação");
+        model->addColumn(QStringLiteral("Número Pesagem"));
+        model->addColumn(QStringLiteral("Placa"));
+        const int interno = model->addColumn(QStringLiteral("INTERNO"), QStringLiteral("Interno"));
+        model->addColumn(QStringLiteral("Peso Bruto (Kg)"), QStringLiteral("Bruto"));
+        model->addColumn(QStringLiteral("Data Peso Bruto"));
+        model->addColumn(QStringLiteral("Dia"));
+        model->addColumn(QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"));
         model->setColumnVisible(interno, false);
         grid = std::make_unique<widgets::BandedTableView>();
         grid->setModel(model.get());
@@ -67,16 +67,16 @@ private slots:
     void initTestCase()
     {
         tdb = std::make_unique<testsupport::TestDatabase>();
-        tdb->exec("CREATE TABLE exp_t (id int PRIMARY KEY, placa varchar(8), bruto numeric(14,3), data_bruto timestamp(0),"
-                  " dia date, obs text, interno int)");
-        tdb->exec("INSERT INTO exp_t VALUES"
+        tdb->exec(QStringLiteral("CREATE TABLE exp_t (id int PRIMARY KEY, placa varchar(8), bruto numeric(14,3), data_bruto timestamp(0),"
+                  " dia date, obs text, interno int)"));
+        tdb->exec(QStringLiteral("INSERT INTO exp_t VALUES"
                   " (1, 'ABC 1234', 15000.5, '2026-12-01 08:30:15', '2026-11-30', 'Grãos à granel', 7),"
                   " (2, 'XYZ9A87', NULL, NULL, NULL, NULL, 8),"
-                  " (3, 'BRA2E19', -42.25, '1999-01-01 00:00', '2000-02-29', repeat('ção', 4000), 9)");
-        tdb->exec("CREATE TABLE exp_big AS SELECT g AS id, 'P' || lpad(g::text, 6, '0') AS placa,"
+                  " (3, 'BRA2E19', -42.25, '1999-01-01 00:00', '2000-02-29', repeat('ção', 4000), 9)"));
+        tdb->exec(QStringLiteral("CREATE TABLE exp_big AS SELECT g AS id, 'P' || lpad(g::text, 6, '0') AS placa,"
                   " (g * 10.5)::numeric(14,3) AS bruto, timestamp '2026-01-01' + g * interval '1 minute' AS data_bruto,"
                   " date '2026-01-01' + (g % 300) AS dia, 'observação ' || g AS obs, g AS interno"
-                  " FROM generate_series(1, 70000) g");
+                  " FROM generate_series(1, 70000) g"));
         session = tdb->connectAdmin();
         database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
         database->adoptHandle(session);
@@ -124,17 +124,17 @@ private slots:
     void shownColumnsCaptionsAndTypes()
     {
         QFETCH(QString, name);
-        openGrid("  FROM exp_t ORDER BY id");
+        openGrid(QStringLiteral("  FROM exp_t ORDER BY id"));
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        excel::writeFile(path, excel::tableOf(*grid), name.endsWith(".xls") ? excel::Format::Xls : excel::Format::Xlsx);
+        excel::writeFile(path, excel::tableOf(*grid), name.endsWith(QStringLiteral(".xls")) ? excel::Format::Xls : excel::Format::Xlsx);
 
         const auto s = readSheet(path);
         QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
         QCOMPARE(s.rows, 4);
         QCOMPARE(s.cols, 6); // the hidden column is left out
         QVERIFY(s.boldHeader);
-        const QStringList captions{"Número Pesagem", "Placa", "Bruto", "Data Peso Bruto", "Dia", "Observação"};
+        const QStringList captions{QStringLiteral("Número Pesagem"), QStringLiteral("Placa"), QStringLiteral("Bruto"), QStringLiteral("Data Peso Bruto"), QStringLiteral("Dia"), QStringLiteral("Observação")};
         for (int c = 0; c < captions.size(); ++c) {
             QCOMPARE(s.kind(0, c), QStringLiteral("s"));
             QCOMPARE(s.value(0, c).toString(), captions.at(c));
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(s.value(3, 2).toDouble(), -42.25);
         QCOMPARE(s.value(3, 4).toString(), QStringLiteral("2000-02-29T00:00:00"));
         // 12 000 characters: longer than one record of the legacy format.
-        QCOMPARE(s.value(3, 5).toString(), QString("ção").repeated(4000));
+        QCOMPARE(s.value(3, 5).toString(), QString(QStringLiteral("ção")).repeated(4000));
     }
 
     void tenThousandRows_data()
@@ -168,10 +168,10 @@ private slots:
     void tenThousandRows()
     {
         QFETCH(QString, name);
-        openGrid("  FROM exp_big WHERE id <= 10000 ORDER BY id");
+        openGrid(QStringLiteral("  FROM exp_big WHERE id <= 10000 ORDER BY id"));
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        excel::writeFile(path, excel::tableOf(*grid), name.endsWith(".xls") ? excel::Format::Xls : excel::Format::Xlsx);
+        excel::writeFile(path, excel::tableOf(*grid), name.endsWith(QStringLiteral(".xls")) ? excel::Format::Xls : excel::Format::Xlsx);
         const auto s = readSheet(path, {0, 1, 5000, -1});
         QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
         QCOMPARE(s.rows, 10001);
@@ -188,9 +188,9 @@ private slots:
     void failedWriteKeepsTheExistingFile()
     {
         // More rows than the legacy format holds: refused, and the old file is untouched.
-        openGrid("  FROM exp_big ORDER BY id");
+        openGrid(QStringLiteral("  FROM exp_big ORDER BY id"));
         QTemporaryDir dir;
-        const QString path = dir.filePath("lista.xls");
+        const QString path = dir.filePath(QStringLiteral("lista.xls"));
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -201,11 +201,11 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("conteúdo anterior"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lista.xls"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lista.xls")});
 
         // A folder that does not exist.
         QVERIFY_THROWS_EXCEPTION(excel::ExportError,
-                                 excel::writeFile(dir.filePath("nada/lista.xlsx"), excel::tableOf(*grid), excel::Format::Xlsx));
+                                 excel::writeFile(dir.filePath(QStringLiteral("nada/lista.xlsx")), excel::tableOf(*grid), excel::Format::Xlsx));
     }
 
     void exportThroughTheDialog_data()
@@ -215,8 +215,8 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("magic"); // start of the file afterwards; empty = no file
         QTest::addColumn<QStringList>("expectedMessages");
-        const QString done = "Exportação do grid concluída.";
-        const QString replace = "Arquivo já existe. Deseja substituí-lo?";
+        const QString done = QStringLiteral("Exportação do grid concluída.");
+        const QString replace = QStringLiteral("Arquivo já existe. Deseja substituí-lo?");
         const QByteArray zip("PK\x03\x04"), cfb("\xD0\xCF\x11\xE0");
         QTest::newRow("cancelled") << QString() << false << int(ui::Answer::Yes) << QByteArray() << QStringList{};
         QTest::newRow("new xlsx") << "a.xlsx" << false << int(ui::Answer::Yes) << zip << QStringList{done};
@@ -231,7 +231,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QByteArray, magic);
         QFETCH(QStringList, expectedMessages);
-        openGrid("  FROM exp_t ORDER BY id");
+        openGrid(QStringLiteral("  FROM exp_t ORDER BY id"));
         QTemporaryDir dir;
         if (!name.isEmpty())
             chosenFile = dir.filePath(name);
@@ -264,7 +264,7 @@ private slots:
     void unsupportedExtensionIsRefused()
     {
         QFETCH(QString, name);
-        openGrid("  FROM exp_t ORDER BY id");
+        openGrid(QStringLiteral("  FROM exp_t ORDER BY id"));
         QTemporaryDir dir;
         chosenFile = dir.filePath(name);
         try {
@@ -278,12 +278,12 @@ private slots:
 
     void failedExportShowsWhyAndAborts()
     {
-        openGrid("  FROM exp_big ORDER BY id");
+        openGrid(QStringLiteral("  FROM exp_big ORDER BY id"));
         QTemporaryDir dir;
-        chosenFile = dir.filePath("grande.xls");
+        chosenFile = dir.filePath(QStringLiteral("grande.xls"));
         QVERIFY_THROWS_EXCEPTION(db::Abort, ExportarGridExcel(*grid));
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains("XLSX"), qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(QStringLiteral("XLSX")), qPrintable(messages.first()));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 };

@@ -94,10 +94,10 @@ void TestFormat::settingsFromLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QChar>("decimal");
     QTest::addColumn<QChar>("thousands");
-    QTest::newRow("pt_BR") << "pt_BR" << QChar(',') << QChar('.');
-    QTest::newRow("en_US") << "en_US" << QChar('.') << QChar(',');
-    QTest::newRow("de_DE") << "de_DE" << QChar(',') << QChar('.');
-    QTest::newRow("C") << "C" << QChar('.') << QChar(',');
+    QTest::newRow("pt_BR") << "pt_BR" << QChar(u',') << QChar(u'.');
+    QTest::newRow("en_US") << "en_US" << QChar(u'.') << QChar(u',');
+    QTest::newRow("de_DE") << "de_DE" << QChar(u',') << QChar(u'.');
+    QTest::newRow("C") << "C" << QChar(u'.') << QChar(u',');
 }
 
 void TestFormat::settingsFromLocale()
@@ -110,8 +110,8 @@ void TestFormat::settingsFromLocale()
     QCOMPARE(s.thousandSeparator, thousands);
     // The module fixes its date texts whatever the locale.
     QCOMPARE(s.shortDateFormat, QStringLiteral("dd/mm/yyyy"));
-    QCOMPARE(s.dateSeparator, QChar('/'));
-    QCOMPARE(s.timeSeparator, QChar(':'));
+    QCOMPARE(s.dateSeparator, QChar(u'/'));
+    QCOMPARE(s.timeSeparator, QChar(u':'));
 }
 
 void TestFormat::settingsFromEnvironment()
@@ -119,17 +119,17 @@ void TestFormat::settingsFromEnvironment()
     EnvGuard guard("BALANCA_LOCALE");
 
     qputenv("BALANCA_LOCALE", "en_US");
-    QCOMPARE(FormatSettings::fromEnvironment().decimalSeparator, QChar('.'));
+    QCOMPARE(FormatSettings::fromEnvironment().decimalSeparator, QChar(u'.'));
     qputenv("BALANCA_LOCALE", "pt_BR");
-    QCOMPARE(FormatSettings::fromEnvironment().decimalSeparator, QChar(','));
+    QCOMPARE(FormatSettings::fromEnvironment().decimalSeparator, QChar(u','));
     qputenv("BALANCA_LOCALE", "C");
-    QCOMPARE(FormatSettings::fromEnvironment().decimalSeparator, QChar('.'));
+    QCOMPARE(FormatSettings::fromEnvironment().decimalSeparator, QChar(u'.'));
 
     // Without a usable override the system locale decides, and a bare C system is Brazilian.
     const QLocale system = QLocale::system();
     const bool bare = system.language() == QLocale::C;
-    const QChar expected = bare ? QChar(',') : system.decimalPoint().at(0);
-    const QChar expectedGroup = bare ? QChar('.') : system.groupSeparator().at(0);
+    const QChar expected = bare ? QChar(u',') : system.decimalPoint().at(0);
+    const QChar expectedGroup = bare ? QChar(u'.') : system.groupSeparator().at(0);
     for (const char *value : {"", "xx_YY"}) {
         if (*value)
             qputenv("BALANCA_LOCALE", value);

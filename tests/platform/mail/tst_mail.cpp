@@ -34,7 +34,7 @@ private slots:
     void destinatariosSeparadosPorPontoEVirgula()
     {
         QCOMPARE(mail::splitRecipients(QStringLiteral(" a@x.example; b@y.example;;c@z.example;")),
-                 (QStringList{"a@x.example", "b@y.example", "c@z.example"}));
+                 (QStringList{QStringLiteral("a@x.example"), QStringLiteral("b@y.example"), QStringLiteral("c@z.example")}));
         QVERIFY(mail::splitRecipients(QString()).isEmpty());
     }
 

@@ -52,9 +52,9 @@ private slots:
     {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QStringList>("botoes");
-        QTest::newRow("português") << 1 << QStringList{"&Não", "&Sim", "Cancelar"};
-        QTest::newRow("espanhol") << 2 << QStringList{"&No", "&Sí", "Cancelar"};
-        QTest::newRow("inglês") << 3 << QStringList{"&No", "&Yes", "Cancel"};
+        QTest::newRow("português") << 1 << QStringList{QStringLiteral("&Não"), QStringLiteral("&Sim"), QStringLiteral("Cancelar")};
+        QTest::newRow("espanhol") << 2 << QStringList{QStringLiteral("&No"), QStringLiteral("&Sí"), QStringLiteral("Cancelar")};
+        QTest::newRow("inglês") << 3 << QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"), QStringLiteral("Cancel")};
     }
     void botoesNoIdiomaDoModulo()
     {
@@ -77,7 +77,7 @@ private slots:
         idiomas.setActiveLanguage(3);
         idiomas.setActiveLanguage(1);
         const Caixa c = mostra([] { return ui::showMessage(QStringLiteral("?"), ui::MessageType::Confirmation, ui::Buttons::YesNo); });
-        QCOMPARE(c.botoes, (QStringList{"&Não", "&Sim"}));
+        QCOMPARE(c.botoes, (QStringList{QStringLiteral("&Não"), QStringLiteral("&Sim")}));
     }
 
     void tituloPorTipo_data()

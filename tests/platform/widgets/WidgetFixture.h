@@ -20,15 +20,15 @@ public:
     Fixture()
     {
         tdb = std::make_unique<testsupport::TestDatabase>();
-        tdb->exec("CREATE TABLE categoria_t (id int PRIMARY KEY, descricao varchar(40))");
-        tdb->exec("INSERT INTO categoria_t VALUES (1, 'Portaria'), (2, 'Local de Embarque'), (3, 'Grãos')");
-        tdb->exec("CREATE TABLE pesagem_t (id int PRIMARY KEY, placa varchar(8), uf varchar(2), bruto numeric(14,3),"
+        tdb->exec(QStringLiteral("CREATE TABLE categoria_t (id int PRIMARY KEY, descricao varchar(40))"));
+        tdb->exec(QStringLiteral("INSERT INTO categoria_t VALUES (1, 'Portaria'), (2, 'Local de Embarque'), (3, 'Grãos')"));
+        tdb->exec(QStringLiteral("CREATE TABLE pesagem_t (id int PRIMARY KEY, placa varchar(8), uf varchar(2), bruto numeric(14,3),"
                   " tara numeric(14,3), data_bruto timestamp(0), obs text, categoria int, confere int,"
-                  " divergencia int, saida varchar(3), usuario varchar(30))");
-        tdb->exec("INSERT INTO pesagem_t VALUES"
+                  " divergencia int, saida varchar(3), usuario varchar(30))"));
+        tdb->exec(QStringLiteral("INSERT INTO pesagem_t VALUES"
                   " (1, 'ABC 1234', 'SP', 15000, 5000, '2026-12-01 08:30', 'primeira', 1, 1, 1, 'Não', 'OPERADOR'),"
                   " (2, 'XYZ9A87', '', 42000.5, 14000, NULL, NULL, 2, 1, 0, 'Sim', 'SUPERVISOR'),"
-                  " (3, 'BRA2E19', 'PR', 0, 7000, NULL, 'terceira', 3, 0, 0, 'Não', 'OPERADOR')");
+                  " (3, 'BRA2E19', 'PR', 0, 7000, NULL, 'terceira', 3, 0, 0, 'Não', 'OPERADOR')"));
         session = tdb->connectAdmin();
         database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
         database->adoptHandle(session);
@@ -45,20 +45,20 @@ public:
     static void openWeighings(db::Query &q)
     {
         q.setSql(QStringList{
-            "SELECT id AS \"Número Pesagem\", placa AS \"Placa\", uf AS \"UF Placa\", bruto AS \"Peso Bruto (Kg)\",",
-            "       tara AS \"Tara (Kg)\", bruto - tara AS \"Líquido (Kg)\", data_bruto AS \"Data Peso Bruto\", obs AS \"OBSERVACAO\",",
-            "       categoria AS \"ID_CATEGORIA_PESAGEM\", confere AS \"CONFERE_FATURAMENTO\",",
-            "       divergencia AS \"EXISTE_DIVERGENCIA\", saida AS \"PENDENTE_SAIDA\", usuario AS \"Usuário\"",
-            "  FROM pesagem_t",
-            " ORDER BY id"});
+            QStringLiteral("SELECT id AS \"Número Pesagem\", placa AS \"Placa\", uf AS \"UF Placa\", bruto AS \"Peso Bruto (Kg)\","),
+            QStringLiteral("       tara AS \"Tara (Kg)\", bruto - tara AS \"Líquido (Kg)\", data_bruto AS \"Data Peso Bruto\", obs AS \"OBSERVACAO\","),
+            QStringLiteral("       categoria AS \"ID_CATEGORIA_PESAGEM\", confere AS \"CONFERE_FATURAMENTO\","),
+            QStringLiteral("       divergencia AS \"EXISTE_DIVERGENCIA\", saida AS \"PENDENTE_SAIDA\", usuario AS \"Usuário\""),
+            QStringLiteral("  FROM pesagem_t"),
+            QStringLiteral(" ORDER BY id")});
         q.setCachedUpdates(true);
         q.open();
     }
 
     static void openCategories(db::Query &q)
     {
-        q.setSql(QStringList{"SELECT id AS \"ID_CATEGORIA_PESAGEM\", descricao AS \"DESCRICAO\"",
-                             "  FROM categoria_t ORDER BY id"});
+        q.setSql(QStringList{QStringLiteral("SELECT id AS \"ID_CATEGORIA_PESAGEM\", descricao AS \"DESCRICAO\""),
+                             QStringLiteral("  FROM categoria_t ORDER BY id")});
         q.open();
     }
 

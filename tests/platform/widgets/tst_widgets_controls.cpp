@@ -102,67 +102,67 @@ private slots:
     {
         QFETCH(QString, finish);
         QFETCH(QString, shownAfter);
-        auto *edit = bound(new DataEdit, "Placa");
+        auto *edit = bound(new DataEdit, QStringLiteral("Placa"));
         QVERIFY(showWindow());
-        QCOMPARE(edit->text(), "ABC 1234");
+        QCOMPARE(edit->text(), QStringLiteral("ABC 1234"));
 
-        retype(edit, "DEF5678");
+        retype(edit, QStringLiteral("DEF5678"));
         QCOMPARE(q->state(), DataSetState::Edit); // the first keystroke starts the edit
-        QCOMPARE(field("Placa").asString(), "ABC 1234");
+        QCOMPARE(field(QStringLiteral("Placa")).asString(), QStringLiteral("ABC 1234"));
 
-        if (finish == "leave")
+        if (finish == QStringLiteral("leave"))
             leave();
-        else if (finish == "post")
+        else if (finish == QStringLiteral("post"))
             q->post();
         else
             q->next();
-        QCOMPARE(q->valueAt(0, field("Placa").index()).toString(), "DEF5678");
+        QCOMPARE(q->valueAt(0, field(QStringLiteral("Placa")).index()).toString(), QStringLiteral("DEF5678"));
         QCOMPARE(edit->text(), shownAfter);
         QCOMPARE(reported->count(), 0);
     }
 
     void controlsFollowTheCursor()
     {
-        auto *edit = bound(new DataEdit, "Placa");
-        auto *text = bound(new DataText, "Usuário");
-        auto *memo = bound(new DataMemo, "OBSERVACAO");
+        auto *edit = bound(new DataEdit, QStringLiteral("Placa"));
+        auto *text = bound(new DataText, QStringLiteral("Usuário"));
+        auto *memo = bound(new DataMemo, QStringLiteral("OBSERVACAO"));
         auto *date = new DataDateEdit;
         date->setWithTime(true);
-        bound(date, "Data Peso Bruto");
+        bound(date, QStringLiteral("Data Peso Bruto"));
         auto *lookup = new LookupComboBox;
-        lookup->setListSource(categories.get(), "ID_CATEGORIA_PESAGEM", "DESCRICAO");
-        bound(lookup, "ID_CATEGORIA_PESAGEM");
-        auto *check = bound(new DataCheckBox, "CONFERE_FATURAMENTO");
+        lookup->setListSource(categories.get(), QStringLiteral("ID_CATEGORIA_PESAGEM"), QStringLiteral("DESCRICAO"));
+        bound(lookup, QStringLiteral("ID_CATEGORIA_PESAGEM"));
+        auto *check = bound(new DataCheckBox, QStringLiteral("CONFERE_FATURAMENTO"));
         auto *combo = new DataComboBox;
-        combo->setItems({"", "PR", "SP"});
-        bound(combo, "UF Placa");
+        combo->setItems({QStringLiteral(""), QStringLiteral("PR"), QStringLiteral("SP")});
+        bound(combo, QStringLiteral("UF Placa"));
         QVERIFY(showWindow());
 
         auto shown = [&] {
             return QStringList{edit->text(), text->text(), memo->toPlainText(),
                                date->isEmpty() ? QString() : date->text(), lookup->text(),
-                               check->isChecked() ? "1" : "0", combo->currentText()};
+                               check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), combo->currentText()};
         };
-        const QStringList first{"ABC 1234", "OPERADOR", "primeira", "01/12/2026 08:30", "Portaria", "1", "SP"};
+        const QStringList first{QStringLiteral("ABC 1234"), QStringLiteral("OPERADOR"), QStringLiteral("primeira"), QStringLiteral("01/12/2026 08:30"), QStringLiteral("Portaria"), QStringLiteral("1"), QStringLiteral("SP")};
         QCOMPARE(shown(), first);
         q->next();
-        QCOMPARE(shown(), (QStringList{"XYZ9A87", "SUPERVISOR", "", "", "Local de Embarque", "1", ""}));
+        QCOMPARE(shown(), (QStringList{QStringLiteral("XYZ9A87"), QStringLiteral("SUPERVISOR"), QStringLiteral(""), QStringLiteral(""), QStringLiteral("Local de Embarque"), QStringLiteral("1"), QStringLiteral("")}));
         q->last();
-        QCOMPARE(shown(), (QStringList{"BRA2E19", "OPERADOR", "terceira", "", "Grãos", "0", "PR"}));
+        QCOMPARE(shown(), (QStringList{QStringLiteral("BRA2E19"), QStringLiteral("OPERADOR"), QStringLiteral("terceira"), QStringLiteral(""), QStringLiteral("Grãos"), QStringLiteral("0"), QStringLiteral("PR")}));
 
         // values written by code show at once; a cancel shows the stored ones again
         q->edit();
-        field("Usuário").setValue("BALANCEIRO");
-        field("ID_CATEGORIA_PESAGEM").setValue(1);
-        QCOMPARE(text->text(), "BALANCEIRO");
-        QCOMPARE(lookup->text(), "Portaria");
+        field(QStringLiteral("Usuário")).setValue(QStringLiteral("BALANCEIRO"));
+        field(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(1);
+        QCOMPARE(text->text(), QStringLiteral("BALANCEIRO"));
+        QCOMPARE(lookup->text(), QStringLiteral("Portaria"));
         q->cancel();
-        QCOMPARE(text->text(), "OPERADOR");
-        QCOMPARE(lookup->text(), "Grãos");
+        QCOMPARE(text->text(), QStringLiteral("OPERADOR"));
+        QCOMPARE(lookup->text(), QStringLiteral("Grãos"));
 
         // closed: nothing; reopened: the first record
         q->close();
-        QCOMPARE(shown(), (QStringList{"", "", "", "", "", "0", ""}));
+        QCOMPARE(shown(), (QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("0"), QStringLiteral("")}));
         q->open();
         QCOMPARE(shown(), first);
         QCOMPARE(reported->count(), 0);
@@ -170,42 +170,42 @@ private slots:
 
     void pendingTextAgainstChangesByCode()
     {
-        auto *edit = bound(new DataEdit, "Placa");
+        auto *edit = bound(new DataEdit, QStringLiteral("Placa"));
         QVERIFY(showWindow());
-        retype(edit, "QQQ1111");
+        retype(edit, QStringLiteral("QQQ1111"));
         // another field written by code leaves the operator's text alone
-        field("Usuário").setValue("X");
-        QCOMPARE(edit->text(), "QQQ1111");
+        field(QStringLiteral("Usuário")).setValue(QStringLiteral("X"));
+        QCOMPARE(edit->text(), QStringLiteral("QQQ1111"));
         // its own field written by code replaces it, as the classic controls do
-        field("Placa").setValue("RST4321");
-        QCOMPARE(edit->text(), "RST4321");
+        field(QStringLiteral("Placa")).setValue(QStringLiteral("RST4321"));
+        QCOMPARE(edit->text(), QStringLiteral("RST4321"));
         leave();
-        QCOMPARE(field("Placa").asString(), "RST4321");
+        QCOMPARE(field(QStringLiteral("Placa")).asString(), QStringLiteral("RST4321"));
 
         // cancel drops a pending text
-        retype(edit, "ZZZ9999");
+        retype(edit, QStringLiteral("ZZZ9999"));
         q->cancel();
-        QCOMPARE(edit->text(), "ABC 1234");
-        QCOMPARE(field("Placa").asString(), "ABC 1234");
+        QCOMPARE(edit->text(), QStringLiteral("ABC 1234"));
+        QCOMPARE(field(QStringLiteral("Placa")).asString(), QStringLiteral("ABC 1234"));
     }
 
     void numberShownInItsDisplayFormatUntilFocused()
     {
-        field("Peso Bruto (Kg)").setDisplayFormat(",0");
-        auto *edit = bound(new DataEdit, "Peso Bruto (Kg)");
+        field(QStringLiteral("Peso Bruto (Kg)")).setDisplayFormat(QStringLiteral(",0"));
+        auto *edit = bound(new DataEdit, QStringLiteral("Peso Bruto (Kg)"));
         QVERIFY(showWindow());
-        QCOMPARE(edit->text(), "15.000");
+        QCOMPARE(edit->text(), QStringLiteral("15.000"));
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         enter(edit);
-        QCOMPARE(edit->text(), "15000");
+        QCOMPARE(edit->text(), QStringLiteral("15000"));
         leave();
-        QCOMPARE(edit->text(), "15.000");
+        QCOMPARE(edit->text(), QStringLiteral("15.000"));
         QCOMPARE(q->state(), DataSetState::Browse); // looking is not editing
 
-        retype(edit, "16500,5");
+        retype(edit, QStringLiteral("16500,5"));
         leave();
-        QCOMPARE(field("Peso Bruto (Kg)").asFloat(), 16500.5);
-        QCOMPARE(edit->text(), "16.501");
+        QCOMPARE(field(QStringLiteral("Peso Bruto (Kg)")).asFloat(), 16500.5);
+        QCOMPARE(edit->text(), QStringLiteral("16.501"));
     }
 
     void refusedValueKeepsTheOperatorsText_data()
@@ -254,22 +254,22 @@ private slots:
 
     void editFinishedByCodeBeforeASave()
     {
-        auto *edit = bound(new DataEdit, "Peso Bruto (Kg)");
-        auto *text = bound(new DataText, "Placa");
+        auto *edit = bound(new DataEdit, QStringLiteral("Peso Bruto (Kg)"));
+        auto *text = bound(new DataText, QStringLiteral("Placa"));
         QVERIFY(showWindow());
         QCOMPARE(FieldLink::of(text), text->link());
         QCOMPARE(FieldLink::of(elsewhere), nullptr);
 
-        retype(edit, "12x");
+        retype(edit, QStringLiteral("12x"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, FieldLink::of(edit)->commitOrThrow());
         QCOMPARE(reported->count(), 0); // the caller reports it, once
         QVERIFY(edit->hasFocus());
-        QCOMPARE(edit->text(), "12x");
-        QCOMPARE(field("Peso Bruto (Kg)").asFloat(), 15000.0);
+        QCOMPARE(edit->text(), QStringLiteral("12x"));
+        QCOMPARE(field(QStringLiteral("Peso Bruto (Kg)")).asFloat(), 15000.0);
 
-        retype(edit, "12500");
+        retype(edit, QStringLiteral("12500"));
         FieldLink::of(edit)->commitOrThrow();
-        QCOMPARE(field("Peso Bruto (Kg)").asFloat(), 12500.0);
+        QCOMPARE(field(QStringLiteral("Peso Bruto (Kg)")).asFloat(), 12500.0);
         QVERIFY(!edit->link()->isModified());
         QVERIFY(edit->hasFocus());
         QCOMPARE(q->state(), DataSetState::Edit);
@@ -277,14 +277,14 @@ private slots:
 
     void readOnlyFieldRefusesTyping()
     {
-        field("Placa").setReadOnly(true);
-        auto *edit = bound(new DataEdit, "Placa");
+        field(QStringLiteral("Placa")).setReadOnly(true);
+        auto *edit = bound(new DataEdit, QStringLiteral("Placa"));
         QVERIFY(showWindow());
-        retype(edit, "ZZZ");
-        QCOMPARE(edit->text(), "ABC 1234");
+        retype(edit, QStringLiteral("ZZZ"));
+        QCOMPARE(edit->text(), QStringLiteral("ABC 1234"));
         QCOMPARE(q->state(), DataSetState::Browse);
         leave();
-        QCOMPARE(field("Placa").asString(), "ABC 1234");
+        QCOMPARE(field(QStringLiteral("Placa")).asString(), QStringLiteral("ABC 1234"));
         QCOMPARE(reported->count(), 0);
     }
 
@@ -336,37 +336,37 @@ private slots:
         QFETCH(CharCase, charCase);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        auto *edit = bound(new DataEdit, "Placa");
+        auto *edit = bound(new DataEdit, QStringLiteral("Placa"));
         edit->setCharCase(charCase);
         edit->setEditMask(mask);
         QVERIFY(showWindow());
         retype(edit, typed);
         leave();
         QCOMPARE(reported->count(), 0);
-        QCOMPARE(field("Placa").asString(), stored);
+        QCOMPARE(field(QStringLiteral("Placa")).asString(), stored);
     }
 
     void maskShowsTheStoredPlate()
     {
         q->next();
-        auto *edit = bound(new DataEdit, "Placa");
-        edit->setEditMask("lll 9a99");
-        QCOMPARE(edit->displayText(), "XYZ 9A87");
+        auto *edit = bound(new DataEdit, QStringLiteral("Placa"));
+        edit->setEditMask(QStringLiteral("lll 9a99"));
+        QCOMPARE(edit->displayText(), QStringLiteral("XYZ 9A87"));
         edit->setEditMask(QString()); // cleared when the screen closes
         QCOMPARE(edit->inputMask(), QString());
-        QCOMPARE(edit->text(), "XYZ9A87");
+        QCOMPARE(edit->text(), QStringLiteral("XYZ9A87"));
     }
 
     void requiredMaskPlacesMissing()
     {
-        auto *edit = bound(new DataEdit, "Placa");
-        edit->setEditMask("LLL-0000");
+        auto *edit = bound(new DataEdit, QStringLiteral("Placa"));
+        edit->setEditMask(QStringLiteral("LLL-0000"));
         QVERIFY(showWindow());
-        retype(edit, "AB");
+        retype(edit, QStringLiteral("AB"));
         leave();
         QCOMPARE(reported->count(), 1);
-        QCOMPARE(field("Placa").asString(), "ABC 1234");
-        QCOMPARE(edit->displayText(), "AB_-____");
+        QCOMPARE(field(QStringLiteral("Placa")).asString(), QStringLiteral("ABC 1234"));
+        QCOMPARE(edit->displayText(), QStringLiteral("AB_-____"));
     }
 
     void charCase_data()
@@ -386,36 +386,36 @@ private slots:
         QFETCH(QString, stored);
         auto *edit = new DataEdit;
         edit->setCharCase(charCase);
-        bound(edit, "Usuário");
+        bound(edit, QStringLiteral("Usuário"));
         QVERIFY(showWindow());
         retype(edit, typed);
         QCOMPARE(edit->text(), stored);
         leave();
-        QCOMPARE(field("Usuário").asString(), stored);
+        QCOMPARE(field(QStringLiteral("Usuário")).asString(), stored);
     }
 
     void lookupComboWritesTheKey()
     {
         auto *lookup = new LookupComboBox;
-        lookup->setListSource(categories.get(), "ID_CATEGORIA_PESAGEM", "DESCRICAO");
-        bound(lookup, "ID_CATEGORIA_PESAGEM");
+        lookup->setListSource(categories.get(), QStringLiteral("ID_CATEGORIA_PESAGEM"), QStringLiteral("DESCRICAO"));
+        bound(lookup, QStringLiteral("ID_CATEGORIA_PESAGEM"));
         QVERIFY(showWindow());
         QCOMPARE(lookup->count(), 3);
-        QCOMPARE(lookup->text(), "Portaria");
+        QCOMPARE(lookup->text(), QStringLiteral("Portaria"));
         QSignalSpy keyChanged(lookup, &LookupComboBox::keyValueChanged);
 
         enter(lookup);
         QTest::keyClick(lookup, Qt::Key_Down);
         QTest::keyClick(lookup, Qt::Key_Down);
-        QCOMPARE(lookup->text(), "Grãos");
+        QCOMPARE(lookup->text(), QStringLiteral("Grãos"));
         // written at once, without leaving the list
         QCOMPARE(q->state(), DataSetState::Edit);
-        QCOMPARE(field("ID_CATEGORIA_PESAGEM").asInteger(), 3);
+        QCOMPARE(field(QStringLiteral("ID_CATEGORIA_PESAGEM")).asInteger(), 3);
         QCOMPARE(categories->recNo(), 3); // the list's cursor is on the chosen row
         QCOMPARE(keyChanged.count(), 2);
 
         // a key that no row has: no text, the key kept
-        field("ID_CATEGORIA_PESAGEM").setValue(99);
+        field(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(99);
         QCOMPARE(lookup->text(), QString());
         QCOMPARE(lookup->keyValue().toInt(), 99);
         QCOMPARE(reported->count(), 0);
@@ -429,7 +429,7 @@ private slots:
         QTest::newRow("no category") << QVariant(0) << "" << 1;
         QTest::newRow("integer key") << QVariant(2) << "Local de Embarque" << 2;
         QTest::newRow("key read as a double") << QVariant(3.0) << "Grãos" << 3;
-        QTest::newRow("key as text") << QVariant("2") << "Local de Embarque" << 2;
+        QTest::newRow("key as text") << QVariant(QStringLiteral("2")) << QStringLiteral("Local de Embarque") << 2;
         QTest::newRow("null") << QVariant() << "" << 1;
     }
 
@@ -439,7 +439,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, listRecNo);
         auto *lookup = place(new LookupComboBox);
-        lookup->setListSource(categories.get(), "ID_CATEGORIA_PESAGEM", "DESCRICAO");
+        lookup->setListSource(categories.get(), QStringLiteral("ID_CATEGORIA_PESAGEM"), QStringLiteral("DESCRICAO"));
         lookup->setKeyValue(key);
         QCOMPARE(lookup->text(), text);
         QCOMPARE(lookup->text().isEmpty(), text.isEmpty()); // "the list shows a text"
@@ -457,7 +457,7 @@ private slots:
     void lookupClosesUpAfterTheChoice()
     {
         auto *lookup = place(new LookupComboBox);
-        lookup->setListSource(categories.get(), "ID_CATEGORIA_PESAGEM", "DESCRICAO");
+        lookup->setListSource(categories.get(), QStringLiteral("ID_CATEGORIA_PESAGEM"), QStringLiteral("DESCRICAO"));
         QVERIFY(showWindow());
         QVariant keyAtCloseUp;
         int closeUps = 0;
@@ -480,9 +480,9 @@ private slots:
     {
         auto *date = new DataDateEdit;
         date->setWithTime(true);
-        bound(date, "Data Peso Bruto");
+        bound(date, QStringLiteral("Data Peso Bruto"));
         QVERIFY(showWindow());
-        QCOMPARE(date->text(), "01/12/2026 08:30");
+        QCOMPARE(date->text(), QStringLiteral("01/12/2026 08:30"));
         QCOMPARE(date->value(), QDateTime(QDate(2026, 12, 1), QTime(8, 30)));
 
         // emptied by the operator: the field becomes null when the editor is left
@@ -491,32 +491,32 @@ private slots:
         QTest::keyClick(date, Qt::Key_Delete);
         QVERIFY(date->isEmpty());
         QVERIFY(!date->value().isValid());
-        QCOMPARE(field("Data Peso Bruto").asDateTime(), QDateTime(QDate(2026, 12, 1), QTime(8, 30)));
+        QCOMPARE(field(QStringLiteral("Data Peso Bruto")).asDateTime(), QDateTime(QDate(2026, 12, 1), QTime(8, 30)));
         leave();
-        QVERIFY(field("Data Peso Bruto").isNull());
+        QVERIFY(field(QStringLiteral("Data Peso Bruto")).isNull());
         QCOMPARE(reported->count(), 0);
     }
 
     void dateEditorWithoutTime()
     {
-        auto *date = bound(new DataDateEdit, "Data Peso Bruto");
+        auto *date = bound(new DataDateEdit, QStringLiteral("Data Peso Bruto"));
         QVERIFY(showWindow());
-        QCOMPARE(date->text(), "01/12/2026");
+        QCOMPARE(date->text(), QStringLiteral("01/12/2026"));
         q->next(); // no date
         QVERIFY(date->isEmpty());
 
         // typing a day into the empty editor starts from today
         enter(date);
-        QTest::keyClicks(date, "15");
+        QTest::keyClicks(date, QStringLiteral("15"));
         leave();
         const QDate today = QDate::currentDate();
-        QCOMPARE(field("Data Peso Bruto").asDateTime(), QDateTime(QDate(today.year(), today.month(), 15), QTime(0, 0)));
+        QCOMPARE(field(QStringLiteral("Data Peso Bruto")).asDateTime(), QDateTime(QDate(today.year(), today.month(), 15), QTime(0, 0)));
 
         // unbound, as the list's date range
         auto *range = place(new DataDateEdit);
         QVERIFY(range->isEmpty());
         range->setValue(QDateTime(QDate(2026, 12, 8), QTime(13, 5)));
-        QCOMPARE(range->text(), "08/12/2026");
+        QCOMPARE(range->text(), QStringLiteral("08/12/2026"));
         QCOMPARE(range->value(), QDateTime(QDate(2026, 12, 8), QTime(0, 0)));
         range->clearValue();
         QVERIFY(range->isEmpty());
@@ -526,29 +526,29 @@ private slots:
     void otherControlsWrite()
     {
         auto *combo = new DataComboBox;
-        combo->setItems({"", "PR", "SP"});
-        bound(combo, "UF Placa");
-        auto *check = bound(new DataCheckBox, "CONFERE_FATURAMENTO");
-        auto *memo = bound(new DataMemo, "OBSERVACAO");
+        combo->setItems({QStringLiteral(""), QStringLiteral("PR"), QStringLiteral("SP")});
+        bound(combo, QStringLiteral("UF Placa"));
+        auto *check = bound(new DataCheckBox, QStringLiteral("CONFERE_FATURAMENTO"));
+        auto *memo = bound(new DataMemo, QStringLiteral("OBSERVACAO"));
         QVERIFY(showWindow());
-        QCOMPARE(combo->currentText(), "SP");
+        QCOMPARE(combo->currentText(), QStringLiteral("SP"));
         QVERIFY(check->isChecked());
 
         enter(combo);
         QTest::keyClick(combo, Qt::Key_Up);
-        QCOMPARE(combo->currentText(), "PR");
+        QCOMPARE(combo->currentText(), QStringLiteral("PR"));
         enter(check);
-        QCOMPARE(field("UF Placa").asString(), "PR");
+        QCOMPARE(field(QStringLiteral("UF Placa")).asString(), QStringLiteral("PR"));
         QTest::keyClick(check, Qt::Key_Space);
         QVERIFY(!check->isChecked());
         enter(memo);
-        QCOMPARE(field("CONFERE_FATURAMENTO").asInteger(), 0);
+        QCOMPARE(field(QStringLiteral("CONFERE_FATURAMENTO")).asInteger(), 0);
         memo->selectAll();
-        QTest::keyClicks(memo, "linha 1");
+        QTest::keyClicks(memo, QStringLiteral("linha 1"));
         QTest::keyClick(memo, Qt::Key_Return);
-        QTest::keyClicks(memo, "linha 2");
+        QTest::keyClicks(memo, QStringLiteral("linha 2"));
         q->post(); // the memo still has the focus
-        QCOMPARE(q->valueAt(0, field("OBSERVACAO").index()).toString(), "linha 1\nlinha 2");
+        QCOMPARE(q->valueAt(0, field(QStringLiteral("OBSERVACAO")).index()).toString(), QStringLiteral("linha 1\nlinha 2"));
         QCOMPARE(reported->count(), 0);
     }
 };

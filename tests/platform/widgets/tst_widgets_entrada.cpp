@@ -112,9 +112,9 @@ private slots:
         QFETCH(QString, shown);
         auto *date = new DataDateEdit;
         date->setWithTime(true);
-        bound(date, "Data Peso Bruto");
+        bound(date, QStringLiteral("Data Peso Bruto"));
         QVERIFY(showWindow());
-        const QDateTime before = q->fieldByName("Data Peso Bruto").asDateTime();
+        const QDateTime before = q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime();
         auto *line = date->findChild<QLineEdit *>();
         QVERIFY(line);
         if (how == QLatin1String("paste")) {
@@ -127,12 +127,12 @@ private slots:
         QCOMPARE(line->text(), shown);
         leave();
         QCOMPARE(line->text(), shown);
-        QCOMPARE(q->fieldByName("Data Peso Bruto").asDateTime(), before);
+        QCOMPARE(q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime(), before);
         QCOMPARE(reports(), QStringList{QStringLiteral("Data inválida: %1! Informe a data no formato dd/mm/aaaa.").arg(shown)});
         // Saving the record fails with the same refusal; nothing changed is written.
         reported->clear();
         QVERIFY_THROWS_EXCEPTION(db::DbError, q->post());
-        QCOMPARE(q->fieldByName("Data Peso Bruto").asDateTime(), before);
+        QCOMPARE(q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime(), before);
         QCOMPARE(line->text(), shown);
     }
 
@@ -141,12 +141,12 @@ private slots:
     {
         auto *date = new DataDateEdit;
         date->setWithTime(true);
-        bound(date, "Data Peso Bruto");
+        bound(date, QStringLiteral("Data Peso Bruto"));
         QVERIFY(showWindow());
         paste(date, date->findChild<QLineEdit *>(), QStringLiteral("29/02/2028 06:05"));
         leave();
         QCOMPARE(reports(), QStringList());
-        QCOMPARE(q->fieldByName("Data Peso Bruto").asDateTime(), QDateTime(QDate(2028, 2, 29), QTime(6, 5)));
+        QCOMPARE(q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime(), QDateTime(QDate(2028, 2, 29), QTime(6, 5)));
     }
 
     // Pasted texts the database cannot keep as they are: refused with the field's name, the text
@@ -195,38 +195,38 @@ private slots:
     // written.
     void numeroRecusadoUmaVez()
     {
-        auto *edit = bound(new DataEdit, "Peso Bruto (Kg)");
+        auto *edit = bound(new DataEdit, QStringLiteral("Peso Bruto (Kg)"));
         int saidas = 0;
         widgets::setOnExit(edit, [&](QWidget *) { ++saidas; });
         QVERIFY(showWindow());
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
-        QTest::keyClicks(edit, "12x5");
+        QTest::keyClicks(edit, QStringLiteral("12x5"));
         leave();
         QCOMPARE(reports().size(), 1);
         QCOMPARE(saidas, 0);
         QCOMPARE(edit->text(), QStringLiteral("12x5"));
-        QCOMPARE(q->fieldByName("Peso Bruto (Kg)").asFloat(), 15000.0);
+        QCOMPARE(q->fieldByName(QStringLiteral("Peso Bruto (Kg)")).asFloat(), 15000.0);
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
-        QTest::keyClicks(edit, "125");
+        QTest::keyClicks(edit, QStringLiteral("125"));
         leave();
         QCOMPARE(reports().size(), 1);
         QCOMPARE(saidas, 1);
-        QCOMPARE(q->fieldByName("Peso Bruto (Kg)").asFloat(), 125.0);
+        QCOMPARE(q->fieldByName(QStringLiteral("Peso Bruto (Kg)")).asFloat(), 125.0);
     }
 
     // The memo refuses the same way.
     void memoRecusaNul()
     {
-        auto *memo = bound(new DataMemo, "OBSERVACAO");
+        auto *memo = bound(new DataMemo, QStringLiteral("OBSERVACAO"));
         QVERIFY(showWindow());
         memo->setFocus(Qt::TabFocusReason);
         memo->selectAll();
         memo->insertPlainText(QStringLiteral("linha") + QChar(0));
         leave();
         QCOMPARE(reports().size(), 1);
-        QCOMPARE(q->fieldByName("OBSERVACAO").asString(), QStringLiteral("primeira"));
+        QCOMPARE(q->fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("primeira"));
         QCOMPARE(memo->toPlainText(), QStringLiteral("linha") + QChar(0));
     }
 };

@@ -104,21 +104,21 @@ private slots:
         model.setDataSet(q.get());
         // without chosen columns: the dataset's visible fields
         QCOMPARE(model.columnCount(), q->fieldCount());
-        field("Usuário").setVisible(false);
+        field(QStringLiteral("Usuário")).setVisible(false);
         q->close();
         q->open();
         QCOMPARE(model.columnCount(), q->fieldCount() - 1);
-        QCOMPARE(model.columnOf("Usuário"), -1);
+        QCOMPARE(model.columnOf(QStringLiteral("Usuário")), -1);
 
-        model.addColumn("Número Pesagem", "Nº Pesagem");
-        model.addColumn("Placa");
-        model.addColumn("CONFERE_FATURAMENTO");
-        model.addColumn("Peso Bruto (Kg)");
-        model.addColumn("SEM_ESSE_CAMPO");
+        model.addColumn(QStringLiteral("Número Pesagem"), QStringLiteral("Nº Pesagem"));
+        model.addColumn(QStringLiteral("Placa"));
+        model.addColumn(QStringLiteral("CONFERE_FATURAMENTO"));
+        model.addColumn(QStringLiteral("Peso Bruto (Kg)"));
+        model.addColumn(QStringLiteral("SEM_ESSE_CAMPO"));
         QCOMPARE(model.columnCount(), 5);
-        field("Placa").setDisplayLabel("Placa do Veículo");
-        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), "Nº Pesagem");
-        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), "Placa do Veículo");
+        field(QStringLiteral("Placa")).setDisplayLabel(QStringLiteral("Placa do Veículo"));
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nº Pesagem"));
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Placa do Veículo"));
         QCOMPARE(model.data(model.index(0, 4)).toString(), QString());
 
         BandedTableView view;
@@ -129,11 +129,11 @@ private slots:
         auto shown = [&] {
             QStringList out;
             for (const BandedTableView::VisibleColumn &c : view.visibleColumns())
-                out << QString::number(c.column) + ":" + c.fieldName + ":" + c.caption;
+                out << QString::number(c.column) + QStringLiteral(":") + c.fieldName + QStringLiteral(":") + c.caption;
             return out;
         };
-        const QStringList expected{"0:Número Pesagem:Nº Pesagem", "1:Placa:Placa do Veículo",
-                                   "3:Peso Bruto (Kg):Peso Bruto (Kg)"};
+        const QStringList expected{QStringLiteral("0:Número Pesagem:Nº Pesagem"), QStringLiteral("1:Placa:Placa do Veículo"),
+                                   QStringLiteral("3:Peso Bruto (Kg):Peso Bruto (Kg)")};
         QCOMPARE(shown(), expected);
         // a reopened dataset keeps the grid's hidden columns and widths
         view.bandedHeader()->resizeSection(1, 137);
@@ -150,8 +150,8 @@ private slots:
     void modelFollowsTheDataSet()
     {
         DataSetModel model;
-        model.addColumn("Número Pesagem");
-        const int placa = model.addColumn("Placa");
+        model.addColumn(QStringLiteral("Número Pesagem"));
+        const int placa = model.addColumn(QStringLiteral("Placa"));
         model.setDataSet(q.get());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy current(&model, &DataSetModel::currentRowChanged);
@@ -162,23 +162,23 @@ private slots:
         QCOMPARE(model.currentRow(), 3);
         QCOMPARE(current.last().at(0).toInt(), 3);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        field("Placa").setValue("NEW0001");
+        field(QStringLiteral("Placa")).setValue(QStringLiteral("NEW0001"));
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(model.data(model.index(3, placa)).toString(), "NEW0001"); // the record being edited
+        QCOMPARE(model.data(model.index(3, placa)).toString(), QStringLiteral("NEW0001")); // the record being edited
         q->post();
 
         q->first();
         QCOMPARE(model.currentRow(), 0);
         q->deleteRecord();
         QCOMPARE(model.rowCount(), 3);
-        QCOMPARE(model.data(model.index(0, placa)).toString(), "XYZ9A87");
+        QCOMPARE(model.data(model.index(0, placa)).toString(), QStringLiteral("XYZ9A87"));
         q->insert();
         QCOMPARE(model.rowCount(), 4);
         q->cancel();
         QCOMPARE(model.rowCount(), 3);
         q->cancelUpdates();
         QCOMPARE(model.rowCount(), 3);
-        QCOMPARE(model.data(model.index(0, placa)).toString(), "ABC 1234");
+        QCOMPARE(model.data(model.index(0, placa)).toString(), QStringLiteral("ABC 1234"));
         q->close();
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.currentRow(), -1);
@@ -189,8 +189,8 @@ private slots:
     void viewAndCursorMoveTogether()
     {
         DataSetModel model;
-        model.addColumn("Número Pesagem");
-        model.addColumn("Placa");
+        model.addColumn(QStringLiteral("Número Pesagem"));
+        model.addColumn(QStringLiteral("Placa"));
         model.setDataSet(q.get());
         BandedTableView view;
         view.setModel(&model);
@@ -223,16 +223,16 @@ private slots:
     void refusedMoveKeepsTheViewOnTheCursor()
     {
         DataSetModel model;
-        model.addColumn("Placa");
+        model.addColumn(QStringLiteral("Placa"));
         model.setDataSet(q.get());
         BandedTableView view;
         view.setModel(&model);
         view.resize(400, 200);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        q->beforePost = [](db::Query &) { throw db::DbError("Peso acima do limite"); };
+        q->beforePost = [](db::Query &) { throw db::DbError(QStringLiteral("Peso acima do limite")); };
         q->edit();
-        field("Placa").setValue("XXX0000");
+        field(QStringLiteral("Placa")).setValue(QStringLiteral("XXX0000"));
 
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(2, 0)).center());
         QCOMPARE(reported->count(), 1);
@@ -271,8 +271,8 @@ private slots:
         for (int c = 0; c < model.columnCount(); ++c)
             header->resizeSection(c, 50);
         view.appendBand(QString(), 4);
-        view.appendBand("Criação", 2);
-        view.appendBand("Alteração", 3);
+        view.appendBand(QStringLiteral("Criação"), 2);
+        view.appendBand(QStringLiteral("Alteração"), 3);
         for (int c : hidden)
             model.setColumnVisible(c, false);
         view.resize(600, 200);
@@ -285,7 +285,7 @@ private slots:
         for (int b = 0; b < 3; ++b) {
             const QRect r = header->bandRect(b);
             if (lefts.at(b) < 0) {
-                QVERIFY2(r.isEmpty(), qPrintable(QString("band %1").arg(b)));
+                QVERIFY2(r.isEmpty(), qPrintable(QString(QStringLiteral("band %1")).arg(b)));
                 continue;
             }
             QCOMPARE(r.left(), lefts.at(b));
@@ -304,31 +304,31 @@ private slots:
 
     void rowColoursAndCellStylesAsDrawn()
     {
-        field("Peso Bruto (Kg)").setDisplayFormat(",0");
-        field("Tara (Kg)").setDisplayFormat(",0");
-        field("Líquido (Kg)").setDisplayFormat(",0");
-        field("Data Peso Bruto").setDisplayFormat("hh:nn");
+        field(QStringLiteral("Peso Bruto (Kg)")).setDisplayFormat(QStringLiteral(",0"));
+        field(QStringLiteral("Tara (Kg)")).setDisplayFormat(QStringLiteral(",0"));
+        field(QStringLiteral("Líquido (Kg)")).setDisplayFormat(QStringLiteral(",0"));
+        field(QStringLiteral("Data Peso Bruto")).setDisplayFormat(QStringLiteral("hh:nn"));
         DataSetModel model;
-        model.addColumn("Número Pesagem", "Nº Pesagem");
-        const int placa = model.addColumn("Placa", "Placa");
-        const int bruto = model.addColumn("Peso Bruto (Kg)", "Peso Bruto (Kg)");
-        model.addColumn("Data Peso Bruto", "Horário Peso");
-        const int tara = model.addColumn("Tara (Kg)", "Tara (Kg)");
-        const int liquido = model.addColumn("Líquido (Kg)", "Líquido (Kg)");
-        model.addColumn("PENDENTE_SAIDA", "Saída Pendente");
-        model.setColumnVisible(model.addColumn("CONFERE_FATURAMENTO"), false);
-        model.setColumnVisible(model.addColumn("EXISTE_DIVERGENCIA"), false);
-        model.addColumn("Usuário", "Usuário");
-        model.addColumn("UF Placa", "UF");
+        model.addColumn(QStringLiteral("Número Pesagem"), QStringLiteral("Nº Pesagem"));
+        const int placa = model.addColumn(QStringLiteral("Placa"), QStringLiteral("Placa"));
+        const int bruto = model.addColumn(QStringLiteral("Peso Bruto (Kg)"), QStringLiteral("Peso Bruto (Kg)"));
+        model.addColumn(QStringLiteral("Data Peso Bruto"), QStringLiteral("Horário Peso"));
+        const int tara = model.addColumn(QStringLiteral("Tara (Kg)"), QStringLiteral("Tara (Kg)"));
+        const int liquido = model.addColumn(QStringLiteral("Líquido (Kg)"), QStringLiteral("Líquido (Kg)"));
+        model.addColumn(QStringLiteral("PENDENTE_SAIDA"), QStringLiteral("Saída Pendente"));
+        model.setColumnVisible(model.addColumn(QStringLiteral("CONFERE_FATURAMENTO")), false);
+        model.setColumnVisible(model.addColumn(QStringLiteral("EXISTE_DIVERGENCIA")), false);
+        model.addColumn(QStringLiteral("Usuário"), QStringLiteral("Usuário"));
+        model.addColumn(QStringLiteral("UF Placa"), QStringLiteral("UF"));
         model.setColumnStyle(bruto, {QColor(255, 255, 128), false});
         model.setColumnStyle(tara, {QColor(196, 255, 255), false});
         model.setColumnStyle(liquido, {QColor(), true});
         model.setRowTextColor([&model](int row) -> QColor {
-            const bool confere = model.displayText(row, "CONFERE_FATURAMENTO") == "1";
-            const bool divergente = model.displayText(row, "EXISTE_DIVERGENCIA") == "1";
+            const bool confere = model.displayText(row, QStringLiteral("CONFERE_FATURAMENTO")) == QStringLiteral("1");
+            const bool divergente = model.displayText(row, QStringLiteral("EXISTE_DIVERGENCIA")) == QStringLiteral("1");
             if (confere && divergente)
                 return Qt::red;
-            if (confere && model.displayText(row, "PENDENTE_SAIDA") == "Sim")
+            if (confere && model.displayText(row, QStringLiteral("PENDENTE_SAIDA")) == QStringLiteral("Sim"))
                 return Qt::blue;
             return {};
         });
@@ -337,8 +337,8 @@ private slots:
         BandedTableView view;
         view.setModel(&model);
         view.appendBand(QString(), 9);
-        view.appendBand("Criação", 1);
-        view.appendBand("Alteração", 1);
+        view.appendBand(QStringLiteral("Criação"), 1);
+        view.appendBand(QStringLiteral("Alteração"), 1);
         view.setFocusedRowColors(Qt::white, QColor(10, 36, 106));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -352,7 +352,7 @@ private slots:
         QVERIFY(model.data(model.index(0, liquido), Qt::FontRole).value<QFont>().bold());
 
         const QImage img = view.grab().toImage();
-        QVERIFY(img.save("/tmp/widgets-grid.png"));
+        QVERIFY(img.save(QStringLiteral("/tmp/widgets-grid.png")));
         const QRect red = cellRect(view, 0, placa), blue = cellRect(view, 1, placa), focused = cellRect(view, 2, placa);
         QVERIFY(countPixels(img, red, reddish) > 5);
         QCOMPARE(countPixels(img, red, bluish), 0);

@@ -1,18 +1,27 @@
 #pragma once
 // The gate screen as the operator reaches it in the tests: the list of company 1, category 1, a
 // stable reading handed to the screen's parser, and the modal runner that plays the screen (and
-// keeps the texts of the error dialog).
+// keeps the texts of the error dialog); the list's queries as the list screen hands them to the
+// gate screen, and the operator's answers to the module's dialogs.
 #include "host/U_Erro.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "scale/CapturaPeso.h"
 #include "tests/support/ParametrosDemo.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/list/U_Balanca.h"
+#include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/ListaPesagem.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace portaria {
 
@@ -52,6 +61,56 @@ inline void jogaTelas(std::function<void(TF_BalancaDetalhe &)> &naTela, QStringL
         d.hide();
         return d.result();
     });
+}
+
+// The weighing list with its update object, saving through cached updates as the list screen does.
+inline std::unique_ptr<db::Query> listaPesagens(db::UpdateSql &upd)
+{
+    auto lista = std::make_unique<db::Query>();
+    lista->setSql(sqlpesagem::MainTable());
+    lista->setCachedUpdates(true);
+    sqlpesagem::ConfiguraUPD_MainTable(upd);
+    lista->setUpdateObject(&upd);
+    return lista;
+}
+
+// The sales parameters of company 1; opened by the caller (some tests change them first).
+inline std::unique_ptr<db::Query> parametrosVenda()
+{
+    auto venda = std::make_unique<db::Query>();
+    venda->setSql(sqlpesagem::Q_ParametrosVenda());
+    venda->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+    return venda;
+}
+
+// The operator at the module's dialogs for as long as it lives: message boxes go to mensagem,
+// exception texts to erros, modal screens to modal. All three handlers are removed together.
+class Atendimento {
+public:
+    Atendimento(ui::MessageHandler mensagem, QStringList &erros, ui::ModalHandler modal)
+    {
+        ui::setMessageHandler(std::move(mensagem));
+        ui::setExceptionHandler([&erros](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+        ui::setModalHandler(std::move(modal));
+    }
+    ~Atendimento()
+    {
+        ui::setModalHandler({});
+        ui::setMessageHandler({});
+        ui::setExceptionHandler({});
+    }
+    Atendimento(const Atendimento &) = delete;
+    Atendimento &operator=(const Atendimento &) = delete;
+};
+
+// A modal screen shown while naTela plays it.
+inline int mostra(QDialog &tela, const std::function<void()> &naTela)
+{
+    tela.show();
+    if (naTela)
+        naTela();
+    tela.hide();
+    return 0;
 }
 
 } // namespace portaria

@@ -8,6 +8,7 @@
 #include "platform/db/OwnTransaction.h"
 #include "platform/ui/MessageService.h"
 #include "tests/support/TestDatabase.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -118,11 +119,11 @@ class TestBalancaConexao : public QObject {
     static void digitaPesagem(TF_BalancaDetalhe &det)
     {
         db::Query *r = det.MainTable;
-        r->fieldByName("UF Placa").setValue("MS");
-        r->fieldByName("Placa").setValue("BRA 2E19");
+        r->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
+        r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("BRA 2E19"));
         det.DBEdit1Exit();
-        r->fieldByName("MOTORISTA").setValue("JOANA PERES");
-        r->fieldByName("OBSERVACAO").setValue("digitada antes da queda");
+        r->fieldByName(QStringLiteral("MOTORISTA")).setValue(QStringLiteral("JOANA PERES"));
+        r->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("digitada antes da queda"));
         portaria::leEstavel(det, 9850);
         det.SpeedButton2->click();
     }
@@ -185,7 +186,7 @@ private slots:
         QStringList depoisDaQueda;
         bool manteveDigitado = false;
         naTela = [&](TF_BalancaDetalhe &det) {
-            numero = det.MainTable->fieldByName("Número Pesagem").asInteger();
+            numero = det.MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger();
             digitaPesagem(det);
             det.B_Grava->click();
             // Again while the session is gone: the same message, and still no session of its own.
@@ -193,8 +194,8 @@ private slots:
             depoisDaQueda = dialogos;
             QTRY_COMPARE(backends(), 0);
             manteveDigitado = det.isVisible() && det.MainTable->editing()
-                && det.MainTable->fieldByName("MOTORISTA").asString() == QLatin1String("JOANA PERES")
-                && det.MainTable->fieldByName("Tara (Kg)").asFloat() == 9850.0;
+                && det.MainTable->fieldByName(QStringLiteral("MOTORISTA")).asString() == QLatin1String("JOANA PERES")
+                && det.MainTable->fieldByName(campos::lista::Tara).asFloat() == 9850.0;
             tdb->exec(QStringLiteral("DROP TRIGGER encerra_sessao ON tervo_pec.pesagem"));
             QVERIFY(sessao->verifica()); // the host's watch: lost, reopened, handed over
             QCOMPARE(backends(), 1);
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(depoisDaQueda, (QStringList{perdida, perdida}));
         QVERIFY(manteveDigitado);
         QCOMPARE(dialogos.size(), 2);
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));
         QCOMPARE(gravada([&](const QString &s) { return tdb->scalar(s); }, numero),
                  QStringLiteral("BRA 2E19|JOANA PERES|digitada antes da queda|9850"));
         // The technical text of the last display keeps the cause and its SQLSTATE.
@@ -227,11 +228,11 @@ private slots:
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("reinicio-admin"));
         auto abreAdmin = [&](const QString &nomeBanco) {
             admin.close();
-            admin.setHostName(cluster.env.value("BALANCA_PG_HOST"));
-            admin.setPort(cluster.env.value("BALANCA_PG_PORT").toInt());
+            admin.setHostName(cluster.env.value(QStringLiteral("BALANCA_PG_HOST")));
+            admin.setPort(cluster.env.value(QStringLiteral("BALANCA_PG_PORT")).toInt());
             admin.setDatabaseName(nomeBanco);
-            admin.setUserName(cluster.env.value("BALANCA_PG_ADMIN_USER"));
-            admin.setPassword(cluster.le("BALANCA_PG_ADMIN_PASSWORD_FILE"));
+            admin.setUserName(cluster.env.value(QStringLiteral("BALANCA_PG_ADMIN_USER")));
+            admin.setPassword(cluster.le(QStringLiteral("BALANCA_PG_ADMIN_PASSWORD_FILE")));
             return admin.open();
         };
         QVERIFY(abreAdmin(QStringLiteral("postgres")));
@@ -246,9 +247,9 @@ private slots:
         QVERIFY(abreAdmin(banco));
         scalar(QStringLiteral("UPDATE tervo.config_tervo SET utiliza_validacao_carga_exped = 0 RETURNING 1"));
 
-        QVERIFY(iniciaHost(configuracao(cluster.env.value("BALANCA_PG_HOST"), cluster.env.value("BALANCA_PG_PORT").toInt(),
-                                        banco, cluster.le("BALANCA_PG_DEMO_PASSWORD_FILE"),
-                                        cluster.le("BALANCA_PG_ROLE_PASSWORD_FILE"))));
+        QVERIFY(iniciaHost(configuracao(cluster.env.value(QStringLiteral("BALANCA_PG_HOST")), cluster.env.value(QStringLiteral("BALANCA_PG_PORT")).toInt(),
+                                        banco, cluster.le(QStringLiteral("BALANCA_PG_DEMO_PASSWORD_FILE")),
+                                        cluster.le(QStringLiteral("BALANCA_PG_ROLE_PASSWORD_FILE")))));
         qint64 numero = 0;
         QStringList naQueda;
         bool retomou = false;
@@ -258,7 +259,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             naTela = [&](TF_BalancaDetalhe &det) {
-                numero = det.MainTable->fieldByName("Número Pesagem").asInteger();
+                numero = det.MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger();
                 digitaPesagem(det);
                 QVERIFY2(cluster.roda(QStringLiteral("restart")), qPrintable(cluster.erro));
                 QVERIFY(!sessao->viva()); // the host's watch notices first
@@ -307,15 +308,15 @@ private slots:
         portaria::abreCategoria1(lista);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(lista.MainTable->locate("Número Pesagem", 1001));
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, 1001));
         QStringList bloqueada;
         bool manteve = false;
         naTela = [&](TF_BalancaDetalhe &det) {
-            det.MainTable->fieldByName("OBSERVACAO").setValue("conferido na balança 2");
+            det.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("conferido na balança 2"));
             det.B_Grava->click();
             bloqueada = dialogos;
             manteve = det.isVisible() && det.MainTable->editing()
-                && det.MainTable->fieldByName("OBSERVACAO").asString() == QStringLiteral("conferido na balança 2");
+                && det.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).asString() == QStringLiteral("conferido na balança 2");
             QVERIFY(trava.exec(QStringLiteral("COMMIT")));
             det.B_Grava->click();
         };

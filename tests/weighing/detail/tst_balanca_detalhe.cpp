@@ -16,10 +16,12 @@
 #include "tests/support/ParametrosDemo.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 #include "weighing/sql/Romaneios.h"
 
 #include "../sql/BaseSql.h"
+#include "TelaPortaria.h"
 #include "Frames.h"
 #include "PtyPair.h"
 
@@ -67,6 +69,7 @@ class TestBalancaDetalhe : public QObject {
     QStringList perguntas;
     ui::Answer resposta = ui::Answer::Yes;
     QStringList erros;
+    std::optional<portaria::Atendimento> atendimento;
     std::function<void()> naTela;
     std::function<int(serial::SerialSettingsDialog &)> naConfiguracao;
 
@@ -78,7 +81,7 @@ class TestBalancaDetalhe : public QObject {
         for (auto it = p.begin(); it != p.end(); ++it)
             lista->paramByName(it.key()).setValue(it.value());
         lista->open();
-        QVERIFY(lista->locate(QStringLiteral("Número Pesagem"), id));
+        QVERIFY(lista->locate(campos::lista::NumeroPesagem, id));
         det->AlteraRegistro(*lista);
     }
 
@@ -134,14 +137,8 @@ private slots:
     {
         b.inicia();
         configuracao(QString(), 1);
-        lista = std::make_unique<db::Query>();
-        lista->setSql(sqlpesagem::MainTable());
-        lista->setCachedUpdates(true);
-        sqlpesagem::ConfiguraUPD_MainTable(upd);
-        lista->setUpdateObject(&upd);
-        venda = std::make_unique<db::Query>();
-        venda->setSql(sqlpesagem::Q_ParametrosVenda());
-        venda->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+        lista = portaria::listaPesagens(upd);
+        venda = portaria::parametrosVenda();
         b.tdb->exec(QStringLiteral("UPDATE tervo_ven.parametros SET percentual_tolerancia_tara = 5"));
         venda->open();
         parametros = TParametrizacaoPeriferico();
@@ -158,31 +155,24 @@ private slots:
         naConfiguracao = {};
         perguntas.clear();
         resposta = ui::Answer::Yes;
-        ui::setMessageHandler([this](const QString &texto, ui::MessageType tipo, ui::Buttons botoes) {
+        auto mensagem = [this](const QString &texto, ui::MessageType tipo, ui::Buttons botoes) {
             if (botoes == ui::Buttons::YesNo) {
                 perguntas << texto;
                 return resposta;
             }
             mensagens.append({texto, tipo});
             return ui::Answer::Ok;
-        });
-        ui::setExceptionHandler([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
-        ui::setModalHandler([this](QDialog &dialog) {
+        };
+        atendimento.emplace(mensagem, erros, [this](QDialog &dialog) {
             if (auto *config = qobject_cast<serial::SerialSettingsDialog *>(&dialog))
                 return naConfiguracao ? naConfiguracao(*config) : int(QDialog::Rejected);
-            dialog.show();
-            if (naTela)
-                naTela();
-            dialog.hide();
-            return 0;
+            return portaria::mostra(dialog, naTela);
         });
     }
 
     void cleanup()
     {
-        ui::setModalHandler({});
-        ui::setMessageHandler({});
-        ui::setExceptionHandler({});
+        atendimento.reset();
         delete det;
         det = nullptr;
         venda.reset();
@@ -197,7 +187,7 @@ private slots:
         QTcpServer servidor;
         QVERIFY(servidor.listen(QHostAddress::LocalHost));
         parametrosTcp(servidor);
-        b.insere({.id = 10, .categoria = 1, .placa = "ABC 1234"});
+        b.insere({.id = 10, .categoria = 1, .placa = QStringLiteral("ABC 1234")});
         // The indicator talks as soon as the screen connects (the link check waits for an answer)
         // and goes on sending its weight, as indicators do: a reading is live for a second only.
         QPointer<QTcpSocket> indicador;
@@ -212,39 +202,39 @@ private slots:
             indicador->write(quadro(pesoAtual, true));
             continuo.start(100);
         });
-        b.tdb->exec("INSERT INTO tervo_mat.estado (uf, nome) VALUES ('SP', 'São Paulo'), ('.', 'Nenhum'),"
-                    " ('MS', 'Mato Grosso do Sul')");
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_mat.estado (uf, nome) VALUES ('SP', 'São Paulo'), ('.', 'Nenhum'),"
+                    " ('MS', 'Mato Grosso do Sul')"));
         naTela = [&] {
             // States in order without '.', then the empty entry; the plate mask follows the state.
             QStringList estados;
             for (int i = 0; i < det->cmbUF->count(); ++i)
                 estados << det->cmbUF->itemText(i);
-            QCOMPARE(estados, (QStringList{"MS", "SP", ""}));
+            QCOMPARE(estados, (QStringList{QStringLiteral("MS"), QStringLiteral("SP"), QStringLiteral("")}));
             QCOMPARE(det->cmbUF->text(), QStringLiteral("MS"));
             QCOMPARE(det->DBEdit1->editMask(), QStringLiteral("lll 9a99"));
             QTRY_VERIFY(indicador);
             QTRY_COMPARE(det->Numero(), 14000.0);
             const QDateTime antes = b.tdb->scalar(QStringLiteral("SELECT date_trunc('second', localtimestamp)")).toDateTime();
             det->SpeedButton2->click();
-            QCOMPARE(campo("Tara (Kg)"), 14000.0);
-            QVERIFY(lista->value("Data Tara").toDateTime() >= antes);
-            QCOMPARE(lista->value("Horário Tara").toString(), lista->value("Data Tara").toDateTime().toString("HH:mm"));
-            QCOMPARE(lista->value("Usuário").toString(), QStringLiteral("OPERADOR"));
+            QCOMPARE(campo(campos::lista::Tara), 14000.0);
+            QVERIFY(lista->value(campos::lista::DataTara).toDateTime() >= antes);
+            QCOMPARE(lista->value(campos::lista::HorarioTara).toString(), lista->value(campos::lista::DataTara).toDateTime().toString(QStringLiteral("HH:mm")));
+            QCOMPARE(lista->value(campos::lista::Usuario).toString(), QStringLiteral("OPERADOR"));
             QCOMPARE(det->Numero(), 0.0);
-            QVERIFY(det->lblPesoBruto->text().contains("14"));
+            QVERIFY(det->lblPesoBruto->text().contains(QStringLiteral("14")));
 
             pesoAtual = 42000;
             QTRY_COMPARE(det->Numero(), 42000.0);
             det->SpeedButton1->click();
-            QCOMPARE(campo("Peso Bruto (Kg)"), 42000.0);
-            QCOMPARE(campo("Líquido (Kg)"), 28000.0);
-            QVERIFY(!lista->value("Data Peso Bruto").isNull());
+            QCOMPARE(campo(campos::lista::PesoBruto), 42000.0);
+            QCOMPARE(campo(campos::lista::Liquido), 28000.0);
+            QVERIFY(!lista->value(campos::lista::DataPesoBruto).isNull());
             QVERIFY(mensagens.isEmpty());
             QVERIFY(det->lblPesoBruto->isEnabled());
             det->grab().save(QStringLiteral("/tmp/detalhe_live.png"));
         };
         abre(10, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // No reading yet: the tare is refused and nothing is written. A stable reading is taken, with
@@ -255,7 +245,7 @@ private slots:
         QTcpServer servidor;
         QVERIFY(servidor.listen(QHostAddress::LocalHost));
         parametrosTcp(servidor);
-        b.insere({.id = 10, .categoria = 1, .placa = "ABC 1234"});
+        b.insere({.id = 10, .categoria = 1, .placa = QStringLiteral("ABC 1234")});
         QPointer<QTcpSocket> indicador;
         connect(&servidor, &QTcpServer::newConnection, this, [&] { indicador = servidor.nextPendingConnection(); });
         const serial::MessageHandler anterior =
@@ -267,8 +257,8 @@ private slots:
             det->SpeedButton2->click();
             QCOMPARE(mensagens.size(), 1);
             QVERIFY2(mensagens.at(0).texto.contains(QStringLiteral("leitura recente")), qPrintable(mensagens.at(0).texto));
-            QCOMPARE(campo("Tara (Kg)"), 0.0);
-            QVERIFY(lista->value("Data Tara").isNull());
+            QCOMPARE(campo(campos::lista::Tara), 0.0);
+            QVERIFY(lista->value(campos::lista::DataTara).isNull());
             QVERIFY(det->trilhaPendente().empty());
 
             indicador->write(quadro(14000, true));
@@ -276,7 +266,7 @@ private slots:
             QTRY_COMPARE(det->Numero(), 14000.0);
             QCOMPARE(det->lblEstadoLink->text(), QStringLiteral("Balança conectada"));
             det->SpeedButton2->click();
-            QCOMPARE(campo("Tara (Kg)"), 14000.0);
+            QCOMPARE(campo(campos::lista::Tara), 14000.0);
             QCOMPARE(det->trilhaPendente().size(), size_t(1));
             QCOMPARE(det->trilhaPendente().at(0).origem, QStringLiteral("INDICADOR"));
             QCOMPARE(det->trilhaPendente().at(0).texto, QStringLiteral("<02>D014000<0D>"));
@@ -292,13 +282,13 @@ private slots:
             QCOMPARE(mensagens.size(), 1);
             det->SpeedButton1->click();
             QCOMPARE(mensagens.size(), 2);
-            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
-            QVERIFY(lista->value("Data Peso Bruto").isNull());
+            QCOMPARE(campo(campos::lista::PesoBruto), 0.0);
+            QVERIFY(lista->value(campos::lista::DataPesoBruto).isNull());
             QCOMPARE(det->trilhaPendente().size(), size_t(1));
         };
         abre(10, 1);
         serial::setMessageHandler(anterior);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // The configure command shows the serial settings and reopens the port with the workstation's
@@ -332,7 +322,7 @@ private slots:
         QVERIFY(servidor.listen(QHostAddress::LocalHost));
         parametros.balancaIP = QStringLiteral("127.0.0.1");
         parametros.balancaIpPorta = servidor.serverPort();
-        b.insere({.id = 12, .categoria = 1, .placa = "ABC 1234"});
+        b.insere({.id = 12, .categoria = 1, .placa = QStringLiteral("ABC 1234")});
         int mostrado = 0;
         QString portaNoDialogo;
         naConfiguracao = [&](serial::SerialSettingsDialog &d) {
@@ -343,7 +333,7 @@ private slots:
         };
         naTela = [&] {
             serial::SerialPort &porta = *det->captura()->ComPort();
-            if (comunicacao == "S") {
+            if (comunicacao == QStringLiteral("S")) {
                 QVERIFY2(porta.connected(), qPrintable(porta.errorString()));
                 porta.setBaudRate(19200); // what the port holds when the dialog opens
             }
@@ -358,7 +348,7 @@ private slots:
             QVERIFY(mensagens.isEmpty());
         };
         abre(12, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Categories with exit and entry control list the weighing's items, latest first, divergent
@@ -366,12 +356,12 @@ private slots:
     void itensDaPesagem()
     {
         fmt::FormatSettings::setCurrent(fmt::FormatSettings::fromLocale(QLocale(QStringLiteral("pt_BR"))));
-        b.insere({.id = 20, .categoria = 3, .placa = "ABC 1234", .tara = "15000"});
-        b.tdb->exec("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida,"
+        b.insere({.id = 20, .categoria = 3, .placa = QStringLiteral("ABC 1234"), .tara = QStringLiteral("15000")});
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida,"
                     " usuario_saida, data_entrada, peso_entrada, usuario_entrada) VALUES"
                     " (1, 20, now() - interval '5 hours', 24000, 'OPERADOR', now() - interval '4 hours', 23800, 'OPERADOR'),"
                     " (2, 20, now() - interval '3 hours', 24000, 'OPERADOR', now() - interval '2 hours', 23000, 'OPERADOR'),"
-                    " (3, 20, now() - interval '1 hour', 25000, 'OPERADOR', NULL, NULL, NULL)");
+                    " (3, 20, now() - interval '1 hour', 25000, 'OPERADOR', NULL, NULL, NULL)"));
         db::Query categoria;
         categoria.setSql(sqlpesagem::Q_Categoria());
         categoria.open();
@@ -391,22 +381,22 @@ private slots:
             QCOMPARE(m->rowCount(), 3);
             QStringList linhas;
             for (int r = 0; r < 3; ++r)
-                linhas << QStringList{m->displayText(r, "PESO_SAIDA"), m->displayText(r, "PESO_ENTRADA"),
-                                      m->displayText(r, "DIFERENCA")}
-                              .join('/');
-            QCOMPARE(linhas, (QStringList{"25.000//25.000", "24.000/23.000/1.000", "24.000/23.800/200"}));
+                linhas << QStringList{m->displayText(r, QStringLiteral("PESO_SAIDA")), m->displayText(r, QStringLiteral("PESO_ENTRADA")),
+                                      m->displayText(r, QStringLiteral("DIFERENCA"))}
+                              .join(u'/');
+            QCOMPARE(linhas, (QStringList{QStringLiteral("25.000//25.000"), QStringLiteral("24.000/23.000/1.000"), QStringLiteral("24.000/23.800/200")}));
             const auto corTexto = [&](int r) {
-                return m->data(m->index(r, m->columnOf("DATA_SAIDA")), Qt::ForegroundRole).value<QColor>();
+                return m->data(m->index(r, m->columnOf(QStringLiteral("DATA_SAIDA"))), Qt::ForegroundRole).value<QColor>();
             };
             QCOMPARE(corTexto(1), QColor(Qt::red));
             QCOMPARE(corTexto(2), QColor(Qt::black));
-            QVERIFY(!m->isColumnVisible(m->columnOf("DIVERGENTE")));
+            QVERIFY(!m->isColumnVisible(m->columnOf(QStringLiteral("DIVERGENTE"))));
             QCoreApplication::processEvents();
             det->grab().save(QStringLiteral("/tmp/detalhe_itens.png"));
         };
         abre(20, 3);
         fmt::FormatSettings::setCurrent(fmt::FormatSettings::fromEnvironment());
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Gross reversal needs the right; the tare cannot go while a later gross stands.
@@ -420,38 +410,38 @@ private slots:
     {
         QFETCH(int, estornar);
         permissao(1, 0, 0, estornar);
-        b.insere({.id = 11, .categoria = 1, .bruto = "42000", .tara = "14000"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp - interval '2 hours',"
-                    " data_peso_bruto = localtimestamp - interval '1 hour' WHERE id_pesagem = 11");
+        b.insere({.id = 11, .categoria = 1, .bruto = QStringLiteral("42000"), .tara = QStringLiteral("14000")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp - interval '2 hours',"
+                    " data_peso_bruto = localtimestamp - interval '1 hour' WHERE id_pesagem = 11"));
         naTela = [&] {
             det->SpeedButton2->setEnabled(true);
             det->SpeedButton1->setEnabled(true);
             det->SpeedButton2->click();
             if (!estornar) {
-                QCOMPARE(textos(), QStringList{"Atenção! Operação não permitida, usuário sem permissão de estorno na "
-                                               "Categoria de Pesagem 1-Portaria"});
+                QCOMPARE(textos(), QStringList{QStringLiteral("Atenção! Operação não permitida, usuário sem permissão de estorno na "
+                                               "Categoria de Pesagem 1-Portaria")});
                 QCOMPARE(mensagens[0].tipo, ui::MessageType::Warning);
                 det->SpeedButton1->click();
-                QCOMPARE(campo("Peso Bruto (Kg)"), 42000.0);
-                QCOMPARE(campo("Tara (Kg)"), 14000.0);
+                QCOMPARE(campo(campos::lista::PesoBruto), 42000.0);
+                QCOMPARE(campo(campos::lista::Tara), 14000.0);
                 return;
             }
-            QCOMPARE(textos(), QStringList{"Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto"});
-            QCOMPARE(campo("Tara (Kg)"), 14000.0);
+            QCOMPARE(textos(), QStringList{QStringLiteral("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto")});
+            QCOMPARE(campo(campos::lista::Tara), 14000.0);
             det->SpeedButton1->click();
-            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
-            QVERIFY(lista->value("Data Peso Bruto").isNull());
-            QVERIFY(lista->value("Horário Peso").toString().isEmpty());
-            QCOMPARE(campo("Líquido (Kg)"), -14000.0);
+            QCOMPARE(campo(campos::lista::PesoBruto), 0.0);
+            QVERIFY(lista->value(campos::lista::DataPesoBruto).isNull());
+            QVERIFY(lista->value(campos::lista::HorarioPeso).toString().isEmpty());
+            QCOMPARE(campo(campos::lista::Liquido), -14000.0);
             det->SpeedButton2->click();
-            QCOMPARE(campo("Tara (Kg)"), 0.0);
-            QVERIFY(lista->value("Data Tara").isNull());
+            QCOMPARE(campo(campos::lista::Tara), 0.0);
+            QVERIFY(lista->value(campos::lista::DataTara).isNull());
             QCOMPARE(mensagens.size(), 1);
             // Each erased weight was confirmed first, refused order or not.
             QCOMPARE(perguntas.size(), 2);
         };
-        abre(11, 1, "F");
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        abre(11, 1, QStringLiteral("F"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // A press on a taken weight asks first, showing the weight; "Não" (the default) keeps it, so a
@@ -468,8 +458,8 @@ private slots:
         QFETCH(int, resposta);
         QFETCH(double, brutoDepois);
         permissao(1, 0, 0, 1);
-        b.insere({.id = 11, .categoria = 1, .tara = "14000"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp - interval '2 hours' WHERE id_pesagem = 11");
+        b.insere({.id = 11, .categoria = 1, .tara = QStringLiteral("14000")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp - interval '2 hours' WHERE id_pesagem = 11"));
         parametros = generico();
         naTela = [&] {
             QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), 0);
@@ -477,8 +467,8 @@ private slots:
             estavel(42000);
             QVERIFY(det->SpeedButton1->isEnabled());
             det->SpeedButton1->click();
-            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
-            QCOMPARE(campo("Peso Bruto (Kg)"), 42000.0);
+            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
+            QCOMPARE(campo(campos::lista::PesoBruto), 42000.0);
             QVERIFY(perguntas.isEmpty());
             // Taken: the same button now erases, and looks it.
             QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), 2);
@@ -492,8 +482,8 @@ private slots:
             QCOMPARE(perguntas, QStringList{fmt::formatFloat(QStringLiteral("#,##0"), 42000)
                                                 .prepend(QStringLiteral("Estornar o Peso Bruto de "))
                                                 .append(QStringLiteral(" kg? O peso será apagado da pesagem."))});
-            QCOMPARE(campo("Peso Bruto (Kg)"), brutoDepois);
-            QCOMPARE(lista->value("Data Peso Bruto").isNull(), brutoDepois == 0);
+            QCOMPARE(campo(campos::lista::PesoBruto), brutoDepois);
+            QCOMPARE(lista->value(campos::lista::DataPesoBruto).isNull(), brutoDepois == 0);
             QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), brutoDepois == 0 ? 0 : 2);
             // Only the confirmed reversal reaches the weight trail.
             QCOMPARE(det->trilhaPendente().back().origem,
@@ -501,7 +491,7 @@ private slots:
             QVERIFY(mensagens.isEmpty());
         };
         abre(11, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Esc on a new weighing nobody touched closes without asking; once something was typed, it asks.
@@ -521,9 +511,9 @@ private slots:
             lista->paramByName(it.key()).setValue(it.value());
         lista->open();
         lista->afterInsert = [](db::Query &q) {
-            q.fieldByName(QStringLiteral("Número Pesagem")).setValue(77);
+            q.fieldByName(campos::lista::NumeroPesagem).setValue(77);
             q.fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(1);
-            q.fieldByName(QStringLiteral("Tara (Kg)")).setAsFloat(0);
+            q.fieldByName(campos::lista::Tara).setAsFloat(0);
         };
         QStringList confirmacoes;
         ui::setMessageHandler([&](const QString &texto, ui::MessageType, ui::Buttons botoes) {
@@ -533,13 +523,13 @@ private slots:
         });
         naTela = [&] {
             if (altera)
-                lista->fieldByName(QStringLiteral("Placa")).setAsString(QStringLiteral("ABC 1234"));
+                lista->fieldByName(campos::lista::Placa).setAsString(QStringLiteral("ABC 1234"));
             QTest::keyClick(det, Qt::Key_Escape);
         };
         det->NovoRegistro(*lista);
-        QCOMPARE(confirmacoes, altera ? QStringList{"Dados alterados. Deseja gravar o registro?"} : QStringList{});
+        QCOMPARE(confirmacoes, altera ? QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")} : QStringList{});
         QVERIFY(!lista->editing());
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // A click behind the typed part of the plate puts the cursor on the first free position, so
@@ -552,24 +542,24 @@ private slots:
             const QPoint fim(det->DBEdit1->width() - 4, det->DBEdit1->height() / 2);
             QTest::mouseClick(det->DBEdit1, Qt::LeftButton, {}, fim);
             QCOMPARE(det->DBEdit1->cursorPosition(), 0);
-            QTest::keyClicks(det->DBEdit1, "abc");
+            QTest::keyClicks(det->DBEdit1, QStringLiteral("abc"));
             QCOMPARE(det->DBEdit1->text().left(3), QStringLiteral("ABC"));
             QTest::mouseClick(det->DBEdit1, Qt::LeftButton, {}, fim);
             QCOMPARE(det->DBEdit1->cursorPosition(), 4); // past the mask's blank
-            QTest::keyClicks(det->DBEdit1, "1");
+            QTest::keyClicks(det->DBEdit1, QStringLiteral("1"));
             QCOMPARE(det->DBEdit1->text().left(5), QStringLiteral("ABC 1"));
         };
         abre(18, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // A cancelled weighing says so above the display, with who and when; nothing can be saved.
     void pesagemCanceladaDizQueEsta()
     {
         permissao(1, 1, 0, 1);
-        b.insere({.id = 15, .categoria = 1, .bruto = "30000", .tara = "12000", .cancelado = 1});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET usuario_cancelamento = 'SUPERVISOR',"
-                    " data_cancelamento = timestamp '2026-03-04 10:41' WHERE id_pesagem = 15");
+        b.insere({.id = 15, .categoria = 1, .bruto = QStringLiteral("30000"), .tara = QStringLiteral("12000"), .cancelado = 1});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET usuario_cancelamento = 'SUPERVISOR',"
+                    " data_cancelamento = timestamp '2026-03-04 10:41' WHERE id_pesagem = 15"));
         naTela = [&] {
             auto *aviso = det->findChild<QLabel *>(QStringLiteral("avisoCancelada"));
             QVERIFY(aviso);
@@ -577,30 +567,30 @@ private slots:
             QCOMPARE(aviso->text(), QStringLiteral("PESAGEM CANCELADA por SUPERVISOR em 04/03/2026 10:41 — somente consulta"));
             QVERIFY(!det->B_Grava->isEnabled());
         };
-        abre(15, 1, "C");
+        abre(15, 1, QStringLiteral("C"));
         naTela = [&] {
             QVERIFY(!det->findChild<QLabel *>(QStringLiteral("avisoCancelada"))->isVisible());
         };
         b.insere({.id = 16, .categoria = 1});
         abre(16, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // A tare without a date counts as taken before the gross: the gross is reversed first.
     void estornoTaraSemDataDepoisDoBruto()
     {
         permissao(1, 0, 0, 1);
-        b.insere({.id = 11, .categoria = 1, .bruto = "42000", .tara = "14000"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = NULL, data_peso_bruto = localtimestamp - interval '1 hour'"
-                    " WHERE id_pesagem = 11");
+        b.insere({.id = 11, .categoria = 1, .bruto = QStringLiteral("42000"), .tara = QStringLiteral("14000")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_tara = NULL, data_peso_bruto = localtimestamp - interval '1 hour'"
+                    " WHERE id_pesagem = 11"));
         naTela = [&] {
             det->SpeedButton2->setEnabled(true);
             det->SpeedButton2->click();
-            QCOMPARE(textos(), QStringList{"Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto"});
-            QCOMPARE(campo("Tara (Kg)"), 14000.0);
+            QCOMPARE(textos(), QStringList{QStringLiteral("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto")});
+            QCOMPARE(campo(campos::lista::Tara), 14000.0);
         };
-        abre(11, 1, "F");
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        abre(11, 1, QStringLiteral("F"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Weight-file mode with the right to type weights: a date typed beside the button is the
@@ -608,7 +598,7 @@ private slots:
     void modoArquivoComDataDigitada()
     {
         QTemporaryDir pasta;
-        const QString arquivo = pasta.filePath("peso.txt");
+        const QString arquivo = pasta.filePath(QStringLiteral("peso.txt"));
         configuracao(arquivo, 0);
         permissao(1, 1, 0, 0);
         b.insere({.id = 12, .categoria = 1});
@@ -620,11 +610,11 @@ private slots:
             f.write("15320\r\n");
             f.close();
             det->SpeedButton2->click();
-            QCOMPARE(campo("Tara (Kg)"), 15320.0);
-            QCOMPARE(lista->value("Data Tara").toDateTime(), digitada);
+            QCOMPARE(campo(campos::lista::Tara), 15320.0);
+            QCOMPARE(lista->value(campos::lista::DataTara).toDateTime(), digitada);
         };
         abre(12, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // "&Configurar" for holders of the configuration marker role only (supervisor in the demo).
@@ -672,8 +662,8 @@ private slots:
         QFETCH(int, glifoBruto);
         QFETCH(int, glifoTara);
         permissao(1, alterar, 0, estornar);
-        b.insere({.id = 14, .categoria = 1, .tara = "14000"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp WHERE id_pesagem = 14");
+        b.insere({.id = 14, .categoria = 1, .tara = QStringLiteral("14000")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_tara = localtimestamp WHERE id_pesagem = 14"));
         naTela = [&] {
             det->FormActivate();
             QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), glifoBruto);
@@ -686,19 +676,19 @@ private slots:
                                                                    : QStringLiteral("Estornar Peso Bruto"));
         };
         abre(14, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // The screen's "&Novo": the weighing on screen is saved, a new one starts with both capture
     // buttons enabled.
     void novoNaTelaGravaEComecaOutra()
     {
-        b.insere({.id = 15, .categoria = 1, .bruto = "42000", .tara = "14000"});
+        b.insere({.id = 15, .categoria = 1, .bruto = QStringLiteral("42000"), .tara = QStringLiteral("14000")});
         int registrosAntes = 0;
         naTela = [&] {
             det->SpeedButton1->setEnabled(false);
             det->SpeedButton2->setEnabled(false);
-            lista->fieldByName("OBSERVACAO").setValue("salva pelo novo");
+            lista->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("salva pelo novo"));
             registrosAntes = lista->recordCount();
             QVERIFY(ui::guarded([&] { det->B_NovoClick(); }));
             QCOMPARE(lista->state(), db::DataSetState::Insert);
@@ -707,9 +697,9 @@ private slots:
             QVERIFY(det->SpeedButton2->isEnabled());
             lista->cancel();
         };
-        abre(15, 1, "F");
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
-        QCOMPARE(b.tdb->scalar("SELECT observacao FROM tervo_pec.pesagem WHERE id_pesagem = 15").toString(),
+        abre(15, 1, QStringLiteral("F"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
+        QCOMPARE(b.tdb->scalar(QStringLiteral("SELECT observacao FROM tervo_pec.pesagem WHERE id_pesagem = 15")).toString(),
                  QStringLiteral("salva pelo novo"));
     }
 
@@ -717,104 +707,104 @@ private slots:
     // driver; an unknown plate clears them.
     void identificacaoNaPesagemNova()
     {
-        b.insere({.id = 30, .categoria = 1, .placa = "QWE 1234", .tara = "12500"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET transportadora = 'TRANSP ANTIGA', marca_caminhao = 'VOLVO',"
-                    " motorista = 'JOSE' WHERE id_pesagem = 30");
-        b.insere({.id = 32, .categoria = 1, .placa = "RTY 5678", .tara = "13000"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET transportadora = 'OUTRA', marca_caminhao = 'SCANIA',"
-                    " motorista = 'PEDRO' WHERE id_pesagem = 32");
+        b.insere({.id = 30, .categoria = 1, .placa = QStringLiteral("QWE 1234"), .tara = QStringLiteral("12500")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET transportadora = 'TRANSP ANTIGA', marca_caminhao = 'VOLVO',"
+                    " motorista = 'JOSE' WHERE id_pesagem = 30"));
+        b.insere({.id = 32, .categoria = 1, .placa = QStringLiteral("RTY 5678"), .tara = QStringLiteral("13000")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET transportadora = 'OUTRA', marca_caminhao = 'SCANIA',"
+                    " motorista = 'PEDRO' WHERE id_pesagem = 32"));
         auto dados = [&] {
-            return QStringList{lista->value("TRANSPORTADORA").toString(), lista->value("MARCA_CAMINHAO").toString(),
-                               lista->value("MOTORISTA").toString()};
+            return QStringList{lista->value(QStringLiteral("TRANSPORTADORA")).toString(), lista->value(QStringLiteral("MARCA_CAMINHAO")).toString(),
+                               lista->value(QStringLiteral("MOTORISTA")).toString()};
         };
         bool visto = false;
         naTela = [&] {
             visto = true;
             QCOMPARE(lista->state(), db::DataSetState::Insert);
-            lista->fieldByName("Placa").setValue("QWE 1234");
+            lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("QWE 1234"));
             det->DBEdit1Exit();
-            QCOMPARE(dados(), (QStringList{"TRANSP ANTIGA", "VOLVO", "JOSE"}));
-            QCOMPARE(campo("TARA_VEICULO"), 12500.0);
-            lista->fieldByName("Placa").setValue("RTY 5678");
+            QCOMPARE(dados(), (QStringList{QStringLiteral("TRANSP ANTIGA"), QStringLiteral("VOLVO"), QStringLiteral("JOSE")}));
+            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 12500.0);
+            lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("RTY 5678"));
             det->DBEdit1Exit();
-            QCOMPARE(dados(), (QStringList{"OUTRA", "SCANIA", "PEDRO"}));
-            QCOMPARE(campo("TARA_VEICULO"), 13000.0);
-            lista->fieldByName("Placa").setValue("ZZZ 9999");
+            QCOMPARE(dados(), (QStringList{QStringLiteral("OUTRA"), QStringLiteral("SCANIA"), QStringLiteral("PEDRO")}));
+            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 13000.0);
+            lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("ZZZ 9999"));
             det->DBEdit1Exit();
-            QCOMPARE(dados(), (QStringList{"", "", ""}));
-            QVERIFY(lista->value("TRANSPORTADORA").isNull());
-            QCOMPARE(campo("TARA_VEICULO"), 0.0);
+            QCOMPARE(dados(), (QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}));
+            QVERIFY(lista->value(QStringLiteral("TRANSPORTADORA")).isNull());
+            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 0.0);
             lista->cancel();
         };
         lista->close();
-        const QVariantMap p = b.lista("P", 1);
+        const QVariantMap p = b.lista(QStringLiteral("P"), 1);
         for (auto it = p.begin(); it != p.end(); ++it)
             lista->paramByName(it.key()).setValue(it.value());
         lista->open();
         det->NovoRegistro(*lista);
         QVERIFY(visto);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Gross first and no tare yet: the tare button captures; the gross reversal recomputes the load.
     void brutoAntesDaTara()
     {
         permissao(1, 0, 0, 1);
-        b.insere({.id = 20, .categoria = 1, .bruto = "42000"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_peso_bruto = localtimestamp WHERE id_pesagem = 20");
+        b.insere({.id = 20, .categoria = 1, .bruto = QStringLiteral("42000")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_peso_bruto = localtimestamp WHERE id_pesagem = 20"));
         romaneio(5003, 20, 28000);
         parametros = generico();
         naTela = [&] {
-            QCOMPARE(det->Label11->text(), fmt::formatFloat("###,###,##0.0", 42000 - 28000));
+            QCOMPARE(det->Label11->text(), fmt::formatFloat(QStringLiteral("###,###,##0.0"), 42000 - 28000));
             QCOMPARE(nDiferencaPeso, 14000.0);
             estavel(14000);
             det->SpeedButton2->click();
-            QCOMPARE(campo("Tara (Kg)"), 14000.0);
-            QCOMPARE(campo("Líquido (Kg)"), 28000.0);
+            QCOMPARE(campo(campos::lista::Tara), 14000.0);
+            QCOMPARE(campo(campos::lista::Liquido), 28000.0);
             // The load is not recomputed by the tare, only by the gross.
             QCOMPARE(nDiferencaPeso, 14000.0);
             det->SpeedButton1->click();
-            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
-            QCOMPARE(campo("Líquido (Kg)"), -14000.0);
+            QCOMPARE(campo(campos::lista::PesoBruto), 0.0);
+            QCOMPARE(campo(campos::lista::Liquido), -14000.0);
             QCOMPARE(nDiferencaPeso, -42000.0);
             QVERIFY(mensagens.isEmpty());
         };
         abre(20, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Weight-file mode: the file's weight with the server time and the file consumed; no link.
     void modoArquivo()
     {
         QTemporaryDir pasta;
-        const QString arquivo = pasta.filePath("peso.txt");
+        const QString arquivo = pasta.filePath(QStringLiteral("peso.txt"));
         configuracao(arquivo, 0);
         b.insere({.id = 12, .categoria = 1});
         naTela = [&] {
             QVERIFY(!det->pnlVisorPesagem->isEnabled());
             det->SpeedButton2->click();
             QCOMPARE(textos().size(), 1);
-            QVERIFY(textos()[0].startsWith("Arquivo " + arquivo + " não encontrado!"));
-            QVERIFY(lista->value("Data Tara").isNull());
+            QVERIFY(textos()[0].startsWith(QStringLiteral("Arquivo ") + arquivo + QStringLiteral(" não encontrado!")));
+            QVERIFY(lista->value(campos::lista::DataTara).isNull());
             QFile f(arquivo);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("15320\r\n");
             f.close();
             det->SpeedButton2->click();
-            QCOMPARE(campo("Tara (Kg)"), 15320.0);
-            QVERIFY(!lista->value("Data Tara").isNull());
+            QCOMPARE(campo(campos::lista::Tara), 15320.0);
+            QVERIFY(!lista->value(campos::lista::DataTara).isNull());
             QVERIFY(!QFile::exists(arquivo));
             // Unreadable weight: the file goes, the weight stays.
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("abc\r\n");
             f.close();
             det->SpeedButton1->click();
-            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
+            QCOMPARE(campo(campos::lista::PesoBruto), 0.0);
             QVERIFY(!QFile::exists(arquivo));
-            QCOMPARE(campo("Líquido (Kg)"), -15320.0);
+            QCOMPARE(campo(campos::lista::Liquido), -15320.0);
         };
         abre(12, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Typed weights: the editors and date editors follow the right.
@@ -842,48 +832,48 @@ private slots:
             QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton1), 0);
             det->DBEdit3->setFocus();
             QTRY_VERIFY(det->DBEdit3->hasFocus());
-            QTest::keyClicks(det->DBEdit3, "15000");
+            QTest::keyClicks(det->DBEdit3, QStringLiteral("15000"));
             det->DBEdit2->setFocus();
             QTRY_VERIFY(det->DBEdit2->hasFocus());
-            QCOMPARE(campo("Tara (Kg)"), 15000.0);
-            QCOMPARE(campo("Líquido (Kg)"), -15000.0);
+            QCOMPARE(campo(campos::lista::Tara), 15000.0);
+            QCOMPARE(campo(campos::lista::Liquido), -15000.0);
             // Typed without a date: the next press reads the indicator, and the button says that.
             QCOMPARE(TF_BalancaDetalhe::glifo(det->SpeedButton2), 1);
             QVERIFY(det->DBEdit3->isReadOnly());
             QVERIFY(det->DBEdit3->isEnabled());
         };
         abre(13, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Conference weighings follow the captured weights.
     void conferencia()
     {
         permissao(1, 0, 1, 0);
-        b.tdb->exec("UPDATE tervo_pec.categoria_pesagem SET conferir_peso_bruto = 1, conferir_tara = 1");
-        b.insere({.id = 14, .categoria = 1, .tara = "14000"});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem SET conferir_peso_bruto = 1, conferir_tara = 1"));
+        b.insere({.id = 14, .categoria = 1, .tara = QStringLiteral("14000")});
         naTela = [&] {
             QVERIFY(det->Pnl_Conferencia->isEnabled());
             det->Spd_Bruto->click();
-            QCOMPARE(textos(), QStringList{"Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! "});
+            QCOMPARE(textos(), QStringList{QStringLiteral("Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! ")});
             estavel(14020);
             det->Spd_Tara->click();
-            QCOMPARE(campo("PESO_TARA_CONFERENCIA"), 14020.0);
-            QCOMPARE(lista->value("USUARIO_CONFERENCIA_TARA").toString(), QStringLiteral("OPERADOR"));
-            QVERIFY(!lista->value("DATA_CONFERENCIA_TARA").isNull());
+            QCOMPARE(campo(QStringLiteral("PESO_TARA_CONFERENCIA")), 14020.0);
+            QCOMPARE(lista->value(QStringLiteral("USUARIO_CONFERENCIA_TARA")).toString(), QStringLiteral("OPERADOR"));
+            QVERIFY(!lista->value(QStringLiteral("DATA_CONFERENCIA_TARA")).isNull());
             QCOMPARE(det->Numero(), 0.0);
             // once the gross is taken the tare can no longer be conferred
             mensagens.clear();
-            lista->fieldByName("Peso Bruto (Kg)").setAsFloat(42000);
-            lista->fieldByName("PESO_TARA_CONFERENCIA").setAsFloat(0);
+            lista->fieldByName(campos::lista::PesoBruto).setAsFloat(42000);
+            lista->fieldByName(QStringLiteral("PESO_TARA_CONFERENCIA")).setAsFloat(0);
             estavel(14030);
             det->Spd_Tara->click();
-            QCOMPARE(textos(), QStringList{"Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! "});
-            QCOMPARE(campo("PESO_TARA_CONFERENCIA"), 0.0);
+            QCOMPARE(textos(), QStringList{QStringLiteral("Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! ")});
+            QCOMPARE(campo(QStringLiteral("PESO_TARA_CONFERENCIA")), 0.0);
         };
         parametros = generico();
         abre(14, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // After the screen is shown (and its panels unlocked) the conference controls follow the
@@ -906,7 +896,7 @@ private slots:
         permissao(1, 0, direito, 0);
         b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem SET conferir_peso_bruto = %1, conferir_tara = %2")
                         .arg(conferirBruto).arg(conferirTara));
-        b.insere({.id = 15, .categoria = 1, .tara = "14000"});
+        b.insere({.id = 15, .categoria = 1, .tara = QStringLiteral("14000")});
         naTela = [&] {
             const bool painel = direito == 1 && (conferirBruto == 1 || conferirTara == 1);
             QCOMPARE(det->Pnl_Conferencia->isEnabled(), painel);
@@ -916,7 +906,7 @@ private slots:
             QCOMPARE(det->EdtTaraConferencia->isEnabled(), painel && conferirTara == 1);
         };
         abre(15, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Load divergence: company limits 300 above and 300 below, inclusive; fleet limits replace them.
@@ -951,13 +941,13 @@ private slots:
         venda->close();
         venda->open();
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        b.insere({.id = 15, .categoria = 1, .tara = "10000"});
+        b.insere({.id = 15, .categoria = 1, .tara = QStringLiteral("10000")});
         romaneio(5001, 15, 30000);
         if (frota) {
-            b.tdb->exec("INSERT INTO tervo_fro.tipo_frota (codigo_tipo, descricao, peso_maximo_frota_balancao,"
-                        " peso_minimo_frota_balancao) VALUES (2, 'Carreta', 500, 500)");
-            b.veiculo(10, "ABC-1234", "A", "15000", "27000", "2");
-            b.tdb->exec("UPDATE tervo_ven.romaneio SET codigo_veiculo = 10");
+            b.tdb->exec(QStringLiteral("INSERT INTO tervo_fro.tipo_frota (codigo_tipo, descricao, peso_maximo_frota_balancao,"
+                        " peso_minimo_frota_balancao) VALUES (2, 'Carreta', 500, 500)"));
+            b.veiculo(10, QStringLiteral("ABC-1234"), QStringLiteral("A"), QStringLiteral("15000"), QStringLiteral("27000"), QStringLiteral("2"));
+            b.tdb->exec(QStringLiteral("UPDATE tervo_ven.romaneio SET codigo_veiculo = 10"));
         }
         parametros = generico();
         naTela = [&] {
@@ -973,13 +963,13 @@ private slots:
         };
         abre(15, 1);
         QLocale::setDefault(QLocale::c());
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Without load tickets the labels stay at 0,0 and nDiferencaPeso at 0.
     void semRomaneio()
     {
-        b.insere({.id = 16, .categoria = 1, .tara = "10000"});
+        b.insere({.id = 16, .categoria = 1, .tara = QStringLiteral("10000")});
         parametros = generico();
         naTela = [&] {
             estavel(40000);
@@ -989,7 +979,7 @@ private slots:
             QCOMPARE(nDiferencaPeso, 0.0);
         };
         abre(16, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Tare check: registered 15000, tolerance 5 %; outside it the justification memo opens.
@@ -1010,7 +1000,7 @@ private slots:
         QFETCH(int, valida);
         QFETCH(QString, mensagem);
         configuracao(QString(), valida);
-        b.veiculo(10, "ABC 1234", "A", "15000");
+        b.veiculo(10, QStringLiteral("ABC 1234"), QStringLiteral("A"), QStringLiteral("15000"));
         b.insere({.id = 17, .categoria = 2});
         parametros = generico();
         naTela = [&] {
@@ -1020,10 +1010,10 @@ private slots:
             QCOMPARE(textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
             QCOMPARE(det->edtJustificativa->isReadOnly(), mensagem.isEmpty());
             if (valida)
-                QCOMPARE(campo("DIFERENCA_TARA"), std::abs(tara - 15000));
+                QCOMPARE(campo(QStringLiteral("DIFERENCA_TARA")), std::abs(tara - 15000));
         };
         abre(17, 2);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // A reversed tare is no tare: nothing diverges, so the justification closes again and the
@@ -1032,23 +1022,23 @@ private slots:
     {
         configuracao(QString(), 1);
         permissao(2, 0, 0, 1);
-        b.veiculo(10, "ABC 1234", "A", "15000");
+        b.veiculo(10, QStringLiteral("ABC 1234"), QStringLiteral("A"), QStringLiteral("15000"));
         b.insere({.id = 17, .categoria = 2});
         parametros = generico();
         naTela = [&] {
             estavel(16000);
             det->SpeedButton2->click();
-            QCOMPARE(textos(), QStringList{"A tara pesada está maior do que a permitida(15750), deve-se justificar!"});
+            QCOMPARE(textos(), QStringList{QStringLiteral("A tara pesada está maior do que a permitida(15750), deve-se justificar!")});
             QVERIFY(!det->edtJustificativa->isReadOnly());
-            QCOMPARE(campo("DIFERENCA_TARA"), 1000.0);
+            QCOMPARE(campo(QStringLiteral("DIFERENCA_TARA")), 1000.0);
             det->SpeedButton2->click(); // reversal
-            QCOMPARE(campo("Tara (Kg)"), 0.0);
+            QCOMPARE(campo(campos::lista::Tara), 0.0);
             QCOMPARE(textos().size(), 1);
             QVERIFY(det->edtJustificativa->isReadOnly());
-            QCOMPARE(campo("DIFERENCA_TARA"), 0.0);
+            QCOMPARE(campo(QStringLiteral("DIFERENCA_TARA")), 0.0);
         };
         abre(17, 2);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // A typed tare is checked when the editor is left with another value, not on every exit.
@@ -1056,16 +1046,16 @@ private slots:
     {
         configuracao(QString(), 1);
         permissao(2, 1, 0, 0);
-        b.veiculo(10, "ABC 1234", "A", "15000");
+        b.veiculo(10, QStringLiteral("ABC 1234"), QStringLiteral("A"), QStringLiteral("15000"));
         b.insere({.id = 17, .categoria = 2});
         naTela = [&] {
             det->DBEdit3->setFocus();
             QTRY_VERIFY(det->DBEdit3->hasFocus());
-            QTest::keyClicks(det->DBEdit3, "16000");
+            QTest::keyClicks(det->DBEdit3, QStringLiteral("16000"));
             det->DBEdit2->setFocus();
             QTRY_VERIFY(!det->DBEdit3->hasFocus());
-            QCOMPARE(textos(), QStringList{"A tara pesada está maior do que a permitida(15750), deve-se justificar!"});
-            QCOMPARE(campo("Tara (Kg)"), 16000.0);
+            QCOMPARE(textos(), QStringList{QStringLiteral("A tara pesada está maior do que a permitida(15750), deve-se justificar!")});
+            QCOMPARE(campo(campos::lista::Tara), 16000.0);
             // in and out again without a change: no second check
             mensagens.clear();
             det->DBEdit3->setEnabled(true);
@@ -1073,10 +1063,10 @@ private slots:
             QTRY_VERIFY(det->DBEdit3->hasFocus());
             det->DBEdit2->setFocus();
             QTRY_VERIFY(!det->DBEdit3->hasFocus());
-            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         };
         abre(17, 2);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Panels by the ticket layout, the grain and control-document switches and the invoicing check.
@@ -1127,16 +1117,16 @@ private slots:
     void romaneioFaturadoRecusaCaptura()
     {
         b.insere({.id = 18, .categoria = 1});
-        romaneio(5002, 18, 20000, "F");
+        romaneio(5002, 18, 20000, QStringLiteral("F"));
         parametros = generico();
         naTela = [&] {
             estavel(14000);
             det->SpeedButton2->click();
-            QCOMPARE(textos(), QStringList{"Atenção! A Pesagem não pode ser alterada, romaneio 18 já foi faturado."});
-            QCOMPARE(campo("Tara (Kg)"), 0.0);
+            QCOMPARE(textos(), QStringList{QStringLiteral("Atenção! A Pesagem não pode ser alterada, romaneio 18 já foi faturado.")});
+            QCOMPARE(campo(campos::lista::Tara), 0.0);
         };
         abre(18, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // A cancelled weighing, or one whose vehicle has left the plant, opens with its panels locked;
@@ -1159,7 +1149,7 @@ private slots:
                                    " placa_veiculo, motorista, data_entrada, data_saida) VALUES (9, 1, 'ABC1234', 'JOSE',"
                                    " localtimestamp - interval '3 hours', %1)")
                         .arg(saiu ? QStringLiteral("localtimestamp - interval '1 hour'") : QStringLiteral("NULL")));
-        b.insere({.id = 19, .categoria = 1, .cancelado = cancelado, .controle = "9"});
+        b.insere({.id = 19, .categoria = 1, .cancelado = cancelado, .controle = QStringLiteral("9")});
         bool visto = false;
         naTela = [&] {
             visto = true;
@@ -1171,51 +1161,51 @@ private slots:
             QCOMPARE(det->B_Grava->isEnabled(), cancelado == 0);
             QCOMPARE(det->Grava1->isEnabled(), cancelado == 0);
         };
-        abre(19, 1, cancelado ? "C" : "P");
+        abre(19, 1, cancelado ? QStringLiteral("C") : QStringLiteral("P"));
         QVERIFY(visto);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Vehicle lookup: inactive fleet only, last weighing fallback, untouched stored carrier.
     void identificacaoVeiculo()
     {
-        b.veiculo(20, "XYZ9876", "I", "13000");
-        b.veiculo(21, "QWE1234", "I", "13000");
-        b.insere({.id = 30, .categoria = 1, .placa = "QWE 1234", .tara = "12500"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET transportadora = 'TRANSP ANTIGA', marca_caminhao = 'VOLVO'"
-                    " WHERE id_pesagem = 30");
-        b.veiculo(22, "ABC1234", "A", "15000");
-        b.insere({.id = 31, .categoria = 1, .placa = "ABC 1234"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET transportadora = 'DIGITADA', marca_caminhao = NULL"
-                    " WHERE id_pesagem = 31");
+        b.veiculo(20, QStringLiteral("XYZ9876"), QStringLiteral("I"), QStringLiteral("13000"));
+        b.veiculo(21, QStringLiteral("QWE1234"), QStringLiteral("I"), QStringLiteral("13000"));
+        b.insere({.id = 30, .categoria = 1, .placa = QStringLiteral("QWE 1234"), .tara = QStringLiteral("12500")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET transportadora = 'TRANSP ANTIGA', marca_caminhao = 'VOLVO'"
+                    " WHERE id_pesagem = 30"));
+        b.veiculo(22, QStringLiteral("ABC1234"), QStringLiteral("A"), QStringLiteral("15000"));
+        b.insere({.id = 31, .categoria = 1, .placa = QStringLiteral("ABC 1234")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET transportadora = 'DIGITADA', marca_caminhao = NULL"
+                    " WHERE id_pesagem = 31"));
         naTela = [&] {
-            lista->fieldByName("Placa").setValue(QString());
+            lista->fieldByName(campos::lista::Placa).setValue(QString());
             QVERIFY(!ui::guarded([&] { det->btnControleVeiculoClick(); }));
-            QCOMPARE(textos(), QStringList{"Informe a placa!"});
+            QCOMPARE(textos(), QStringList{QStringLiteral("Informe a placa!")});
             mensagens.clear();
-            lista->fieldByName("UF Placa").setValue(QString());
-            lista->fieldByName("Placa").setValue("XYZ 9876");
+            lista->fieldByName(campos::lista::UfPlaca).setValue(QString());
+            lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("XYZ 9876"));
             det->DBEdit1Exit();
-            QCOMPARE(textos(), QStringList{"Veículo encontra-se Inativo no sistema. Verifique!"});
-            QVERIFY(lista->value("Placa").toString().isEmpty());
-            QCOMPARE(campo("TARA_VEICULO"), 0.0);
+            QCOMPARE(textos(), QStringList{QStringLiteral("Veículo encontra-se Inativo no sistema. Verifique!")});
+            QVERIFY(lista->value(campos::lista::Placa).toString().isEmpty());
+            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 0.0);
 
             mensagens.clear();
-            lista->fieldByName("Placa").setValue("QWE 1234");
+            lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("QWE 1234"));
             det->DBEdit1Exit();
             QVERIFY(mensagens.isEmpty());
-            QCOMPARE(campo("TARA_VEICULO"), 12500.0);
-            QCOMPARE(lista->value("MARCA_CAMINHAO").toString(), QStringLiteral("VOLVO"));
+            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 12500.0);
+            QCOMPARE(lista->value(QStringLiteral("MARCA_CAMINHAO")).toString(), QStringLiteral("VOLVO"));
 
             // Back to the own plate: the stored, untouched carrier stays.
-            lista->fieldByName("Placa").setValue("ABC 1234");
-            lista->fieldByName("TRANSPORTADORA").setValue("DIGITADA");
+            lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("ABC 1234"));
+            lista->fieldByName(QStringLiteral("TRANSPORTADORA")).setValue(QStringLiteral("DIGITADA"));
             det->DBEdit1Exit();
-            QCOMPARE(campo("TARA_VEICULO"), 15000.0);
-            QCOMPARE(lista->value("TRANSPORTADORA").toString(), QStringLiteral("DIGITADA"));
+            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 15000.0);
+            QCOMPARE(lista->value(QStringLiteral("TRANSPORTADORA")).toString(), QStringLiteral("DIGITADA"));
         };
         abre(31, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // The plate mask follows the weighing's state only, as shown and as the state is left.
@@ -1232,51 +1222,51 @@ private slots:
     {
         QFETCH(QString, uf);
         QFETCH(QString, mascara);
-        b.insere({.id = 42, .categoria = 1, .placa = "ABC 1234"});
+        b.insere({.id = 42, .categoria = 1, .placa = QStringLiteral("ABC 1234")});
         b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET uf_placa = %1 WHERE id_pesagem = 42")
                         .arg(uf.isEmpty() ? QStringLiteral("NULL") : u'\'' + uf + u'\''));
         QString mostrada, aoSair;
         naTela = [&] {
             mostrada = det->DBEdit1->editMask();
-            lista->fieldByName("UF Placa").setValue("MS");
+            lista->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
             det->cmbUFExit();
             aoSair = det->DBEdit1->editMask();
         };
         abre(42, 1);
         QCOMPARE(mostrada, mascara);
         QCOMPARE(aoSair, QStringLiteral("lll 9a99"));
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Entry-record validation: 0 clears silently, one used by another weighing is refused.
     void validacaoControleVeiculo()
     {
-        b.tdb->exec("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa,"
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa,"
                     " placa_veiculo, motorista, data_entrada) VALUES (7, 1, 'ABC1234', 'JOSE', localtimestamp),"
-                    " (8, 1, 'ABC1234', 'MARIA', localtimestamp)");
-        b.insere({.id = 40, .categoria = 1, .controle = "8"});
+                    " (8, 1, 'ABC1234', 'MARIA', localtimestamp)"));
+        b.insere({.id = 40, .categoria = 1, .controle = QStringLiteral("8")});
         b.insere({.id = 41, .categoria = 1});
         naTela = [&] {
-            lista->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setValue(7);
+            lista->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(7);
             det->edtControleVeiculoExit();
-            QVERIFY(lista->value("DESCRICAO_CONTROLE").toString().startsWith("JOSE - Data Entrada: "));
-            lista->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setValue(0);
+            QVERIFY(lista->value(QStringLiteral("DESCRICAO_CONTROLE")).toString().startsWith(QStringLiteral("JOSE - Data Entrada: ")));
+            lista->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(0);
             det->edtControleVeiculoExit();
-            QVERIFY(lista->value("DESCRICAO_CONTROLE").isNull());
+            QVERIFY(lista->value(QStringLiteral("DESCRICAO_CONTROLE")).isNull());
             QVERIFY(mensagens.isEmpty());
-            lista->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setValue(8);
+            lista->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(8);
             QVERIFY(!ui::guarded([&] { det->edtControleVeiculoExit(); }));
-            QCOMPARE(textos(), QStringList{"Controle de Veículo não cadastrado no Sistema!"});
-            QVERIFY(lista->value("DESCRICAO_CONTROLE").isNull());
+            QCOMPARE(textos(), QStringList{QStringLiteral("Controle de Veículo não cadastrado no Sistema!")});
+            QVERIFY(lista->value(QStringLiteral("DESCRICAO_CONTROLE")).isNull());
 
             // F3 in the entry-record number runs the search, which first wants a plate.
             mensagens.clear();
-            lista->fieldByName("Placa").setValue(QString());
+            lista->fieldByName(campos::lista::Placa).setValue(QString());
             QTest::keyClick(det->edtControleVeiculo, Qt::Key_F3);
-            QCOMPARE(textos(), QStringList{"Informe a placa!"});
+            QCOMPARE(textos(), QStringList{QStringLiteral("Informe a placa!")});
         };
         abre(41, 1);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 };
 

@@ -10,9 +10,11 @@
 #include "tests/support/ParametrosDemo.h"
 #include "weighing/detail/U_BalancaDetalheLocalEmbarque.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 
 #include "../sql/BaseSql.h"
+#include "TelaPortaria.h"
 
 #include <QDialog>
 #include <QtTest>
@@ -28,6 +30,7 @@ class TestBalancaLocalEmbarque : public QObject {
     TF_BalancaDetalheLocalEmbarque *det = nullptr;
     QStringList mensagens;
     QStringList erros;
+    std::optional<portaria::Atendimento> atendimento;
     std::function<void()> naTela;
 
     void abre(qint64 id, const QString &situacao = QStringLiteral("P"))
@@ -37,7 +40,7 @@ class TestBalancaLocalEmbarque : public QObject {
         for (auto it = p.begin(); it != p.end(); ++it)
             lista->paramByName(it.key()).setValue(it.value());
         lista->open();
-        QVERIFY(lista->locate(QStringLiteral("Número Pesagem"), id));
+        QVERIFY(lista->locate(campos::lista::NumeroPesagem, id));
         det->AlteraRegistro(*lista);
     }
 
@@ -71,14 +74,8 @@ private slots:
         b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.categoria_pesagem_usuario VALUES (5, 'OPERADOR', 0, 0, 1)"));
         b.tdb->exec(QStringLiteral("DELETE FROM tervo.config_tervo"));
         b.tdb->exec(QStringLiteral("INSERT INTO tervo.config_tervo (arquivo_balancao, utiliza_validacao_carga_exped) VALUES (NULL, 0)"));
-        lista = std::make_unique<db::Query>();
-        lista->setSql(sqlpesagem::MainTable());
-        lista->setCachedUpdates(true);
-        sqlpesagem::ConfiguraUPD_MainTable(upd);
-        lista->setUpdateObject(&upd);
-        venda = std::make_unique<db::Query>();
-        venda->setSql(sqlpesagem::Q_ParametrosVenda());
-        venda->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+        lista = portaria::listaPesagens(upd);
+        venda = portaria::parametrosVenda();
         venda->open();
         parametros = testsupport::parametrosDemo();
         det = new TF_BalancaDetalheLocalEmbarque();
@@ -90,25 +87,16 @@ private slots:
         mensagens.clear();
         erros.clear();
         naTela = {};
-        ui::setMessageHandler([this](const QString &texto, ui::MessageType, ui::Buttons) {
+        auto mensagem = [this](const QString &texto, ui::MessageType, ui::Buttons) {
             mensagens << texto;
             return ui::Answer::Ok;
-        });
-        ui::setExceptionHandler([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
-        ui::setModalHandler([this](QDialog &dialog) {
-            dialog.show();
-            if (naTela)
-                naTela();
-            dialog.hide();
-            return 0;
-        });
+        };
+        atendimento.emplace(mensagem, erros, [this](QDialog &dialog) { return portaria::mostra(dialog, naTela); });
     }
 
     void cleanup()
     {
-        ui::setModalHandler({});
-        ui::setMessageHandler({});
-        ui::setExceptionHandler({});
+        atendimento.reset();
         delete det;
         det = nullptr;
         venda.reset();
@@ -120,40 +108,40 @@ private slots:
     // leaves its place to be chosen, and the save waits for both places.
     void taraParcialEFinal()
     {
-        insere(30, 0, 0, "NULL", 0, "NULL");
+        insere(30, 0, 0, QStringLiteral("NULL"), 0, QStringLiteral("NULL"));
         naTela = [&] {
             estavel(14000);
             det->SpeedButton2->click();
             estavel(26000);
             det->btnBrutoParcial->click();
-            QCOMPARE(campo("Líquido (Kg)"), 12000.0);
-            QVERIFY(valor("LOCAL_PESAGEM_PARCIAL").isNull());
-            QVERIFY(!valor("Data Peso Bruto Parcial").isNull());
+            QCOMPARE(campo(campos::lista::Liquido), 12000.0);
+            QVERIFY(valor(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).isNull());
+            QVERIFY(!valor(campos::lista::DataPesoBrutoParcial).isNull());
             estavel(38000);
             det->SpeedButton1->click();
-            QCOMPARE(campo("Líquido (Kg)"), 24000.0);
-            QVERIFY(valor("LOCAL_PESAGEM_FINAL").isNull());
+            QCOMPARE(campo(campos::lista::Liquido), 24000.0);
+            QVERIFY(valor(QStringLiteral("LOCAL_PESAGEM_FINAL")).isNull());
             // Both grosses taken: the partial is done.
             QVERIFY(!det->btnBrutoParcial->isEnabled());
             QVERIFY(!det->cbmPesagem1->isEnabled());
             QVERIFY(!det->adrock_bruto_parcial->isEnabled());
             det->B_Grava->click();
             QCOMPARE(mensagens.value(0), QStringLiteral("Informe o Local de Carregamento da \"2ª Pesagem\"."));
-            lista->fieldByName("LOCAL_PESAGEM_FINAL").setValue(2);
+            lista->fieldByName(QStringLiteral("LOCAL_PESAGEM_FINAL")).setValue(2);
             det->B_Grava->click();
             QCOMPARE(mensagens.value(1), QStringLiteral("Informe o Local de Carregamento da \"1ª Pesagem\"."));
-            lista->fieldByName("LOCAL_PESAGEM_PARCIAL").setValue(1);
+            lista->fieldByName(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).setValue(1);
             det->B_Grava->click();
         };
         abre(30);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
         QCOMPARE(mensagens.size(), 2);
-        QCOMPARE(banco("SELECT tara::int || '/' || peso_bruto_parcial::int || '/' || local_pesagem_parcial || '/'"
+        QCOMPARE(banco(QStringLiteral("SELECT tara::int || '/' || peso_bruto_parcial::int || '/' || local_pesagem_parcial || '/'"
                        " || peso_bruto::int || '/' || local_pesagem_final || '/' || peso_liquido::int"
-                       " FROM tervo_pec.pesagem WHERE id_pesagem = 30"),
+                       " FROM tervo_pec.pesagem WHERE id_pesagem = 30")),
                  QStringLiteral("14000/26000/1/38000/2/24000"));
-        QCOMPARE(banco("SELECT string_agg(campo || ' ' || valor::int || ' ' || origem, ', ' ORDER BY id_trilha_peso)"
-                       " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = 30"),
+        QCOMPARE(banco(QStringLiteral("SELECT string_agg(campo || ' ' || valor::int || ' ' || origem, ', ' ORDER BY id_trilha_peso)"
+                       " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = 30")),
                  QStringLiteral("TARA 14000 INDICADOR, PESO_BRUTO_PARCIAL 26000 INDICADOR, PESO_BRUTO 38000 INDICADOR"));
     }
 
@@ -188,49 +176,49 @@ private slots:
         };
         abre(31, final > 0 ? QStringLiteral("F") : QStringLiteral("P"));
         QCOMPARE(mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-        QCOMPARE(banco("SELECT coalesce(observacao, '-') FROM tervo_pec.pesagem WHERE id_pesagem = 31"),
+        QCOMPARE(banco(QStringLiteral("SELECT coalesce(observacao, '-') FROM tervo_pec.pesagem WHERE id_pesagem = 31")),
                  mensagem.isEmpty() ? QStringLiteral("carga conferida") : QStringLiteral("-"));
     }
 
     // A partial gross closed by hand becomes the final gross with its place; reopening moves it back.
     void fecharEReabrir()
     {
-        insere(32, 14000, 26000, "1", 0, "NULL");
+        insere(32, 14000, 26000, QStringLiteral("1"), 0, QStringLiteral("NULL"));
         naTela = [&] {
             QVERIFY(det->btnFecharPesagem->isEnabled());
             QCOMPARE(det->btnFecharPesagem->text(), QStringLiteral("&Fechar Pesagem"));
-            const QVariant dataParcial = valor("Data Peso Bruto Parcial");
+            const QVariant dataParcial = valor(campos::lista::DataPesoBrutoParcial);
             det->btnFecharPesagem->click();
-            QCOMPARE(campo("Peso Bruto (Kg)"), 26000.0);
-            QCOMPARE(valor("LOCAL_PESAGEM_FINAL").toInt(), 1);
-            QCOMPARE(valor("Data Peso Bruto"), dataParcial);
-            QVERIFY(valor("Peso Bruto Parcial (Kg)").isNull());
-            QVERIFY(valor("LOCAL_PESAGEM_PARCIAL").isNull());
-            QVERIFY(!valor("DATA_ENCERRAMENTO_MANUAL").isNull());
-            QCOMPARE(valor("USUARIO_ENCERRAMENTO_MANUAL").toString().toUpper(), QStringLiteral("OPERADOR"));
-            QCOMPARE(campo("Líquido (Kg)"), 12000.0);
+            QCOMPARE(campo(campos::lista::PesoBruto), 26000.0);
+            QCOMPARE(valor(QStringLiteral("LOCAL_PESAGEM_FINAL")).toInt(), 1);
+            QCOMPARE(valor(campos::lista::DataPesoBruto), dataParcial);
+            QVERIFY(valor(campos::lista::PesoBrutoParcial).isNull());
+            QVERIFY(valor(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).isNull());
+            QVERIFY(!valor(QStringLiteral("DATA_ENCERRAMENTO_MANUAL")).isNull());
+            QCOMPARE(valor(QStringLiteral("USUARIO_ENCERRAMENTO_MANUAL")).toString().toUpper(), QStringLiteral("OPERADOR"));
+            QCOMPARE(campo(campos::lista::Liquido), 12000.0);
             QCOMPARE(det->btnFecharPesagem->text(), QStringLiteral("&Reabrir Pesagem"));
             QVERIFY(det->btnFecharPesagem->isEnabled());
 
             det->btnFecharPesagem->click();
-            QCOMPARE(campo("Peso Bruto Parcial (Kg)"), 26000.0);
-            QCOMPARE(valor("LOCAL_PESAGEM_PARCIAL").toInt(), 1);
-            QCOMPARE(valor("Data Peso Bruto Parcial"), dataParcial);
-            QCOMPARE(campo("Peso Bruto (Kg)"), 0.0);
-            QVERIFY(valor("LOCAL_PESAGEM_FINAL").isNull());
-            QVERIFY(valor("DATA_ENCERRAMENTO_MANUAL").isNull());
+            QCOMPARE(campo(campos::lista::PesoBrutoParcial), 26000.0);
+            QCOMPARE(valor(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).toInt(), 1);
+            QCOMPARE(valor(campos::lista::DataPesoBrutoParcial), dataParcial);
+            QCOMPARE(campo(campos::lista::PesoBruto), 0.0);
+            QVERIFY(valor(QStringLiteral("LOCAL_PESAGEM_FINAL")).isNull());
+            QVERIFY(valor(QStringLiteral("DATA_ENCERRAMENTO_MANUAL")).isNull());
             QCOMPARE(det->btnFecharPesagem->text(), QStringLiteral("&Fechar Pesagem"));
 
             det->btnFecharPesagem->click();
             det->B_Grava->click();
         };
         abre(32);
-        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
-        QCOMPARE(banco("SELECT peso_bruto::int || '/' || local_pesagem_final || '/' || coalesce(peso_bruto_parcial::text, 'vazio')"
-                       " || '/' || (data_encerramento_manual IS NOT NULL) FROM tervo_pec.pesagem WHERE id_pesagem = 32"),
+        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join(u'\n') + erros.join(u'\n')));
+        QCOMPARE(banco(QStringLiteral("SELECT peso_bruto::int || '/' || local_pesagem_final || '/' || coalesce(peso_bruto_parcial::text, 'vazio')"
+                       " || '/' || (data_encerramento_manual IS NOT NULL) FROM tervo_pec.pesagem WHERE id_pesagem = 32")),
                  QStringLiteral("26000/1/vazio/true"));
-        QCOMPARE(banco("SELECT string_agg(campo || ' ' || valor::int || ' ' || origem, ', ' ORDER BY id_trilha_peso)"
-                       " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = 32"),
+        QCOMPARE(banco(QStringLiteral("SELECT string_agg(campo || ' ' || valor::int || ' ' || origem, ', ' ORDER BY id_trilha_peso)"
+                       " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = 32")),
                  QStringLiteral("PESO_BRUTO 26000 MANUAL, PESO_BRUTO_PARCIAL 0 MANUAL, PESO_BRUTO_PARCIAL 26000 MANUAL, "
                                 "PESO_BRUTO 0 MANUAL, PESO_BRUTO 26000 MANUAL, PESO_BRUTO_PARCIAL 0 MANUAL"));
     }
@@ -243,12 +231,12 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<double>("antes");
         QTest::addColumn<double>("depois");
-        QTest::newRow("tare capture, no right") << 0 << "tara" << "Tara (Kg)" << 0.0 << 0.0;
-        QTest::newRow("tare capture, right") << 1 << "tara" << "Tara (Kg)" << 0.0 << 15000.0;
-        QTest::newRow("partial capture, no right") << 0 << "parcial" << "Peso Bruto Parcial (Kg)" << 0.0 << 0.0;
-        QTest::newRow("partial capture, right") << 1 << "parcial" << "Peso Bruto Parcial (Kg)" << 0.0 << 15000.0;
-        QTest::newRow("final reversal, no right") << 0 << "final" << "Peso Bruto (Kg)" << 30000.0 << 30000.0;
-        QTest::newRow("final reversal, right") << 1 << "final" << "Peso Bruto (Kg)" << 30000.0 << 0.0;
+        QTest::newRow("tare capture, no right") << 0 << "tara" << campos::lista::Tara << 0.0 << 0.0;
+        QTest::newRow("tare capture, right") << 1 << "tara" << campos::lista::Tara << 0.0 << 15000.0;
+        QTest::newRow("partial capture, no right") << 0 << "parcial" << campos::lista::PesoBrutoParcial << 0.0 << 0.0;
+        QTest::newRow("partial capture, right") << 1 << "parcial" << campos::lista::PesoBrutoParcial << 0.0 << 15000.0;
+        QTest::newRow("final reversal, no right") << 0 << "final" << campos::lista::PesoBruto << 30000.0 << 30000.0;
+        QTest::newRow("final reversal, right") << 1 << "final" << campos::lista::PesoBruto << 30000.0 << 0.0;
     }
 
     void direitoDeEstornoEmCadaToque()
@@ -260,7 +248,7 @@ private slots:
         QFETCH(double, depois);
         b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_estornar_peso_balancao = %1").arg(estornar));
         const double tara = botao == QLatin1String("tara") ? 0 : 14000;
-        insere(33, tara, 0, "NULL", botao == QLatin1String("final") ? antes : 0, botao == QLatin1String("final") ? "2" : "NULL");
+        insere(33, tara, 0, QStringLiteral("NULL"), botao == QLatin1String("final") ? antes : 0, botao == QLatin1String("final") ? QStringLiteral("2") : QStringLiteral("NULL"));
         naTela = [&] {
             estavel(15000);
             QToolButton *pressionado = botao == QLatin1String("tara")      ? det->SpeedButton2
@@ -270,7 +258,7 @@ private slots:
             QCOMPARE(lista->fieldByName(campo).asFloat(), depois);
         };
         abre(33, botao == QLatin1String("final") ? QStringLiteral("F") : QStringLiteral("P"));
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
         QCOMPARE(mensagens, estornar ? QStringList()
                                      : QStringList{QStringLiteral("Atenção! Operação não permitida, usuário sem permissão de estorno"
                                                                   " na Categoria de Pesagem 5-Embarque")});
@@ -286,11 +274,11 @@ private slots:
     void grossAntesDaTara()
     {
         QFETCH(bool, parcial);
-        insere(34, 0, 0, "NULL", 0, "NULL");
+        insere(34, 0, 0, QStringLiteral("NULL"), 0, QStringLiteral("NULL"));
         naTela = [&] {
             estavel(26000);
             (parcial ? det->btnBrutoParcial : det->SpeedButton1)->click();
-            QCOMPARE(campo(parcial ? "Peso Bruto Parcial (Kg)" : "Peso Bruto (Kg)"), 0.0);
+            QCOMPARE(campo(parcial ? campos::lista::PesoBrutoParcial : campos::lista::PesoBruto), 0.0);
         };
         abre(34);
         QCOMPARE(mensagens, QStringList{QStringLiteral("Primeiro deve-se registrar a pesagem da \"Tara\".")});
@@ -313,10 +301,10 @@ private slots:
         QFETCH(double, parcial);
         QFETCH(double, final);
         QFETCH(QString, mensagem);
-        insere(35, 14000, parcial, parcial > 0 ? "1" : "NULL", final, final > 0 ? "2" : "NULL");
+        insere(35, 14000, parcial, parcial > 0 ? QStringLiteral("1") : QStringLiteral("NULL"), final, final > 0 ? QStringLiteral("2") : QStringLiteral("NULL"));
         naTela = [&] {
             det->SpeedButton2->click();
-            QCOMPARE(campo("Tara (Kg)"), mensagem.isEmpty() ? 0.0 : 14000.0);
+            QCOMPARE(campo(campos::lista::Tara), mensagem.isEmpty() ? 0.0 : 14000.0);
         };
         abre(35, final > 0 ? QStringLiteral("F") : QStringLiteral("P"));
         QCOMPARE(mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
@@ -324,7 +312,7 @@ private slots:
 
     void telaDoLocalDeEmbarque()
     {
-        insere(36, 14880, 23100, "1", 0, "NULL");
+        insere(36, 14880, 23100, QStringLiteral("1"), 0, QStringLiteral("NULL"));
         naTela = [&] {
             QVERIFY(!det->Pnl_Conferencia->isVisible());
             QVERIFY(!det->DBTextLiquido->isVisible());
@@ -338,7 +326,7 @@ private slots:
             det->grab().save(QStringLiteral("/tmp/local_embarque.png"));
         };
         abre(36);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "tests/support/TestDatabase.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -23,14 +24,14 @@ class TestBalancaPlaca : public QObject {
 
     static QStringList dados(db::Query *r)
     {
-        return {r->fieldByName("MOTORISTA").asString(), r->fieldByName("TRANSPORTADORA").asString(),
-                r->fieldByName("MARCA_CAMINHAO").asString()};
+        return {r->fieldByName(QStringLiteral("MOTORISTA")).asString(), r->fieldByName(QStringLiteral("TRANSPORTADORA")).asString(),
+                r->fieldByName(QStringLiteral("MARCA_CAMINHAO")).asString()};
     }
     static void digita(db::Query *r)
     {
-        r->fieldByName("MOTORISTA").setValue("JOANA PERES");
-        r->fieldByName("TRANSPORTADORA").setValue("FRETES DA JOANA");
-        r->fieldByName("MARCA_CAMINHAO").setValue("OUTRA MARCA");
+        r->fieldByName(QStringLiteral("MOTORISTA")).setValue(QStringLiteral("JOANA PERES"));
+        r->fieldByName(QStringLiteral("TRANSPORTADORA")).setValue(QStringLiteral("FRETES DA JOANA"));
+        r->fieldByName(QStringLiteral("MARCA_CAMINHAO")).setValue(QStringLiteral("OUTRA MARCA"));
     }
     QStringList gravados(qint64 numero)
     {
@@ -84,20 +85,20 @@ private slots:
         QStringList registrados, depoisDeSair, outraPlaca;
         naTela = [&](TF_BalancaDetalhe &det) {
             db::Query *r = det.MainTable;
-            numero = r->fieldByName("Número Pesagem").asInteger();
-            r->fieldByName("UF Placa").setValue("MS");
-            r->fieldByName("Placa").setValue("BRA 2E19");
+            numero = r->fieldByName(campos::lista::NumeroPesagem).asInteger();
+            r->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
+            r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("BRA 2E19"));
             det.DBEdit1Exit();
             registrados = dados(r);
             digita(r);
             det.DBEdit1Exit();
-            r->fieldByName("Placa").setValue("bra2e19");
+            r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("bra2e19"));
             det.DBEdit1Exit();
             depoisDeSair = dados(r);
-            r->fieldByName("Placa").setValue("GHI 9012");
+            r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("GHI 9012"));
             det.DBEdit1Exit();
             outraPlaca = dados(r);
-            r->fieldByName("Placa").setValue("BRA 2E19");
+            r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("BRA 2E19"));
             det.DBEdit1Exit();
             digita(r);
             det.DBEdit1Exit();
@@ -105,13 +106,13 @@ private slots:
         };
         lista.B_Novo->click();
         QVERIFY2(erros.isEmpty() && mensagens.isEmpty() && dialogos.isEmpty(),
-                 qPrintable(erros.join('\n') + mensagens.join('\n') + dialogos.join('\n')));
+                 qPrintable(erros.join(u'\n') + mensagens.join(u'\n') + dialogos.join(u'\n')));
         QVERIFY(numero > 0);
-        QVERIFY2(!registrados.contains(QString()) && registrados != QStringList({"JOANA PERES", "FRETES DA JOANA", "OUTRA MARCA"}),
-                 qPrintable(registrados.join('|')));
-        QCOMPARE(depoisDeSair, (QStringList{"JOANA PERES", "FRETES DA JOANA", "OUTRA MARCA"}));
-        QVERIFY2(outraPlaca != depoisDeSair && !outraPlaca.contains(QStringLiteral("JOANA PERES")), qPrintable(outraPlaca.join('|')));
-        QCOMPARE(gravados(numero), (QStringList{"JOANA PERES", "FRETES DA JOANA", "OUTRA MARCA"}));
+        QVERIFY2(!registrados.contains(QString()) && registrados != QStringList({QStringLiteral("JOANA PERES"), QStringLiteral("FRETES DA JOANA"), QStringLiteral("OUTRA MARCA")}),
+                 qPrintable(registrados.join(u'|')));
+        QCOMPARE(depoisDeSair, (QStringList{QStringLiteral("JOANA PERES"), QStringLiteral("FRETES DA JOANA"), QStringLiteral("OUTRA MARCA")}));
+        QVERIFY2(outraPlaca != depoisDeSair && !outraPlaca.contains(QStringLiteral("JOANA PERES")), qPrintable(outraPlaca.join(u'|')));
+        QCOMPARE(gravados(numero), (QStringList{QStringLiteral("JOANA PERES"), QStringLiteral("FRETES DA JOANA"), QStringLiteral("OUTRA MARCA")}));
     }
 
     // A stored weighing opened again: leaving its plate box unchanged keeps the driver typed now.
@@ -121,7 +122,7 @@ private slots:
         portaria::abreCategoria1(lista);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(lista.MainTable->locate("Número Pesagem", 1001));
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, 1001));
         naTela = [&](TF_BalancaDetalhe &det) {
             digita(det.MainTable);
             det.DBEdit1Exit();
@@ -129,8 +130,8 @@ private slots:
         };
         lista.B_Altera->click();
         QVERIFY2(erros.isEmpty() && mensagens.isEmpty() && dialogos.isEmpty(),
-                 qPrintable(erros.join('\n') + mensagens.join('\n') + dialogos.join('\n')));
-        QCOMPARE(gravados(1001), (QStringList{"JOANA PERES", "FRETES DA JOANA", "OUTRA MARCA"}));
+                 qPrintable(erros.join(u'\n') + mensagens.join(u'\n') + dialogos.join(u'\n')));
+        QCOMPARE(gravados(1001), (QStringList{QStringLiteral("JOANA PERES"), QStringLiteral("FRETES DA JOANA"), QStringLiteral("OUTRA MARCA")}));
     }
 };
 

@@ -20,6 +20,7 @@
 #include "weighing/list/U_Balanca.h"
 #include "weighing/sql/AtualizaPesagem.h"
 #include "platform/db/Query.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -171,8 +172,8 @@ class TestBalancaPontaAPonta : public QObject {
     // A new weighing's plate and tare, typed and captured on the gate screen.
     static void registraTara(TF_BalancaDetalhe &det, const QString &placa)
     {
-        det.MainTable->fieldByName("UF Placa").setValue("MS");
-        det.MainTable->fieldByName("Placa").setValue(placa);
+        det.MainTable->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
+        det.MainTable->fieldByName(campos::lista::Placa).setValue(placa);
         det.DBEdit1Exit();
         leEstavel(det, 9850);
         det.SpeedButton2->click();
@@ -209,9 +210,9 @@ class TestBalancaPontaAPonta : public QObject {
     {
         const bool tcp = link == QLatin1String("tcp");
         auto sim = std::make_unique<testsupport::IndicatorSimulator>(
-            QStringList{tcp ? "--tcp" : "--pty"} + (tcp ? QStringList{"0"} : QStringList{})
-            + QStringList{"--profile", "truck", "--weights", "14800,29600,45200", "--ramp", "0.4", "--settle", "0.4",
-                          "--plateau", "2.5", "--seed", "11"});
+            QStringList{tcp ? QStringLiteral("--tcp") : QStringLiteral("--pty")} + (tcp ? QStringList{QStringLiteral("0")} : QStringList{})
+            + QStringList{QStringLiteral("--profile"), QStringLiteral("truck"), QStringLiteral("--weights"), QStringLiteral("14800,29600,45200"), QStringLiteral("--ramp"), QStringLiteral("0.4"), QStringLiteral("--settle"), QStringLiteral("0.4"),
+                          QStringLiteral("--plateau"), QStringLiteral("2.5"), QStringLiteral("--seed"), QStringLiteral("11")});
         const QString anunciado = sim->announced();
         if (tcp)
             tdb->exec(QStringLiteral("UPDATE tervo_pcp.parametro_balanca_item SET ip_porta = %1 WHERE id_parametro_balanca_item = 11")
@@ -305,27 +306,27 @@ private slots:
         qint64 numero = 0;
         naTela = [&](TF_BalancaDetalhe &det) {
             db::Query *r = det.MainTable;
-            numero = r->fieldByName("Número Pesagem").asInteger();
-            r->fieldByName("UF Placa").setValue("MS");
-            r->fieldByName("Placa").setValue("BRA 2E19");
+            numero = r->fieldByName(campos::lista::NumeroPesagem).asInteger();
+            r->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
+            r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("BRA 2E19"));
             det.DBEdit1Exit();
-            QCOMPARE(r->fieldByName("TARA_VEICULO").asFloat(), 9800.0);
+            QCOMPARE(r->fieldByName(QStringLiteral("TARA_VEICULO")).asFloat(), 9800.0);
             leEstavel(det, 9850);
             det.SpeedButton2->click();
-            QCOMPARE(r->fieldByName("Tara (Kg)").asFloat(), 9850.0);
+            QCOMPARE(r->fieldByName(campos::lista::Tara).asFloat(), 9850.0);
             det.B_Grava->click();
         };
         lista.B_Novo->click();
-        QVERIFY2(numero > 0, qPrintable(mensagens.join('\n')));
+        QVERIFY2(numero > 0, qPrintable(mensagens.join(u'\n')));
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(numero)).toDouble(),
                  9850.0);
         QCOMPARE(lista.PageControl1->currentIndex(), 0);
 
-        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, numero));
         naTela = [&](TF_BalancaDetalhe &det) {
             leEstavel(det, 23850);
             det.SpeedButton1->click();
-            QCOMPARE(det.MainTable->fieldByName("Líquido (Kg)").asFloat(), 14000.0);
+            QCOMPARE(det.MainTable->fieldByName(campos::lista::Liquido).asFloat(), 14000.0);
             det.grab().save(QStringLiteral("/tmp/detalhe_demo.png"));
             det.B_Grava->click();
         };
@@ -335,10 +336,10 @@ private slots:
                  14000.0);
         // Closed with a gross: the list stays on the operator's tab (the weighing left it).
         QCOMPARE(lista.PageControl1->currentIndex(), 0);
-        QVERIFY(!lista.MainTable->locate("Número Pesagem", numero));
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
-        QCOMPARE(trilha(numero), (QStringList{"TARA 9850 INDICADOR <02>D009850<0D> operador",
-                                              "PESO_BRUTO 23850 INDICADOR <02>D023850<0D> operador"}));
+        QVERIFY(!lista.MainTable->locate(campos::lista::NumeroPesagem, numero));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));
+        QCOMPARE(trilha(numero), (QStringList{QStringLiteral("TARA 9850 INDICADOR <02>D009850<0D> operador"),
+                                              QStringLiteral("PESO_BRUTO 23850 INDICADOR <02>D023850<0D> operador")}));
     }
 
     // The tare justification chain on the real screens: a tare out of tolerance asks for a
@@ -358,14 +359,14 @@ private slots:
         bool recusadaAberta = false;
         naTela = [&](TF_BalancaDetalhe &det) {
             db::Query *r = det.MainTable;
-            numero = r->fieldByName("Número Pesagem").asInteger();
-            r->fieldByName("UF Placa").setValue("MS");
-            r->fieldByName("Placa").setValue("BRA 2E19");
+            numero = r->fieldByName(campos::lista::NumeroPesagem).asInteger();
+            r->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
+            r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("BRA 2E19"));
             det.DBEdit1Exit();
-            QCOMPARE(r->fieldByName("TARA_VEICULO").asFloat(), 9800.0); // tolerance 3 %: up to 10094
+            QCOMPARE(r->fieldByName(QStringLiteral("TARA_VEICULO")).asFloat(), 9800.0); // tolerance 3 %: up to 10094
             leEstavel(det, 10500);
             det.SpeedButton2->click();
-            QCOMPARE(mensagens, QStringList{"A tara pesada está maior do que a permitida(10094), deve-se justificar!"});
+            QCOMPARE(mensagens, QStringList{QStringLiteral("A tara pesada está maior do que a permitida(10094), deve-se justificar!")});
             QVERIFY(!det.edtJustificativa->isReadOnly());
             det.B_Grava->click();
             QCOMPARE(mensagens.size(), 2);
@@ -375,9 +376,9 @@ private slots:
             det.B_Grava->click();
         };
         lista.B_Novo->click();
-        QVERIFY2(numero > 0, qPrintable(mensagens.join('\n') + erros.join('\n')));
+        QVERIFY2(numero > 0, qPrintable(mensagens.join(u'\n') + erros.join(u'\n')));
         QVERIFY(recusadaAberta);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
         QCOMPARE(mensagens.size(), 2);
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara::int || '|' || justificativa_tara FROM tervo_pec.pesagem"
                                             " WHERE id_pesagem = %1").arg(numero)).toString(),
@@ -392,8 +393,8 @@ private slots:
     // up: the tare is taken on the empty truck's plateau, the gross on the loaded one.
     void caminhaoComIndicadorSimulado()
     {
-        testsupport::IndicatorSimulator indicador({"--tcp", "0", "--profile", "truck", "--weights", "9850,23850",
-                                                   "--ramp", "0.5", "--settle", "0.5", "--plateau", "3", "--seed", "7"});
+        testsupport::IndicatorSimulator indicador({QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--profile"), QStringLiteral("truck"), QStringLiteral("--weights"), QStringLiteral("9850,23850"),
+                                                   QStringLiteral("--ramp"), QStringLiteral("0.5"), QStringLiteral("--settle"), QStringLiteral("0.5"), QStringLiteral("--plateau"), QStringLiteral("3"), QStringLiteral("--seed"), QStringLiteral("7")});
         bool ok = false;
         const int porta = indicador.announced().toInt(&ok);
         QVERIFY2(ok && porta > 0, "the simulator did not announce its port");
@@ -410,24 +411,24 @@ private slots:
 
         qint64 numero = 0;
         naTela = [&](TF_BalancaDetalhe &det) {
-            numero = det.MainTable->fieldByName("Número Pesagem").asInteger();
-            det.MainTable->fieldByName("UF Placa").setValue("MS");
-            det.MainTable->fieldByName("Placa").setValue("BRA 2E19");
+            numero = det.MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger();
+            det.MainTable->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
+            det.MainTable->fieldByName(campos::lista::Placa).setValue(QStringLiteral("BRA 2E19"));
             det.DBEdit1Exit();
             QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 9850.0, 30000);
             QCOMPARE(det.lblPesoBruto->palette().color(QPalette::WindowText), CapturaPeso::corEstavel());
             det.SpeedButton2->click();
-            QCOMPARE(det.MainTable->fieldByName("Tara (Kg)").asFloat(), 9850.0);
+            QCOMPARE(det.MainTable->fieldByName(campos::lista::Tara).asFloat(), 9850.0);
             det.B_Grava->click();
         };
         lista.B_Novo->click();
-        QVERIFY2(numero > 0, qPrintable(mensagens.join('\n') + erros.join('\n')));
+        QVERIFY2(numero > 0, qPrintable(mensagens.join(u'\n') + erros.join(u'\n')));
 
-        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, numero));
         naTela = [&](TF_BalancaDetalhe &det) {
             QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 23850.0, 30000);
             det.SpeedButton1->click();
-            QCOMPARE(det.MainTable->fieldByName("Líquido (Kg)").asFloat(), 14000.0);
+            QCOMPARE(det.MainTable->fieldByName(campos::lista::Liquido).asFloat(), 14000.0);
             det.B_Grava->click();
         };
         lista.B_Altera->click();
@@ -435,10 +436,10 @@ private slots:
                                             " WHERE id_pesagem = %1").arg(numero)).toString(),
                  QStringLiteral("9850/23850/14000"));
         QCOMPARE(lista.PageControl1->currentIndex(), 0);
-        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
+        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join(u'\n') + erros.join(u'\n')));
         // Each captured weight with the very frame it came from, from the demo workstation.
-        QCOMPARE(trilha(numero), (QStringList{"TARA 9850 INDICADOR <02>D009850<0D> operador",
-                                              "PESO_BRUTO 23850 INDICADOR <02>D023850<0D> operador"}));
+        QCOMPARE(trilha(numero), (QStringList{QStringLiteral("TARA 9850 INDICADOR <02>D009850<0D> operador"),
+                                              QStringLiteral("PESO_BRUTO 23850 INDICADOR <02>D023850<0D> operador")}));
         QCOMPARE(ultimaEstacao, QStringLiteral("DEMO"));
     }
 
@@ -455,7 +456,7 @@ private slots:
         lista.DBLookupComboBox1->setKeyValue(1);
         lista.DBLookupComboBox2->setKeyValue(5);
         lista.B_Localiza->click();
-        QVERIFY(lista.MainTable->locate("Número Pesagem", 1008));
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, 1008));
         bool propria = false;
         naTela = [&](TF_BalancaDetalhe &det) {
             auto *local = qobject_cast<TF_BalancaDetalheLocalEmbarque *>(&det);
@@ -467,23 +468,23 @@ private slots:
             det.SpeedButton2->click();
             QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 29600.0, 30000);
             local->btnBrutoParcial->click();
-            r->fieldByName("LOCAL_PESAGEM_PARCIAL").setValue(1);
+            r->fieldByName(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).setValue(1);
             QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 45200.0, 30000);
             det.SpeedButton1->click();
-            QCOMPARE(r->fieldByName("Líquido (Kg)").asFloat(), 30400.0);
-            r->fieldByName("LOCAL_PESAGEM_FINAL").setValue(2);
+            QCOMPARE(r->fieldByName(campos::lista::Liquido).asFloat(), 30400.0);
+            r->fieldByName(QStringLiteral("LOCAL_PESAGEM_FINAL")).setValue(2);
             det.B_Grava->click();
         };
         lista.B_Altera->click();
         QVERIFY2(propria, "the category's weighings open on the loading-place screen");
-        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
+        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join(u'\n') + erros.join(u'\n')));
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT tara::int || '/' || peso_bruto_parcial::int || '/' || local_pesagem_parcial"
                                             " || '/' || peso_bruto::int || '/' || local_pesagem_final || '/' || peso_liquido::int"
                                             " FROM tervo_pec.pesagem WHERE id_pesagem = 1008")).toString(),
                  QStringLiteral("14800/29600/1/45200/2/30400"));
-        QCOMPARE(trilha(1008), (QStringList{"TARA 14800 INDICADOR <02>D014800<0D> operador",
-                                            "PESO_BRUTO_PARCIAL 29600 INDICADOR <02>D029600<0D> operador",
-                                            "PESO_BRUTO 45200 INDICADOR <02>D045200<0D> operador"}));
+        QCOMPARE(trilha(1008), (QStringList{QStringLiteral("TARA 14800 INDICADOR <02>D014800<0D> operador"),
+                                            QStringLiteral("PESO_BRUTO_PARCIAL 29600 INDICADOR <02>D029600<0D> operador"),
+                                            QStringLiteral("PESO_BRUTO 45200 INDICADOR <02>D045200<0D> operador")}));
     }
 
     // Weighing 1007's truck comes back: its entry weight is taken on the item screen, which has the
@@ -500,7 +501,7 @@ private slots:
         lista.DBLookupComboBox1->setKeyValue(1);
         lista.DBLookupComboBox2->setKeyValue(3);
         lista.B_Localiza->click();
-        QVERIFY(lista.MainTable->locate("Número Pesagem", 1007));
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, 1007));
         noItem = [&](TF_BalancaDetalheItem &item) {
             QTRY_COMPARE_WITH_TIMEOUT(item.captura()->Numero, 29600.0, 30000);
             (item.estadoEntrada() == TF_BalancaDetalheItem::Estado::Aberto ? item.btnPesoBrutoEntrada : item.btnPesoBrutoSaida)
@@ -509,29 +510,29 @@ private slots:
         };
         naTela = [&](TF_BalancaDetalhe &det) {
             QTRY_VERIFY_WITH_TIMEOUT(det.Numero() > 0, 30000);
-            QVERIFY(det.Q_PesagemItem->locate("ID_PESAGEM_ITEM", 2));
+            QVERIFY(det.Q_PesagemItem->locate(QStringLiteral("ID_PESAGEM_ITEM"), 2));
             det.btnAlterarPesagens->click();
             // The screen took its link back with nothing read on it yet.
             QCOMPARE(det.lblPesoBruto->text(), CapturaPeso::textoSemLeitura());
             QTRY_VERIFY_WITH_TIMEOUT(det.lblPesoBruto->text() != CapturaPeso::textoSemLeitura(), 10000);
-            QVERIFY(det.Q_PesagemItem->locate("ID_PESAGEM_ITEM", 2));
-            QCOMPARE(det.Q_PesagemItem->fieldByName("DIVERGENTE").asInteger(), 1);
+            QVERIFY(det.Q_PesagemItem->locate(QStringLiteral("ID_PESAGEM_ITEM"), 2));
+            QCOMPARE(det.Q_PesagemItem->fieldByName(QStringLiteral("DIVERGENTE")).asInteger(), 1);
             det.btnInserirPesagens->click(); // refused: the divergence is not justified
             det.btnLiberarDivergencia->click();
             det.btnInserirPesagens->click();
             det.B_Sair->click();
         };
         lista.B_Altera->click();
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
-        QCOMPARE(mensagens, QStringList{"Atenção! É necessário justificar o ultimo registro divergente!"});
-        QCOMPARE(tdb->scalar("SELECT peso_entrada::int || '/' || justificativa || '/' || usuario_justificativa"
-                             " FROM tervo_pec.pesagem_item WHERE id_pesagem_item = 2").toString(),
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
+        QCOMPARE(mensagens, QStringList{QStringLiteral("Atenção! É necessário justificar o ultimo registro divergente!")});
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT peso_entrada::int || '/' || justificativa || '/' || usuario_justificativa"
+                             " FROM tervo_pec.pesagem_item WHERE id_pesagem_item = 2")).toString(),
                  QStringLiteral("29600/Carga devolvida pela filial de Dourados/OPERADOR"));
-        QCOMPARE(tdb->scalar("SELECT count(*) || '/' || min(peso_saida)::int FROM tervo_pec.pesagem_item"
-                             " WHERE id_pesagem = 1007 AND id_pesagem_item > 2").toString(),
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) || '/' || min(peso_saida)::int FROM tervo_pec.pesagem_item"
+                             " WHERE id_pesagem = 1007 AND id_pesagem_item > 2")).toString(),
                  QStringLiteral("1/29600"));
-        QCOMPARE(trilha(1007), (QStringList{"PESO_ENTRADA 29600 INDICADOR <02>D029600<0D> operador",
-                                            "PESO_SAIDA 29600 INDICADOR <02>D029600<0D> operador"}));
+        QCOMPARE(trilha(1007), (QStringList{QStringLiteral("PESO_ENTRADA 29600 INDICADOR <02>D029600<0D> operador"),
+                                            QStringLiteral("PESO_SAIDA 29600 INDICADOR <02>D029600<0D> operador")}));
     }
 
 
@@ -563,7 +564,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const qint64 numero = 1001; // the cattle truck weighed full on arrival, its tare still missing
-        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, numero));
         QSqlDatabase outraSessao = tdb->connectOperator(QStringLiteral("supervisor"));
         bool continuaAberta = false;
         naTela = [&](TF_BalancaDetalhe &det) {
@@ -573,27 +574,27 @@ private slots:
                 leEstavel(det, 12000);
                 det.SpeedButton2->click();
             } else {
-                det.MainTable->fieldByName("MOTORISTA").setValue("Motorista desta porta");
+                det.MainTable->fieldByName(QStringLiteral("MOTORISTA")).setValue(QStringLiteral("Motorista desta porta"));
             }
             det.B_Grava->click();
             continuaAberta = det.isVisible();
             QVERIFY(det.MainTable->editing());
             if (tara)
-                QCOMPARE(det.MainTable->fieldByName("Tara (Kg)").asFloat(), 12000.0);
+                QCOMPARE(det.MainTable->fieldByName(campos::lista::Tara).asFloat(), 12000.0);
             else
-                QCOMPARE(det.MainTable->fieldByName("MOTORISTA").asString(), QStringLiteral("Motorista desta porta"));
+                QCOMPARE(det.MainTable->fieldByName(QStringLiteral("MOTORISTA")).asString(), QStringLiteral("Motorista desta porta"));
             det.MainTable->cancelUpdates();
         };
         lista.B_Altera->click();
         QCOMPARE(erros.size(), 1);
-        QVERIFY2(erros.first().contains("alterado ou excluído por outro usuário"), qPrintable(erros.first()));
+        QVERIFY2(erros.first().contains(QStringLiteral("alterado ou excluído por outro usuário")), qPrintable(erros.first()));
         QVERIFY(continuaAberta);
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT %1 FROM tervo_pec.pesagem WHERE id_pesagem = %2").arg(coluna).arg(numero))
                      .toString(),
                  valor);
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT coalesce(tara, 0)::int FROM tervo_pec.pesagem WHERE id_pesagem = %1")
                                  .arg(numero)).toInt(),
-                 coluna.startsWith("tara") ? 12100 : 0);
+                 coluna.startsWith(QStringLiteral("tara")) ? 12100 : 0);
         // The refused save left no trail.
         QCOMPARE(trilha(numero), QStringList());
     }
@@ -626,13 +627,13 @@ private slots:
             registraTara(det, placa);
             det.B_Grava->click();
             recusadaAberta = det.isVisible() && det.MainTable->editing()
-                             && det.MainTable->fieldByName("Placa").asString() == placa
-                             && det.MainTable->fieldByName("Tara (Kg)").asFloat() == 9850.0;
+                             && det.MainTable->fieldByName(campos::lista::Placa).asString() == placa
+                             && det.MainTable->fieldByName(campos::lista::Tara).asFloat() == 9850.0;
         };
         lista.B_Novo->click();
         QCOMPARE(porta.resultado(), QStringLiteral("gravada, outra porta esperou"));
-        QCOMPARE(mensagens, QStringList{"Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"});
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QCOMPARE(mensagens, QStringList{QStringLiteral("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!")});
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
         QVERIFY(recusadaAberta);
         QCOMPARE(abertas(placa), 1);
     }
@@ -669,14 +670,14 @@ private slots:
             if (!largou)
                 largada.set_value();
             const QString outra = porta.resultado();
-            QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+            QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
             QCOMPARE(abertas(placa), 1);
             if (estaGravou) {
                 QCOMPARE(outra, QStringLiteral("recusada"));
-                QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
+                QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));
             } else {
                 QVERIFY(outra.startsWith(QStringLiteral("gravada")));
-                QCOMPARE(mensagens, QStringList{"Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"});
+                QCOMPARE(mensagens, QStringList{QStringLiteral("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!")});
             }
         }
     }
@@ -693,14 +694,14 @@ private slots:
         lista.MainTable->beforeOpen = [&leituras](db::Query &) { ++leituras; };
         qint64 numero = 0;
         naTela = [&](TF_BalancaDetalhe &det) {
-            numero = det.MainTable->fieldByName("Número Pesagem").asInteger();
+            numero = det.MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger();
             registraTara(det, QStringLiteral("RCE 3001"));
             det.B_Grava->click();
         };
         lista.B_Novo->click();
         QCOMPARE(leituras, 1);
         QCOMPARE(lista.PageControl1->currentIndex(), 0);
-        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, numero));
 
         leituras = 0;
         naTela = [&](TF_BalancaDetalhe &det) {
@@ -712,13 +713,13 @@ private slots:
         QCOMPARE(leituras, 1);
         // The list stays on the pending tab, read once: the closed weighing has left it.
         QCOMPARE(lista.PageControl1->currentIndex(), 0);
-        QVERIFY(!lista.MainTable->locate("Número Pesagem", numero));
+        QVERIFY(!lista.MainTable->locate(campos::lista::NumeroPesagem, numero));
 
         leituras = 0;
         lista.PageControl1->setCurrentIndex(1);
         QCOMPARE(leituras, 1);
-        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
-        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, numero));
+        QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join(u'\n') + erros.join(u'\n')));
     }
 
     // No demo login changes or removes a trail row, whatever role it takes on.

@@ -14,9 +14,11 @@
 #include "weighing/items/U_BalancaDetalheItemJustificativa.h"
 #include "weighing/items/U_LoginOrdemCompra.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 
 #include "../sql/BaseSql.h"
+#include "../detail/TelaPortaria.h"
 
 #include <QDialog>
 #include <QFile>
@@ -37,6 +39,7 @@ class TestBalancaDetalheItem : public QObject {
     TF_BalancaDetalhe *det = nullptr;
     QStringList mensagens;
     QStringList erros;
+    std::optional<portaria::Atendimento> atendimento;
     std::function<void()> naTela;
     std::function<void(TF_BalancaDetalheItem &)> noItem;
     std::function<void(TF_LoginOrdemCompra &)> noLogin;
@@ -50,7 +53,7 @@ class TestBalancaDetalheItem : public QObject {
         for (auto it = p.begin(); it != p.end(); ++it)
             lista->paramByName(it.key()).setValue(it.value());
         lista->open();
-        QVERIFY(lista->locate(QStringLiteral("Número Pesagem"), id));
+        QVERIFY(lista->locate(campos::lista::NumeroPesagem, id));
         det->AlteraRegistro(*lista);
     }
     QString banco(const QString &sql) { return b.tdb->scalar(sql).toString(); }
@@ -75,14 +78,8 @@ private slots:
         b.tdb->exec(QStringLiteral("INSERT INTO tervo_rh.funcionario (codigo_funcionario, id_entidade, nome, username, cargo,"
                                    " libera_carregamento_divergente) VALUES (1, 1, 'Supervisora', 'SUPERVISOR', 'Supervisão', 1),"
                                    " (2, 2, 'Operador', 'OPERADOR', 'Balança', 0)"));
-        lista = std::make_unique<db::Query>();
-        lista->setSql(sqlpesagem::MainTable());
-        lista->setCachedUpdates(true);
-        sqlpesagem::ConfiguraUPD_MainTable(upd);
-        lista->setUpdateObject(&upd);
-        venda = std::make_unique<db::Query>();
-        venda->setSql(sqlpesagem::Q_ParametrosVenda());
-        venda->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+        lista = portaria::listaPesagens(upd);
+        venda = portaria::parametrosVenda();
         venda->open();
         categoria = std::make_unique<db::Query>();
         categoria->setSql(sqlpesagem::Q_Categoria());
@@ -103,12 +100,11 @@ private slots:
         noLogin = {};
         naJustificativa = {};
         itensAbertos = 0;
-        ui::setMessageHandler([this](const QString &texto, ui::MessageType, ui::Buttons) {
+        auto mensagem = [this](const QString &texto, ui::MessageType, ui::Buttons) {
             mensagens << texto;
             return ui::Answer::No;
-        });
-        ui::setExceptionHandler([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
-        ui::setModalHandler([this](QDialog &dialog) {
+        };
+        atendimento.emplace(mensagem, erros, [this](QDialog &dialog) {
             dialog.show();
             if (auto *i = qobject_cast<TF_BalancaDetalheItem *>(&dialog)) {
                 ++itensAbertos;
@@ -130,9 +126,7 @@ private slots:
 
     void cleanup()
     {
-        ui::setModalHandler({});
-        ui::setMessageHandler({});
-        ui::setExceptionHandler({});
+        atendimento.reset();
         delete det;
         det = nullptr;
         categoria.reset();
@@ -147,13 +141,13 @@ private slots:
         QTest::addColumn<QString>("tara");
         QTest::addColumn<QStringList>("itens"); // "exit/entry/justification" rows, oldest first
         QTest::addColumn<QString>("mensagem");  // empty: the item screen opens
-        QTest::newRow("no tare") << "0" << QStringList{} << "É Necessário informar a tara!";
-        QTest::newRow("first item") << "15000" << QStringList{} << "";
-        QTest::newRow("latest still outside") << "15000" << QStringList{"24000/23950/NULL", "24000/NULL/NULL"}
-                                              << "Atenção! Possui um registro de saída sem o peso de Entrada!";
-        QTest::newRow("older divergent unjustified") << "15000" << QStringList{"24000/20000/NULL", "24000/23950/NULL"}
-                                                     << "Atenção! É necessário justificar o ultimo registro divergente!";
-        QTest::newRow("divergent justified") << "15000" << QStringList{"24000/20000/'Descarga parcial na filial'"} << "";
+        QTest::newRow("no tare") << QStringLiteral("0") << QStringList{} << QStringLiteral("É Necessário informar a tara!");
+        QTest::newRow("first item") << QStringLiteral("15000") << QStringList{} << QStringLiteral("");
+        QTest::newRow("latest still outside") << QStringLiteral("15000") << QStringList{QStringLiteral("24000/23950/NULL"), QStringLiteral("24000/NULL/NULL")}
+                                              << QStringLiteral("Atenção! Possui um registro de saída sem o peso de Entrada!");
+        QTest::newRow("older divergent unjustified") << QStringLiteral("15000") << QStringList{QStringLiteral("24000/20000/NULL"), QStringLiteral("24000/23950/NULL")}
+                                                     << QStringLiteral("Atenção! É necessário justificar o ultimo registro divergente!");
+        QTest::newRow("divergent justified") << QStringLiteral("15000") << QStringList{QStringLiteral("24000/20000/'Descarga parcial na filial'")} << QStringLiteral("");
     }
 
     void novoItem()
@@ -168,7 +162,7 @@ private slots:
         }
         naTela = [&] { det->btnInserirPesagens->click(); };
         abre(20);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
         QCOMPARE(mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         QCOMPARE(itensAbertos, mensagem.isEmpty() ? 1 : 0);
     }
@@ -197,20 +191,20 @@ private slots:
         QFETCH(QString, entrada);
         QFETCH(bool, dataEntrada);
         QFETCH(QString, mensagem);
-        b.insere({.id = 20, .categoria = 3, .tara = "15000"});
+        b.insere({.id = 20, .categoria = 3, .tara = QStringLiteral("15000")});
         naTela = [&] {
             db::Query *q = det->Q_PesagemItem;
             q->insert();
-            QVERIFY(!q->value("DATA_SAIDA").isNull()); // defaults: exit date and user
-            QCOMPARE(q->value("ID_PESAGEM").toInt(), 20);
+            QVERIFY(!q->value(QStringLiteral("DATA_SAIDA")).isNull()); // defaults: exit date and user
+            QCOMPARE(q->value(QStringLiteral("ID_PESAGEM")).toInt(), 20);
             if (!saida.isEmpty())
-                q->fieldByName("PESO_SAIDA").setValue(saida.toDouble());
+                q->fieldByName(QStringLiteral("PESO_SAIDA")).setValue(saida.toDouble());
             if (!dataSaida)
-                q->fieldByName("DATA_SAIDA").clear();
+                q->fieldByName(QStringLiteral("DATA_SAIDA")).clear();
             if (!entrada.isEmpty())
-                q->fieldByName("PESO_ENTRADA").setValue(entrada.toDouble());
+                q->fieldByName(QStringLiteral("PESO_ENTRADA")).setValue(entrada.toDouble());
             if (dataEntrada)
-                q->fieldByName("DATA_ENTRADA").setValue(QDateTime::currentDateTime());
+                q->fieldByName(QStringLiteral("DATA_ENTRADA")).setValue(QDateTime::currentDateTime());
             try {
                 q->post();
             } catch (...) {
@@ -220,9 +214,9 @@ private slots:
         abre(20);
         QCOMPARE(mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         // Written without saving the weighing.
-        QCOMPARE(banco("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 20").toInt(), mensagem.isEmpty() ? 1 : 0);
+        QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 20")).toInt(), mensagem.isEmpty() ? 1 : 0);
         if (mensagem.isEmpty() && !entrada.isEmpty())
-            QCOMPARE(banco("SELECT usuario_entrada FROM tervo_pec.pesagem_item"), QStringLiteral("OPERADOR"));
+            QCOMPARE(banco(QStringLiteral("SELECT usuario_entrada FROM tervo_pec.pesagem_item")), QStringLiteral("OPERADOR"));
     }
 
     // The item screen's four states, from the item being altered.
@@ -246,7 +240,7 @@ private slots:
         QFETCH(QString, justificativa);
         QFETCH(int, estadoSaida);
         QFETCH(int, estadoEntrada);
-        b.insere({.id = 20, .categoria = 3, .tara = "15000"});
+        b.insere({.id = 20, .categoria = 3, .tara = QStringLiteral("15000")});
         item(1, saida, entrada, justificativa);
         int vistos = 0;
         noItem = [&](TF_BalancaDetalheItem &i) {
@@ -261,7 +255,7 @@ private slots:
         };
         naTela = [&] { det->btnAlterarPesagens->click(); };
         abre(20);
-        QVERIFY2(erros.isEmpty() && mensagens.isEmpty(), qPrintable(erros.join('\n') + mensagens.join('\n')));
+        QVERIFY2(erros.isEmpty() && mensagens.isEmpty(), qPrintable(erros.join(u'\n') + mensagens.join(u'\n')));
         QCOMPARE(vistos, 1);
     }
 
@@ -275,17 +269,17 @@ private slots:
             lista->paramByName(it.key()).setValue(it.value());
         lista->open();
         lista->afterInsert = [this](db::Query &q) {
-            q.fieldByName("Número Pesagem").setValue(b.tdb->scalar("SELECT nextval('tervo_pec.sq_pesagem')"));
-            q.fieldByName("ID_CATEGORIA_PESAGEM").setValue(3);
-            q.fieldByName("CODIGO_EMPRESA").setValue(1);
-            q.fieldByName("DATA_CRIACAO").setValue(QDateTime(b.hoje, QTime(0, 0)));
-            q.fieldByName("Usuário").setValue("OPERADOR");
+            q.fieldByName(campos::lista::NumeroPesagem).setValue(b.tdb->scalar(QStringLiteral("SELECT nextval('tervo_pec.sq_pesagem')")));
+            q.fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(3);
+            q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+            q.fieldByName(QStringLiteral("DATA_CRIACAO")).setValue(QDateTime(b.hoje, QTime(0, 0)));
+            q.fieldByName(campos::lista::Usuario).setValue(QStringLiteral("OPERADOR"));
         };
         qint64 numero = 0;
         naTela = [&] {
-            numero = lista->fieldByName("Número Pesagem").asInteger();
-            lista->fieldByName("UF Placa").setValue("MS");
-            lista->fieldByName("Placa").setValue("ABC 1234");
+            numero = lista->fieldByName(campos::lista::NumeroPesagem).asInteger();
+            lista->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
+            lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("ABC 1234"));
             det->captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D015000\r"));
             det->SpeedButton2->click();
             QVERIFY(det->pnlItens->isEnabled());
@@ -299,14 +293,14 @@ private slots:
                      QStringLiteral("15000"));
             i.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D024350\r"));
             i.btnPesoBrutoSaida->click();
-            QCOMPARE(i.MainTable->fieldByName("PESO_SAIDA").asFloat(), 24350.0);
+            QCOMPARE(i.MainTable->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat(), 24350.0);
             i.resize(1024, 768);
             QCoreApplication::processEvents();
             i.grab().save(QStringLiteral("/tmp/item_pesagem.png"));
             i.B_Grava->click();
         };
         det->NovoRegistro(*lista);
-        QVERIFY2(erros.isEmpty() && mensagens.isEmpty(), qPrintable(erros.join('\n') + mensagens.join('\n')));
+        QVERIFY2(erros.isEmpty() && mensagens.isEmpty(), qPrintable(erros.join(u'\n') + mensagens.join(u'\n')));
         QCOMPARE(itensAbertos, 1);
         QCOMPARE(banco(QStringLiteral("SELECT i.peso_saida::int || '/' || i.usuario_saida FROM tervo_pec.pesagem_item i"
                                       " JOIN tervo_pec.pesagem p USING (id_pesagem) WHERE p.id_pesagem = %1").arg(numero)),
@@ -337,7 +331,7 @@ private slots:
         if (arquivo)
             b.tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET arquivo_balancao = '%1'").arg(caminho));
         b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_alterar_peso_balancao = %1").arg(digita ? 1 : 0));
-        b.insere({.id = 20, .categoria = 3, .tara = "15000"});
+        b.insere({.id = 20, .categoria = 3, .tara = QStringLiteral("15000")});
         const QDateTime digitada(QDate(2024, 3, 5), QTime(6, 30));
         noItem = [&](TF_BalancaDetalheItem &i) {
             QCOMPARE(i.edtDataSaida->isEnabled(), digita);
@@ -352,8 +346,8 @@ private slots:
                 i.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D024120\r"));
             }
             i.btnPesoBrutoSaida->click();
-            QCOMPARE(i.MainTable->fieldByName("PESO_SAIDA").asFloat(), 24120.0);
-            const QDateTime data = i.MainTable->value("DATA_SAIDA").toDateTime();
+            QCOMPARE(i.MainTable->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat(), 24120.0);
+            const QDateTime data = i.MainTable->value(QStringLiteral("DATA_SAIDA")).toDateTime();
             if (digita)
                 QCOMPARE(data, digitada);
             else
@@ -363,27 +357,27 @@ private slots:
         };
         naTela = [&] { det->btnInserirPesagens->click(); };
         abre(20);
-        QVERIFY2(erros.isEmpty() && mensagens.isEmpty(), qPrintable(erros.join('\n') + mensagens.join('\n')));
-        QCOMPARE(banco("SELECT i.peso_saida::int || '/' || t.origem FROM tervo_pec.pesagem_item i"
-                       " JOIN tervo_pec.pesagem_trilha_peso t ON t.id_pesagem_item = i.id_pesagem_item"),
+        QVERIFY2(erros.isEmpty() && mensagens.isEmpty(), qPrintable(erros.join(u'\n') + mensagens.join(u'\n')));
+        QCOMPARE(banco(QStringLiteral("SELECT i.peso_saida::int || '/' || t.origem FROM tervo_pec.pesagem_item i"
+                       " JOIN tervo_pec.pesagem_trilha_peso t ON t.id_pesagem_item = i.id_pesagem_item")),
                  QStringLiteral("24120/") + (arquivo ? QStringLiteral("ARQUIVO") : QStringLiteral("INDICADOR")));
     }
 
     // The entry weight greater than the exit weight: negative difference, in red.
     void diferencaNegativaEmVermelho()
     {
-        b.insere({.id = 20, .categoria = 3, .tara = "15000"});
-        item(1, "24000", "NULL");
+        b.insere({.id = 20, .categoria = 3, .tara = QStringLiteral("15000")});
+        item(1, QStringLiteral("24000"), QStringLiteral("NULL"));
         noItem = [&](TF_BalancaDetalheItem &i) {
             i.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D024100\r"));
             i.btnPesoBrutoEntrada->click();
-            QCOMPARE(i.MainTable->fieldByName("DIFERENCA").asFloat(), -100.0);
+            QCOMPARE(i.MainTable->fieldByName(QStringLiteral("DIFERENCA")).asFloat(), -100.0);
             QCOMPARE(i.txtDiferenca->palette().color(QPalette::WindowText), QColor(Qt::red));
-            QVERIFY(!i.MainTable->value("DATA_ENTRADA").isNull());
+            QVERIFY(!i.MainTable->value(QStringLiteral("DATA_ENTRADA")).isNull());
         };
         naTela = [&] { det->btnAlterarPesagens->click(); };
         abre(20);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
     // Release of a divergent item: an employee with the right logs in, writes the reason; the item
@@ -408,8 +402,8 @@ private slots:
         QFETCH(QString, entrada);
         QFETCH(QString, justificativa);
         QFETCH(QString, mensagem);
-        b.insere({.id = 20, .categoria = 3, .tara = "15000"});
-        item(1, "24000", entrada, justificativa);
+        b.insere({.id = 20, .categoria = 3, .tara = QStringLiteral("15000")});
+        item(1, QStringLiteral("24000"), entrada, justificativa);
         noLogin = [&](TF_LoginOrdemCompra &l) {
             l.Edit1->setText(usuario);
             l.Edit2->setText(testsupport::cluster().demoPassword);
@@ -421,11 +415,11 @@ private slots:
         };
         naTela = [&] { det->btnLiberarDivergencia->click(); };
         abre(20);
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
         QCOMPARE(mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         if (mensagem.isEmpty()) {
-            QCOMPARE(banco("SELECT justificativa || '/' || usuario_justificativa || '/' || (data_justificativa IS NOT NULL)"
-                           " FROM tervo_pec.pesagem_item"),
+            QCOMPARE(banco(QStringLiteral("SELECT justificativa || '/' || usuario_justificativa || '/' || (data_justificativa IS NOT NULL)"
+                           " FROM tervo_pec.pesagem_item")),
                      QStringLiteral("Descarga de miúdos na filial de Dourados/OPERADOR/true"));
             // Final on the server too.
             QSqlQuery q(b.session);

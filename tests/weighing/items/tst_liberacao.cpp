@@ -14,6 +14,7 @@
 #include "weighing/items/U_LoginOrdemCompra.h"
 #include "weighing/items/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "weighing/list/U_Balanca.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -207,7 +208,7 @@ private slots:
         QFETCH(bool, senhaCerta);
         QFETCH(bool, conecta);
         QFETCH(QString, atual);
-        const QString senha = senhaCerta ? testsupport::cluster().demoPassword : QStringLiteral("Errada#%1").arg(QTest::currentDataTag());
+        const QString senha = senhaCerta ? testsupport::cluster().demoPassword : QStringLiteral("Errada#%1").arg(QString::fromUtf8(QTest::currentDataTag()));
         TF_LoginOrdemCompra login;
         mostra(login);
         // Opens with the session's user, the focus on the password.
@@ -221,10 +222,10 @@ private slots:
             QVERIFY(!login.isVisible());
             QCOMPARE(login.result(), int(QDialog::Accepted));
             QVERIFY(mensagens.isEmpty());
-            QCOMPARE(login.codigo_user, tdb->scalar("SELECT oid FROM pg_roles WHERE rolname = 'supervisor'").toLongLong());
+            QCOMPARE(login.codigo_user, tdb->scalar(QStringLiteral("SELECT oid FROM pg_roles WHERE rolname = 'supervisor'")).toLongLong());
             QVERIFY(login.Database_Login->connected());
             QSqlQuery q(login.Database_Login->connection());
-            QVERIFY(q.exec("select session_user") && q.next());
+            QVERIFY(q.exec(QStringLiteral("select session_user")) && q.next());
             QCOMPARE(q.value(0).toString(), QStringLiteral("supervisor"));
         } else {
             // The dialog stays open for another try, with one message that names nothing.
@@ -287,7 +288,7 @@ private slots:
         TF_LoginOrdemCompra a;
         mostra(a);
         entra(a, login1, QStringLiteral("MINUSCULA#2026"));
-        QVERIFY2(a.conectou, qPrintable(textos().join('\n')));
+        QVERIFY2(a.conectou, qPrintable(textos().join(u'\n')));
         QCOMPARE(a.current_user, login1.toUpper());
 
         const QString demo = testsupport::cluster().demoPassword;
@@ -321,7 +322,7 @@ private slots:
         d.btnOk->click();
         QCOMPARE(d.vConfirma, aceita);
         QCOMPARE(d.isVisible(), !aceita);
-        QCOMPARE(textos(), aceita ? QStringList() : QStringList{"É necessário informar uma justificativa maior que quinze caracteres!"});
+        QCOMPARE(textos(), aceita ? QStringList() : QStringList{QStringLiteral("É necessário informar uma justificativa maior que quinze caracteres!")});
         if (!aceita) {
             d.close();
             QVERIFY(!d.vConfirma);
@@ -339,9 +340,9 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral("Justificativa Diferença de Peso"));
         QCOMPARE(d.pnlMensagemSuperior->text(), QStringLiteral("\"Diferença de peso maior que o limite permitido\""));
         const QStringList cab{d.pnlCol01->text(), d.pnlCol02->text(), d.pnlCol03->text(), d.pnlCol04->text(), d.pnlCol05->text()};
-        QCOMPARE(cab, (QStringList{"Pesagem Caminhão", "Peso Carregamento", "Diferença", "Limite Maior", "Limite Menor"}));
+        QCOMPARE(cab, (QStringList{QStringLiteral("Pesagem Caminhão"), QStringLiteral("Peso Carregamento"), QStringLiteral("Diferença"), QStringLiteral("Limite Maior"), QStringLiteral("Limite Menor")}));
         const QStringList val{d.pnlLin01->text(), d.pnlLin02->text(), d.pnlLin03->text(), d.pnlLin04->text(), d.pnlLin05->text()};
-        QCOMPARE(val, (QStringList{"20.050 Kg", "19.200,000 Kg", "850,500 Kg", "300 Kg", "300 Kg"}));
+        QCOMPARE(val, (QStringList{QStringLiteral("20.050 Kg"), QStringLiteral("19.200,000 Kg"), QStringLiteral("850,500 Kg"), QStringLiteral("300 Kg"), QStringLiteral("300 Kg")}));
         // Four fifths rounded, the fifth takes the rest, both rows, whatever the width.
         for (int largura : {503, 640, 999}) {
             d.resize(largura, d.height());
@@ -370,7 +371,7 @@ private slots:
     {
         TF_PesagemJustificativaDivergenciaCarregamento d;
         grava(d, QStringLiteral("   123456789   "));
-        QCOMPARE(textos(), QStringList{"A justificativa deverá conter pelo menos 10 (Dez) caracteres!"});
+        QCOMPARE(textos(), QStringList{QStringLiteral("A justificativa deverá conter pelo menos 10 (Dez) caracteres!")});
         QVERIFY(d.isVisible());
         QVERIFY(d.memoJustificativa->hasFocus());
         QVERIFY(romaneio(5004, "data_liberacao_peso").isNull());
@@ -379,19 +380,19 @@ private slots:
     // Every ticket of the weighing gets the same date, user and text; the superiors get the mail.
     void gravaEmTodosOsRomaneiosEEnvia()
     {
-        tdb->exec("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, id_pesagem, "
-                  "diferenca_peso) VALUES (5101, 1, current_date, 1004, 0), (5102, 1, current_date, 1004, 0)");
+        tdb->exec(QStringLiteral("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, id_pesagem, "
+                  "diferenca_peso) VALUES (5101, 1, current_date, 1004, 0), (5102, 1, current_date, 1004, 0)"));
         SmtpServer s;
         QVERIFY(s.start());
         contaNoServidor(s.port());
         TF_PesagemJustificativaDivergenciaCarregamento d;
         grava(d, QStringLiteral("  ") + justificativaPadrao + QStringLiteral("  "));
-        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(tdb->scalar("SELECT count(DISTINCT (data_liberacao_peso, usuario_liberacao_peso, justificativa_liberacao_peso)) "
-                             "FROM tervo_ven.romaneio WHERE id_pesagem = 1004 AND data_liberacao_peso IS NOT NULL").toInt(), 1);
-        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_ven.romaneio WHERE id_pesagem = 1004 AND data_liberacao_peso IS NOT NULL").toInt(), 3);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(DISTINCT (data_liberacao_peso, usuario_liberacao_peso, justificativa_liberacao_peso)) "
+                             "FROM tervo_ven.romaneio WHERE id_pesagem = 1004 AND data_liberacao_peso IS NOT NULL")).toInt(), 1);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_ven.romaneio WHERE id_pesagem = 1004 AND data_liberacao_peso IS NOT NULL")).toInt(), 3);
         QCOMPARE(romaneio(5102, "usuario_liberacao_peso").toString(), QStringLiteral("SUPERVISOR"));
         // The text as typed is stored; the mail carries it trimmed.
         QCOMPARE(romaneio(5101, "justificativa_liberacao_peso").toString(), QStringLiteral("  ") + justificativaPadrao + QStringLiteral("  "));
@@ -454,7 +455,7 @@ private slots:
         mostra(d);
         d.memoJustificativa->setPlainText(justificativaPadrao);
         d.btnGravar->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         QVERIFY(!d.isVisible());
         QCOMPARE(romaneio(5004, "usuario_liberacao_peso").toString(), usuario);
         QCOMPARE(s.mensagens().size(), 0);
@@ -484,7 +485,7 @@ private slots:
             contaNoServidor(porta);
         } else if (caso == 1) {
             QVERIFY(s.start());
-            tdb->exec("UPDATE tervo_fis.empresa SET senha_faturamento = 'segredo-da-conta' WHERE codigo_empresa = 1");
+            tdb->exec(QStringLiteral("UPDATE tervo_fis.empresa SET senha_faturamento = 'segredo-da-conta' WHERE codigo_empresa = 1"));
             contaNoServidor(s.port(), 0, 1);
         } else {
             QVERIFY(testsupport::certificadoAutoAssinado(dir.path(), &cert, &key));
@@ -504,7 +505,7 @@ private slots:
             QCOMPARE(s.mensagens().size(), 0);
         // The session the module shares with the host is still usable.
         QSqlQuery q(host);
-        QVERIFY(q.exec("SELECT 1"));
+        QVERIFY(q.exec(QStringLiteral("SELECT 1")));
     }
 
     // With the company's account needing a password and the login allowed to read it, the mail
@@ -523,12 +524,12 @@ private slots:
         QVERIFY(testsupport::certificadoAutoAssinado(dir.path(), &cert, &key));
         SmtpServer s;
         QVERIFY(s.start(SmtpServer::Tls::StartTls, cert, key, "faturamento@valeverde.example", "Conta#Segura"));
-        tdb->exec("UPDATE tervo_fis.empresa SET senha_faturamento = 'Conta#Segura' WHERE codigo_empresa = 1");
+        tdb->exec(QStringLiteral("UPDATE tervo_fis.empresa SET senha_faturamento = 'Conta#Segura' WHERE codigo_empresa = 1"));
         contaNoServidor(s.port(), 1, 1);
         TF_PesagemJustificativaDivergenciaCarregamento d;
         d.arquivoCertificados = cert;
         grava(d, justificativaPadrao);
-        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         const auto m = s.mensagens();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].tls, QByteArray("1"));
@@ -553,9 +554,9 @@ private slots:
         QVERIFY(f.btnLiberarDivergencia->isVisible());
         QVERIFY(f.btnLiberarDivergencia->toolTip().indexOf(QStringLiteral("breve")) < 0);
         // A weighing without divergence: the button stays off.
-        QVERIFY(f.MainTable->locate(QStringLiteral("Número Pesagem"), 1003));
+        QVERIFY(f.MainTable->locate(campos::lista::NumeroPesagem, 1003));
         QVERIFY(!f.btnLiberarDivergencia->isEnabled());
-        QVERIFY(f.MainTable->locate(QStringLiteral("Número Pesagem"), 1004));
+        QVERIFY(f.MainTable->locate(campos::lista::NumeroPesagem, 1004));
         QVERIFY(f.btnLiberarDivergencia->isEnabled());
         const int linha = f.MainTable->recNo() - 1;
         auto cor = [&] { return f.modeloFechadas->data(f.modeloFechadas->index(linha, 0), Qt::ForegroundRole).value<QColor>(); };
@@ -584,7 +585,7 @@ private slots:
         };
         f.btnLiberarDivergencia->click();
         QCOMPARE(modais, 2);
-        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         // The figures the list handed over.
         QCOMPARE(recebidos.pesagem1, 20050.0);
         QCOMPARE(recebidos.pesagem2, 19200.0);
@@ -599,7 +600,7 @@ private slots:
         QCOMPARE(romaneio(5004, "usuario_liberacao_peso").toString(), QStringLiteral("SUPERVISOR"));
         QCOMPARE(romaneio(5004, "justificativa_liberacao_peso").toString(), justificativaPadrao);
         // Read again, on the same weighing, no longer red, nothing more to release.
-        QCOMPARE(f.MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger(), 1004);
+        QCOMPARE(f.MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger(), 1004);
         QCOMPARE(f.MainTable->fieldByName(QStringLiteral("EXISTE_DIVERGENCIA")).asInteger(), 0);
         QVERIFY(cor() != QColor(Qt::red));
         QVERIFY(!f.btnLiberarDivergencia->isEnabled());
@@ -619,7 +620,7 @@ private slots:
         f.DBLookupComboBox1->setKeyValue(1);
         f.DBLookupComboBox2->setKeyValue(2);
         f.PageControl1->setCurrentIndex(1);
-        QVERIFY(f.MainTable->locate(QStringLiteral("Número Pesagem"), 1004));
+        QVERIFY(f.MainTable->locate(campos::lista::NumeroPesagem, 1004));
         int modais = 0;
         aoModal = [&](QDialog &d) {
             ++modais;
@@ -632,9 +633,9 @@ private slots:
         };
         f.btnLiberarDivergencia->click();
         QCOMPARE(modais, 1);
-        QCOMPARE(textos(), QStringList{"Usuário sem permissão para Liberar Divergência de Peso!"});
+        QCOMPARE(textos(), QStringList{QStringLiteral("Usuário sem permissão para Liberar Divergência de Peso!")});
         QVERIFY(romaneio(5004, "data_liberacao_peso").isNull());
-        QCOMPARE(f.MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger(), 1004);
+        QCOMPARE(f.MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger(), 1004);
         QVERIFY(f.btnLiberarDivergencia->isEnabled());
     }
 };

@@ -24,6 +24,7 @@
 #include "platform/report/Report.h"
 #include "tests/support/PdfReader.h"
 #include "tests/support/SheetReader.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,7 +99,7 @@ class TestListaBalanca : public QObject {
         db::Query *q = f->MainTable;
         for (int r = 0; r < q->recordCount(); ++r) {
             q->setRecNo(r + 1);
-            ids << q->fieldByName(QStringLiteral("Número Pesagem")).asInteger();
+            ids << q->fieldByName(campos::lista::NumeroPesagem).asInteger();
         }
         if (q->recordCount())
             q->first();
@@ -106,7 +107,7 @@ class TestListaBalanca : public QObject {
     }
     bool vaiPara(qint64 id)
     {
-        return f->MainTable->locate(QStringLiteral("Número Pesagem"), id);
+        return f->MainTable->locate(campos::lista::NumeroPesagem, id);
     }
     // Posts the current edit; true when the rules let it through.
     bool grava()
@@ -121,9 +122,9 @@ class TestListaBalanca : public QObject {
     void novaPesagem(const QString &placa, double bruto, double tara)
     {
         f->MainTable->insert();
-        f->MainTable->fieldByName(QStringLiteral("Placa")).setAsString(placa);
-        f->MainTable->fieldByName(QStringLiteral("Peso Bruto (Kg)")).setAsFloat(bruto);
-        f->MainTable->fieldByName(QStringLiteral("Tara (Kg)")).setAsFloat(tara);
+        f->MainTable->fieldByName(campos::lista::Placa).setAsString(placa);
+        f->MainTable->fieldByName(campos::lista::PesoBruto).setAsFloat(bruto);
+        f->MainTable->fieldByName(campos::lista::Tara).setAsFloat(tara);
     }
     int colunaVisivel(widgets::DataSetModel *m, const char *campo) const
     {
@@ -165,7 +166,7 @@ private slots:
 
     void aposMostrarAListaFicaVaziaAteEscolherCategoria()
     {
-        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         QCOMPARE(f->PageControl1->currentIndex(), 0);
         QVERIFY(f->DBLookupComboBox2->text().isEmpty());
         QCOMPARE(f->DBLookupComboBox1->keyValue().toInt(), 1);
@@ -202,13 +203,13 @@ private slots:
         QCOMPARE(f->parametroPeriferico.Balanca, QStringLiteral("GENERICA"));
         if (!f->Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), 2))
             QSKIP("the demo operator may not work with company 2");
-        tdb->exec("UPDATE tervo_pec.parametros SET balanca = 'Rodoviaria' WHERE codigo_empresa = 2");
+        tdb->exec(QStringLiteral("UPDATE tervo_pec.parametros SET balanca = 'Rodoviaria' WHERE codigo_empresa = 2"));
         f->DBLookupComboBox2->setKeyValue(1);
         f->DBLookupComboBox1->setKeyValue(2);
         emit f->DBLookupComboBox1->closedUp();
         QCOMPARE(numeros(), (QList<qint64>{1012}));
         QCOMPARE(f->parametroPeriferico.Balanca, QStringLiteral("RODOVIARIA"));
-        QCOMPARE(f->Q_Parametros->fieldByName("OBRIGATORIO_ENTRADA_VEICULO").asInteger(), 1);
+        QCOMPARE(f->Q_Parametros->fieldByName(QStringLiteral("OBRIGATORIO_ENTRADA_VEICULO")).asInteger(), 1);
         QVERIFY(mensagens.isEmpty());
     }
 
@@ -277,7 +278,7 @@ private slots:
         int colunaNumero = -1;
         for (int c = 0; c < colunas.size(); ++c) {
             QCOMPARE(planilha.value(0, c).toString(), colunas.at(c).caption);
-            if (colunas.at(c).fieldName == QStringLiteral("Número Pesagem"))
+            if (colunas.at(c).fieldName == campos::lista::NumeroPesagem)
                 colunaNumero = c;
         }
         QVERIFY(colunaNumero >= 0);
@@ -323,7 +324,7 @@ private slots:
         else
             f->B_PrintClick();
         QCOMPARE(previews, 1);
-        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         // The PDF's text with its runs of blanks as one (the reader guesses blanks from gaps).
         const QString texto = testsupport::pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
         const auto simples = [](const QString &t) { return QString(t).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" ")); };
@@ -379,11 +380,11 @@ private slots:
     void coresDasLinhas()
     {
         // A cancelled invoicing-check weighing whose item left and never came back.
-        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
                   " tara, peso_liquido, data_criacao, cancelado) VALUES (1900, 1, 2, 'AAA 1111', 30000, 12000, 18000,"
-                  " current_date, 1)");
-        tdb->exec("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida)"
-                  " VALUES (1900, 1900, now(), 20000)");
+                  " current_date, 1)"));
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida)"
+                  " VALUES (1900, 1900, now(), 20000)"));
         escolhe(2, 1);
         QCOMPARE(numeros(), (QList<qint64>{1004, 1003}));
         auto cor = [](widgets::DataSetModel *m, int row) { return m->data(m->index(row, 0), Qt::ForegroundRole).value<QColor>(); };
@@ -414,7 +415,7 @@ private slots:
         DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
         QTRY_COMPARE(f->windowTitle(), QStringLiteral("Weighbridge"));
         QCOMPARE(f->PageControl1->tabText(1), QStringLiteral("Closed"));
-        QCOMPARE(f->modeloPendentes->caption(f->modeloPendentes->columnOf("Tara (Kg)")), QStringLiteral("Tare (Kg)"));
+        QCOMPARE(f->modeloPendentes->caption(f->modeloPendentes->columnOf(campos::lista::Tara)), QStringLiteral("Tare (Kg)"));
         QCOMPARE(colunaVisivel(f->modeloPendentes, "STATUS_VEICULO"), 1);
         QCOMPARE(colunaVisivel(f->modeloPendentes, "PENDENTE_SAIDA"), 0);
         QCOMPARE(colunaVisivel(f->modeloPendentes, "CONFERE_FATURAMENTO"), 0);
@@ -425,7 +426,7 @@ private slots:
     void novoExigeCategoria()
     {
         f->B_Novo->click();
-        QCOMPARE(textos(), QStringList{"É necessário selecionar a Categoria !"});
+        QCOMPARE(textos(), QStringList{QStringLiteral("É necessário selecionar a Categoria !")});
         QCOMPARE(mensagens.first().tipo, ui::MessageType::Error);
     }
 
@@ -438,8 +439,8 @@ private slots:
         aoModal = [&](QDialog &d) {
             aberto = d.objectName();
             estado = f->MainTable->state();
-            numero = f->MainTable->fieldByName("Número Pesagem").asInteger();
-            categoria = f->MainTable->fieldByName("ID_CATEGORIA_PESAGEM").asInteger();
+            numero = f->MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger();
+            categoria = f->MainTable->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).asInteger();
             return int(QDialog::Rejected);
         };
         f->B_Novo->click();
@@ -463,7 +464,7 @@ private slots:
     // "Altera" opens the weighing the operator is on.
     void numeroQueFalhaNaoDeixaLinhaEmBranco()
     {
-        tdb->exec("REVOKE USAGE, SELECT ON SEQUENCE tervo_pec.sq_pesagem FROM tervo_user");
+        tdb->exec(QStringLiteral("REVOKE USAGE, SELECT ON SEQUENCE tervo_pec.sq_pesagem FROM tervo_user"));
         escolhe(1, 0);
         QStringList abertos;
         db::DataSetState estado = db::DataSetState::Inactive;
@@ -471,11 +472,11 @@ private slots:
         aoModal = [&](QDialog &d) {
             abertos << d.objectName();
             estado = f->MainTable->state();
-            numero = f->MainTable->fieldByName("Número Pesagem").asInteger();
+            numero = f->MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger();
             return int(QDialog::Rejected);
         };
         f->B_Novo->click();
-        QVERIFY2(!abertos.contains(QStringLiteral("F_BalancaDetalhe")), qPrintable(abertos.join(',')));
+        QVERIFY2(!abertos.contains(QStringLiteral("F_BalancaDetalhe")), qPrintable(abertos.join(u',')));
         QCOMPARE(F_Erro->sMensagemTecnica, QStringLiteral("Sequence TERVO_PEC.SQ_PESAGEM não existe!"));
         QCOMPARE(f->MainTable->state(), db::DataSetState::Browse);
         QCOMPARE(numeros(), (QList<qint64>{1001}));
@@ -483,7 +484,7 @@ private slots:
         abertos.clear();
         QVERIFY(vaiPara(1001));
         f->B_Altera->click();
-        QCOMPARE(abertos, QStringList{"F_BalancaDetalhe"});
+        QCOMPARE(abertos, QStringList{QStringLiteral("F_BalancaDetalhe")});
         QCOMPARE(estado, db::DataSetState::Edit);
         QCOMPARE(numero, 1001);
     }
@@ -491,9 +492,9 @@ private slots:
     // After a save on the gate screen the list stays on the operator's tab, on the same weighing.
     void gravarMantemAbaELinha()
     {
-        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa,"
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa,"
                   " placa, peso_bruto, tara, peso_liquido, usuario, cancelado) VALUES"
-                  " (1100, 1, 2, current_date, 'MS', 'ZZZ 9999', 0, 15000, -15000, 'OPERADOR', 0)");
+                  " (1100, 1, 2, current_date, 'MS', 'ZZZ 9999', 0, 15000, -15000, 'OPERADOR', 0)"));
         escolhe(2, 0);
         const QList<qint64> antes = numeros();
         QCOMPARE(antes.mid(0, 2), (QList<qint64>{1100, 1009}));
@@ -508,12 +509,12 @@ private slots:
             return int(QDialog::Accepted);
         };
         f->B_Altera->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT observacao FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(escolhida))
                      .toString(),
                  QStringLiteral("conferido"));
         QCOMPARE(f->PageControl1->currentIndex(), 0);
-        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger(), escolhida);
+        QCOMPARE(f->MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger(), escolhida);
         QCOMPARE(f->MainTable->recNo(), 2);
         QCOMPARE(f->modeloPendentes->currentRow(), 1);
 
@@ -521,11 +522,11 @@ private slots:
         escolhe(2, 1);
         QVERIFY(f->MainTable->recordCount() >= 2);
         f->MainTable->setRecNo(2);
-        const qint64 fechada = f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger();
+        const qint64 fechada = f->MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger();
         aoModal = [](QDialog &) { return int(QDialog::Rejected); };
         f->B_Novo->click();
         QCOMPARE(f->PageControl1->currentIndex(), 1);
-        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("Número Pesagem")).asInteger(), fechada);
+        QCOMPARE(f->MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger(), fechada);
     }
 
     // A pending weighing shows no net before its gross exists (the stored net is minus the tare).
@@ -534,15 +535,15 @@ private slots:
         escolhe(2, 0);
         QVERIFY(vaiPara(1002));
         const int linha = f->MainTable->recNo() - 1;
-        const int coluna = f->modeloPendentes->columnOf(QStringLiteral("Líquido (Kg)"));
-        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).asFloat(), -15020.0);
+        const int coluna = f->modeloPendentes->columnOf(campos::lista::Liquido);
+        QCOMPARE(f->MainTable->fieldByName(campos::lista::Liquido).asFloat(), -15020.0);
         QCOMPARE(f->modeloPendentes->data(f->modeloPendentes->index(linha, coluna)).toString(), QString());
         escolhe(2, 1);
         QVERIFY(vaiPara(1003));
         const int fechada = f->MainTable->recNo() - 1;
-        QCOMPARE(f->modeloFechadas->data(f->modeloFechadas->index(fechada, f->modeloFechadas->columnOf("Líquido (Kg)")))
+        QCOMPARE(f->modeloFechadas->data(f->modeloFechadas->index(fechada, f->modeloFechadas->columnOf(campos::lista::Liquido)))
                      .toString(),
-                 f->MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).displayText());
+                 f->MainTable->fieldByName(campos::lista::Liquido).displayText());
     }
 
     // A filter from the filter dialog shows on the toolbar with the grid's captions, stays
@@ -554,14 +555,14 @@ private slots:
         QVERIFY2(todas.size() >= 2, "two pending weighings in the demo");
         QVERIFY(!f->lblFiltroAtivo->isVisible());
         QVERIFY(!f->B_LimpaFiltro->isVisible());
-        GravaCriterios(*f->Q_Criterio_Filtro2, {LinhaCriterio{{}, QStringLiteral("Número Pesagem"), QStringLiteral("IGUAL"),
+        GravaCriterios(*f->Q_Criterio_Filtro2, {LinhaCriterio{{}, campos::lista::NumeroPesagem, QStringLiteral("IGUAL"),
                                                               QStringLiteral("1002"), {}}});
         aoModal = [](QDialog &d) {
             static_cast<TF_FiltroGlobal2 &>(d).B_OK->click();
             return int(QDialog::Accepted);
         };
         f->B_Filtro->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         QCOMPARE(numeros(), QList<qint64>{1002});
         QVERIFY(f->lblFiltroAtivo->isVisible());
         QVERIFY(f->B_LimpaFiltro->isVisible());
@@ -637,7 +638,7 @@ private slots:
         QCOMPARE(mensagens.size(), 2);
         QCOMPARE(mensagens[0].texto, QStringLiteral("Confirma o cancelamento da Pesagem %1?").arg(pesagem));
         QVERIFY2(mensagens[1].texto.startsWith(mensagem), qPrintable(mensagens[1].texto));
-        QVERIFY(mensagens[1].texto.endsWith('!'));
+        QVERIFY(mensagens[1].texto.endsWith(u'!'));
         QCOMPARE(mensagens[1].tipo, ui::MessageType::Warning);
         QCOMPARE(f->PageControl1->currentIndex(), 1);
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT cancelado FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(pesagem)).toInt(), 0);
@@ -645,9 +646,9 @@ private slots:
 
     void cancelaPesagemLivre()
     {
-        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
                   " tara, peso_liquido, data_criacao, cancelado) VALUES (1901, 1, 6, 'BBB 2222', 25000, 11000, 14000,"
-                  " current_date, 0)");
+                  " current_date, 0)"));
         escolhe(6, 1);
         QCOMPARE(numeros(), (QList<qint64>{1901, 1011}));
         QVERIFY(vaiPara(1901));
@@ -663,9 +664,9 @@ private slots:
         QCOMPARE(numeros(), (QList<qint64>{1901}));
         QVERIFY(!f->btnCancela->isEnabled());
         QVERIFY(!f->B_Exclui->isEnabled());
-        QCOMPARE(f->MainTable->fieldByName("USUARIO_CANCELAMENTO").asString().toUpper(), QStringLiteral("OPERADOR"));
-        QVERIFY(!f->MainTable->fieldByName("DATA_CANCELAMENTO").isNull());
-        QCOMPARE(tdb->scalar("SELECT cancelado FROM tervo_pec.pesagem WHERE id_pesagem = 1901").toInt(), 1);
+        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("USUARIO_CANCELAMENTO")).asString().toUpper(), QStringLiteral("OPERADOR"));
+        QVERIFY(!f->MainTable->fieldByName(QStringLiteral("DATA_CANCELAMENTO")).isNull());
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT cancelado FROM tervo_pec.pesagem WHERE id_pesagem = 1901")).toInt(), 1);
     }
 
     void novaPesagemRecebeOsPadroesEGrava()
@@ -677,15 +678,15 @@ private slots:
         clocks::setServerClock([local] { return QDateTime(local.addDays(1), QTime(8, 30)); });
         novaPesagem(QStringLiteral("CCC 3333"), 10000, 0);
         db::Query *q = f->MainTable;
-        const qint64 id = q->fieldByName("Número Pesagem").asInteger();
+        const qint64 id = q->fieldByName(campos::lista::NumeroPesagem).asInteger();
         QVERIFY(id > 0);
-        QCOMPARE(q->fieldByName("ID_CATEGORIA_PESAGEM").asInteger(), 4);
-        QCOMPARE(q->fieldByName("CODIGO_EMPRESA").asInteger(), 1);
-        QCOMPARE(q->fieldByName("DATA_CRIACAO").value().toDateTime(), QDateTime(local, QTime(0, 0)));
-        QCOMPARE(q->fieldByName("Usuário").asString().toUpper(), QStringLiteral("OPERADOR"));
-        for (const char *c : {"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO", "DIFERENCA_TARA", "TARA_VEICULO",
-                              "Peso Bruto Parcial (Kg)", "Líquido (Kg)"})
-            QVERIFY2(!q->fieldByName(QString::fromUtf8(c)).isNull() && q->fieldByName(QString::fromUtf8(c)).asFloat() == 0, c);
+        QCOMPARE(q->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).asInteger(), 4);
+        QCOMPARE(q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 1);
+        QCOMPARE(q->fieldByName(QStringLiteral("DATA_CRIACAO")).value().toDateTime(), QDateTime(local, QTime(0, 0)));
+        QCOMPARE(q->fieldByName(campos::lista::Usuario).asString().toUpper(), QStringLiteral("OPERADOR"));
+        for (const QString &c : {QStringLiteral("UMIDADE"), QStringLiteral("ARD_AVAR"), QStringLiteral("IMPUREZA"), QStringLiteral("ESVERDEADO"), QStringLiteral("DIFERENCA_TARA"),
+                                 QStringLiteral("TARA_VEICULO"), campos::lista::PesoBrutoParcial, campos::lista::Liquido})
+            QVERIFY2(!q->fieldByName(c).isNull() && q->fieldByName(c).asFloat() == 0, qPrintable(c));
         // Gross without tare passes the net-weight rule.
         db::Database &d = q->database();
         d.startTransaction();
@@ -778,35 +779,35 @@ private slots:
         if (pesagem) {
             QVERIFY(vaiPara(pesagem));
             q->edit();
-            q->fieldByName("Placa").setAsString(placa);
-            q->fieldByName("Peso Bruto (Kg)").setAsFloat(bruto);
-            q->fieldByName("Tara (Kg)").setAsFloat(tara);
+            q->fieldByName(campos::lista::Placa).setAsString(placa);
+            q->fieldByName(campos::lista::PesoBruto).setAsFloat(bruto);
+            q->fieldByName(campos::lista::Tara).setAsFloat(tara);
         } else {
             novaPesagem(placa, bruto, tara);
         }
-        if (ajuste.startsWith("justifica")) {
+        if (ajuste.startsWith(QStringLiteral("justifica"))) {
             f->justificativa.setEnabled(true);
-            f->justificativa.setReadOnly(ajuste == "justificaLeitura");
-            if (ajuste == "justificaInformada")
-                q->fieldByName("JUSTIFICATIVA_TARA").setAsString(QStringLiteral("Caixa de ferramentas a bordo"));
-        } else if (ajuste == "semUmidade") {
-            q->fieldByName("UMIDADE").setValue(QVariant());
-        } else if (ajuste == "observacao") {
-            q->fieldByName("OBSERVACAO").setAsString(QStringLiteral("Lacre conferido"));
-        } else if (ajuste == "uf") {
+            f->justificativa.setReadOnly(ajuste == QStringLiteral("justificaLeitura"));
+            if (ajuste == QStringLiteral("justificaInformada"))
+                q->fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).setAsString(QStringLiteral("Caixa de ferramentas a bordo"));
+        } else if (ajuste == QStringLiteral("semUmidade")) {
+            q->fieldByName(QStringLiteral("UMIDADE")).setValue(QVariant());
+        } else if (ajuste == QStringLiteral("observacao")) {
+            q->fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("Lacre conferido"));
+        } else if (ajuste == QStringLiteral("uf")) {
             f->uf.show();
         }
 
         const bool gravou = grava();
         QCOMPARE(gravou, mensagem.isEmpty());
-        if (mensagem.isEmpty() || mensagem == "-") {
-            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('\n')));
+        if (mensagem.isEmpty() || mensagem == QStringLiteral("-")) {
+            QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(u'\n')));
         } else {
             QCOMPARE(textos(), QStringList{mensagem});
             QCOMPARE(int(mensagens.first().tipo), tipo);
             // A refused save keeps the operator's input in edit.
             QVERIFY(q->editing());
-            QCOMPARE(q->fieldByName("Placa").asString(), placa);
+            QCOMPARE(q->fieldByName(campos::lista::Placa).asString(), placa);
         }
         if (q->editing())
             q->cancel();
@@ -827,13 +828,13 @@ private slots:
         uf->hide();
         novaPesagem(QStringLiteral("ABC"), 10000, 0);
         QVERIFY(!grava());
-        QCOMPARE(textos(), QStringList{"É necessário justificar a diferença de peso da tara, por favor verifique!"});
+        QCOMPARE(textos(), QStringList{QStringLiteral("É necessário justificar a diferença de peso da tara, por favor verifique!")});
 
         mensagens.clear();
         justificativa->setEnabled(false);
         uf->show();
         QVERIFY(!grava());
-        QCOMPARE(textos(), QStringList{"Atenção! A placa não foi informada corretamente! Por favor verifique"});
+        QCOMPARE(textos(), QStringList{QStringLiteral("Atenção! A placa não foi informada corretamente! Por favor verifique")});
 
         mensagens.clear();
         uf->hide();
@@ -866,13 +867,13 @@ private slots:
         usada->edtJustificativa->setReadOnly(true);
         usada->cmbUF->hide();
         novaPesagem(QStringLiteral("ABC"), 0, 10000);
-        QVERIFY2(grava(), qPrintable(textos().join('\n')));
+        QVERIFY2(grava(), qPrintable(textos().join(u'\n')));
 
         f->MainTable->edit();
         usada->edtJustificativa->setEnabled(true);
         usada->edtJustificativa->setReadOnly(false);
         QVERIFY(!grava());
-        QCOMPARE(textos(), QStringList{"É necessário justificar a diferença de peso da tara, por favor verifique!"});
+        QCOMPARE(textos(), QStringList{QStringLiteral("É necessário justificar a diferença de peso da tara, por favor verifique!")});
         f->MainTable->cancelUpdates();
     }
 
@@ -880,28 +881,28 @@ private slots:
     {
         if (f->Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), 2) == false)
             QSKIP("the demo operator may not work with company 2");
-        tdb->exec("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa, placa_veiculo,"
-                  " data_entrada) VALUES (7100, 2, 'HHH 8888', now())");
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa, placa_veiculo,"
+                  " data_entrada) VALUES (7100, 2, 'HHH 8888', now())"));
         escolhe(1, 0, 2);
-        QCOMPARE(f->Q_Parametros->fieldByName("OBRIGATORIO_ENTRADA_VEICULO").asInteger(), 1);
+        QCOMPARE(f->Q_Parametros->fieldByName(QStringLiteral("OBRIGATORIO_ENTRADA_VEICULO")).asInteger(), 1);
         novaPesagem(QStringLiteral("HHH 8888"), 10000, 0);
-        QCOMPARE(f->MainTable->fieldByName("CODIGO_EMPRESA").asInteger(), 2);
+        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 2);
         QVERIFY(!grava());
-        QCOMPARE(textos(), QStringList{"Atenção! Obrigatório informar a Entrada do Veículo no Balanção!"});
+        QCOMPARE(textos(), QStringList{QStringLiteral("Atenção! Obrigatório informar a Entrada do Veículo no Balanção!")});
         mensagens.clear();
-        f->MainTable->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setAsInteger(7100);
+        f->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setAsInteger(7100);
         QVERIFY(grava());
         QVERIFY(mensagens.isEmpty());
         f->MainTable->cancelUpdates();
 
         // The same entry record already used by another weighing.
-        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
                   " tara, data_criacao, sequencial_controle_veiculo) VALUES (1902, 2, 1, 'HHH 8888', 9000, 0,"
-                  " current_date, 7100)");
+                  " current_date, 7100)"));
         novaPesagem(QStringLiteral("HHH 8888"), 10000, 0);
-        f->MainTable->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setAsInteger(7100);
+        f->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setAsInteger(7100);
         QVERIFY(!grava());
-        QCOMPARE(textos(), QStringList{"Controle de Veículo não cadastrado no Sistema!"});
+        QCOMPARE(textos(), QStringList{QStringLiteral("Controle de Veículo não cadastrado no Sistema!")});
         f->MainTable->cancel();
     }
 
@@ -917,7 +918,7 @@ private slots:
         QVERIFY(vaiPara(1004));
         d.startTransaction();
         q->edit();
-        q->fieldByName("Peso Bruto (Kg)").setAsFloat(30100);
+        q->fieldByName(campos::lista::PesoBruto).setAsFloat(30100);
         QVERIFY(grava());
         d.rollback();
         q->cancelUpdates();
@@ -926,14 +927,14 @@ private slots:
         // Only the tare changed: nothing is written to the tickets.
         QVERIFY(vaiPara(1004));
         q->edit();
-        q->fieldByName("Tara (Kg)").setAsFloat(9960);
+        q->fieldByName(campos::lista::Tara).setAsFloat(9960);
         QVERIFY(grava());
         QCOMPARE(tdb->scalar(diferenca).toDouble(), 850.0);
         q->cancelUpdates();
 
         QVERIFY(vaiPara(1004));
         q->edit();
-        q->fieldByName("Peso Bruto (Kg)").setAsFloat(30100);
+        q->fieldByName(campos::lista::PesoBruto).setAsFloat(30100);
         QVERIFY(grava());
         QCOMPARE(tdb->scalar(diferenca).toDouble(), 120.0);
         QVERIFY(mensagens.isEmpty());
@@ -947,18 +948,18 @@ private slots:
         QTest::addColumn<QStringList>("avisos");
         QTest::addColumn<QString>("remetente"); // "-": no row queued
 
-        QTest::newRow("processo com remetente") << "" << true << QStringList() << "balanca@valeverde.example";
-        QTest::newRow("remetente do usuario") << "semProcesso" << true << QStringList()
-                                              << "balanca.matriz@valeverde.example";
-        QTest::newRow("processo com remetente vazio") << "remetenteVazio" << true << QStringList() << "";
-        QTest::newRow("sem remetente") << "semRemetente" << false
-                                       << QStringList{"Email do Remetente não configurado para envio das Divergências "
-                                                      "de Taras, verifique as configurações no \"Notify\"!"}
-                                       << "-";
-        QTest::newRow("sem texto automatico") << "semTexto" << true << QStringList() << "-";
-        QTest::newRow("justificativa fechada") << "somenteLeitura" << true << QStringList() << "-";
-        QTest::newRow("insercao falha") << "insercaoFalha" << true << QStringList{"Erro no Envio de Email!"} << "-";
-        QTest::newRow("gravacao desfeita") << "desfeita" << true << QStringList() << "-";
+        QTest::newRow("processo com remetente") << QStringLiteral("") << true << QStringList() << QStringLiteral("balanca@valeverde.example");
+        QTest::newRow("remetente do usuario") << QStringLiteral("semProcesso") << true << QStringList()
+                                              << QStringLiteral("balanca.matriz@valeverde.example");
+        QTest::newRow("processo com remetente vazio") << QStringLiteral("remetenteVazio") << true << QStringList() << QStringLiteral("");
+        QTest::newRow("sem remetente") << QStringLiteral("semRemetente") << false
+                                       << QStringList{QStringLiteral("Email do Remetente não configurado para envio das Divergências "
+                                                      "de Taras, verifique as configurações no \"Notify\"!")}
+                                       << QStringLiteral("-");
+        QTest::newRow("sem texto automatico") << QStringLiteral("semTexto") << true << QStringList() << QStringLiteral("-");
+        QTest::newRow("justificativa fechada") << QStringLiteral("somenteLeitura") << true << QStringList() << QStringLiteral("-");
+        QTest::newRow("insercao falha") << QStringLiteral("insercaoFalha") << true << QStringList{QStringLiteral("Erro no Envio de Email!")} << QStringLiteral("-");
+        QTest::newRow("gravacao desfeita") << QStringLiteral("desfeita") << true << QStringList() << QStringLiteral("-");
     }
     void notificacaoDeTara()
     {
@@ -967,29 +968,29 @@ private slots:
         QFETCH(QStringList, avisos);
         QFETCH(QString, remetente);
 
-        tdb->exec("UPDATE tervo.auto_texto SET mensagem = 'Veiculo <placa_veiculo>: cadastro <TARA_VEICULO>,"
+        tdb->exec(QStringLiteral("UPDATE tervo.auto_texto SET mensagem = 'Veiculo <placa_veiculo>: cadastro <TARA_VEICULO>,"
                   " pesada <Tara_Pesagem>, diferenca <DIFERENCA_TARA> (<MOTIVO_LIBERACAO>) <PLACA_VEICULO>'"
-                  " WHERE id_auto_texto = 1");
-        if (ajuste == "semProcesso" || ajuste == "semRemetente")
-            tdb->exec("DELETE FROM tervo.processo_notificacao WHERE id_processo_notificacao = 5");
-        if (ajuste == "semRemetente")
-            tdb->exec("DELETE FROM tervo_ven.entidade_email WHERE id_entidade = 5103");
-        if (ajuste == "remetenteVazio")
-            tdb->exec("UPDATE tervo.processo_notificacao SET remetente_default = '' WHERE id_processo_notificacao = 5");
-        if (ajuste == "semTexto")
-            tdb->exec("UPDATE tervo_ven.parametros SET id_auto_texto_tara_logistica = 0 WHERE codigo_empresa = 1");
-        if (ajuste == "insercaoFalha")
-            tdb->exec("ALTER TABLE tervo.notificacao ADD CONSTRAINT ck_teste CHECK (assunto = 'outro')");
+                  " WHERE id_auto_texto = 1"));
+        if (ajuste == QStringLiteral("semProcesso") || ajuste == QStringLiteral("semRemetente"))
+            tdb->exec(QStringLiteral("DELETE FROM tervo.processo_notificacao WHERE id_processo_notificacao = 5"));
+        if (ajuste == QStringLiteral("semRemetente"))
+            tdb->exec(QStringLiteral("DELETE FROM tervo_ven.entidade_email WHERE id_entidade = 5103"));
+        if (ajuste == QStringLiteral("remetenteVazio"))
+            tdb->exec(QStringLiteral("UPDATE tervo.processo_notificacao SET remetente_default = '' WHERE id_processo_notificacao = 5"));
+        if (ajuste == QStringLiteral("semTexto"))
+            tdb->exec(QStringLiteral("UPDATE tervo_ven.parametros SET id_auto_texto_tara_logistica = 0 WHERE codigo_empresa = 1"));
+        if (ajuste == QStringLiteral("insercaoFalha"))
+            tdb->exec(QStringLiteral("ALTER TABLE tervo.notificacao ADD CONSTRAINT ck_teste CHECK (assunto = 'outro')"));
 
         escolhe(1, 0);
         novaPesagem(QStringLiteral("KKK 1212"), 0, 15750);
         db::Query *q = f->MainTable;
-        const qint64 id = q->fieldByName("Número Pesagem").asInteger();
-        q->fieldByName("TARA_VEICULO").setAsFloat(15000);
-        q->fieldByName("DIFERENCA_TARA").setAsFloat(750);
-        q->fieldByName("JUSTIFICATIVA_TARA").setAsString(QStringLiteral("Baú refrigerado novo"));
+        const qint64 id = q->fieldByName(campos::lista::NumeroPesagem).asInteger();
+        q->fieldByName(QStringLiteral("TARA_VEICULO")).setAsFloat(15000);
+        q->fieldByName(QStringLiteral("DIFERENCA_TARA")).setAsFloat(750);
+        q->fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).setAsString(QStringLiteral("Baú refrigerado novo"));
         f->justificativa.setEnabled(true);
-        f->justificativa.setReadOnly(ajuste == "somenteLeitura");
+        f->justificativa.setReadOnly(ajuste == QStringLiteral("somenteLeitura"));
 
         db::Database &d = q->database();
         d.startTransaction();
@@ -997,11 +998,11 @@ private slots:
         QCOMPARE(textos(), avisos);
         if (!gravada) {
             // The screen rolls the save back and returns to editing with the operator's input.
-            QCOMPARE(q->fieldByName("JUSTIFICATIVA_TARA").asString(), QStringLiteral("Baú refrigerado novo"));
+            QCOMPARE(q->fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).asString(), QStringLiteral("Baú refrigerado novo"));
             d.rollback();
             q->cancelUpdates();
             QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(id)).toInt(), 0);
-        } else if (ajuste == "desfeita") {
+        } else if (ajuste == QStringLiteral("desfeita")) {
             d.rollback(); // the weighing's own write failed: its notification goes too
             q->cancelUpdates();
         } else {
@@ -1013,14 +1014,14 @@ private slots:
 
         const QString linha = QStringLiteral("SELECT %1 FROM tervo.notificacao WHERE chave = '%2'");
         const int filas = tdb->scalar(linha.arg(QStringLiteral("count(*)")).arg(id)).toInt();
-        QCOMPARE(filas, remetente == "-" ? 0 : 1);
-        if (remetente == "-")
+        QCOMPARE(filas, remetente == QStringLiteral("-") ? 0 : 1);
+        if (remetente == QStringLiteral("-"))
             return;
-        QCOMPARE(tdb->scalar(linha.arg("remetente").arg(id)).toString(), remetente);
-        QCOMPARE(tdb->scalar(linha.arg("mensagem").arg(id)).toString(),
+        QCOMPARE(tdb->scalar(linha.arg(QStringLiteral("remetente")).arg(id)).toString(), remetente);
+        QCOMPARE(tdb->scalar(linha.arg(QStringLiteral("mensagem")).arg(id)).toString(),
                  QStringLiteral("Veiculo KKK 1212: cadastro 15000, pesada 15750, diferenca 750 (Baú refrigerado novo) KKK 1212"));
-        QCOMPARE(tdb->scalar(linha.arg("concat_ws('|', id_processo_notificacao, tipo, usuario_criacao, destinatario,"
-                                       " assunto, enviado, coalesce(tabela, '-'), codigo_empresa, data_criacao = current_date)")
+        QCOMPARE(tdb->scalar(linha.arg(QStringLiteral("concat_ws('|', id_processo_notificacao, tipo, usuario_criacao, destinatario,"
+                                       " assunto, enviado, coalesce(tabela, '-'), codigo_empresa, data_criacao = current_date)"))
                                  .arg(id))
                      .toString(),
                  QStringLiteral("5|E|OPERADOR|logistica@valeverde.example;transportes@valeverde.example|"
@@ -1031,13 +1032,13 @@ private slots:
     {
         escolhe(3, 0);
         QVERIFY(vaiPara(1007));
-        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 1007").toInt(), 2);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 1007")).toInt(), 2);
         QVERIFY(f->B_Exclui->isEnabled());
         f->B_Exclui->click();
         QCOMPARE(mensagens.size(), 1); // the detail screen's confirmation
         QCOMPARE(mensagens.first().tipo, ui::MessageType::Confirmation);
-        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 1007").toInt(), 0);
-        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 1007").toInt(), 0);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 1007")).toInt(), 0);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 1007")).toInt(), 0);
         QVERIFY(!numeros().contains(1007));
     }
 
@@ -1047,11 +1048,11 @@ private slots:
         escolhe(3, 0);
         QVERIFY(vaiPara(1007));
         // Something else refers to the weighing, so its delete fails after the items went.
-        tdb->exec("INSERT INTO tervo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_pesagem)"
-                  " VALUES (399, 1, now(), 1007)");
+        tdb->exec(QStringLiteral("INSERT INTO tervo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_pesagem)"
+                  " VALUES (399, 1, now(), 1007)"));
         f->B_Exclui->click();
-        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 1007").toInt(), 2);
-        QCOMPARE(tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 1007").toInt(), 1);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 1007")).toInt(), 2);
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 1007")).toInt(), 1);
     }
 
     // Screenshots for a look at the screen: BALANCA_CAPTURAS=1 ctest -R tst_lista_balanca
@@ -1059,11 +1060,11 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("BALANCA_CAPTURAS"))
             QSKIP("screenshots only on demand");
-        tdb->exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, placa, peso_bruto,"
                   " tara, peso_liquido, data_criacao, cancelado) VALUES (1900, 1, 2, 'AAA 1111', 30000, 12000, 18000,"
-                  " current_date, 1)");
-        tdb->exec("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida)"
-                  " VALUES (1900, 1900, now(), 20000)");
+                  " current_date, 1)"));
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida)"
+                  " VALUES (1900, 1900, now(), 20000)"));
         f->resize(1200, 520);
         const char *nomes[] = {"pendentes", "fechadas", "canceladas"};
         for (int aba : {0, 1, 2}) {

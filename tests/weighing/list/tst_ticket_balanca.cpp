@@ -15,6 +15,7 @@
 #include "SessaoDemo.h"
 #include "tests/support/TestDatabase.h"
 #include "weighing/list/U_Balanca.h"
+#include "weighing/sql/CamposListaPesagem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,7 +150,7 @@ class TestTicketBalanca : public QObject {
             return int(QDialog::Rejected);
         };
         escolhe(2, TF_Balanca::Fechadas);
-        if (!f->MainTable->locate(QStringLiteral("Número Pesagem"), 1004))
+        if (!f->MainTable->locate(campos::lista::NumeroPesagem, 1004))
             return QStringLiteral("weighing 1004 not listed");
         f->SpeedButton11->click();
         if (previews != 1)
@@ -176,8 +177,8 @@ private slots:
         sessao = std::make_unique<SessaoDemo>();
         tdb = sessao->tdb.get();
         // A gross weight above a million and a 200-character remark with accents.
-        tdb->exec("UPDATE tervo_pec.pesagem SET peso_bruto = 1234567.5, peso_liquido = 1224617.5,"
-                  " observacao = repeat('Ação ', 40) WHERE id_pesagem = 1004");
+        tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET peso_bruto = 1234567.5, peso_liquido = 1224617.5,"
+                  " observacao = repeat('Ação ', 40) WHERE id_pesagem = 1004"));
         f = std::make_unique<TF_Balanca>();
         f->show();
     }
@@ -192,10 +193,10 @@ private slots:
     void botaoSoComLiquido()
     {
         escolhe(2, TF_Balanca::Pendentes);
-        QVERIFY(f->MainTable->locate(QStringLiteral("Número Pesagem"), 1002)); // tare only
+        QVERIFY(f->MainTable->locate(campos::lista::NumeroPesagem, 1002)); // tare only
         QVERIFY(!f->SpeedButton11->isEnabled());
         escolhe(2, TF_Balanca::Fechadas);
-        QVERIFY(f->MainTable->locate(QStringLiteral("Número Pesagem"), 1004));
+        QVERIFY(f->MainTable->locate(campos::lista::NumeroPesagem, 1004));
         QVERIFY(f->SpeedButton11->isEnabled());
         escolhe(2, TF_Balanca::Canceladas); // empty
         QVERIFY(!f->SpeedButton11->isEnabled());
@@ -219,29 +220,29 @@ private slots:
         tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET layout_ticket_balancao = %1, calculo_faturamento = '%2'")
                       .arg(layout.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + layout + QLatin1Char('\''), calculo));
         escolhe(2, TF_Balanca::Fechadas);
-        QVERIFY(f->MainTable->locate(QStringLiteral("Número Pesagem"), 1004));
+        QVERIFY(f->MainTable->locate(campos::lista::NumeroPesagem, 1004));
         f->CheckBox3->setChecked(cabecalho);
         RawListener impressora;
         imprimeEm(impressora.address());
         f->SpeedButton11->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));
         QCOMPARE(dialogos, 1);
 
         // The fixture, from the ticket's table and the stored weighing.
-        const QByteArray criacao = sql("SELECT to_char(data_criacao, 'DD/MM/YYYY') FROM tervo_pec.pesagem WHERE id_pesagem = 1004").toLatin1();
-        const QByteArray dataBruto = sql("SELECT to_char(data_peso_bruto, 'DD/MM/YYYY HH24:MI:SS') FROM tervo_pec.pesagem WHERE id_pesagem = 1004").toLatin1();
-        const QByteArray dataTara = sql("SELECT to_char(data_tara, 'DD/MM/YYYY HH24:MI:SS') FROM tervo_pec.pesagem WHERE id_pesagem = 1004").toLatin1();
-        const QByteArray categoria = sql("SELECT descricao FROM tervo_pec.categoria_pesagem WHERE id_categoria_pesagem = 2")
-                                         .normalized(QString::NormalizationForm_D).remove(QRegularExpression("[\\x{0300}-\\x{036f}]")).toLatin1();
+        const QByteArray criacao = sql(QStringLiteral("SELECT to_char(data_criacao, 'DD/MM/YYYY') FROM tervo_pec.pesagem WHERE id_pesagem = 1004")).toLatin1();
+        const QByteArray dataBruto = sql(QStringLiteral("SELECT to_char(data_peso_bruto, 'DD/MM/YYYY HH24:MI:SS') FROM tervo_pec.pesagem WHERE id_pesagem = 1004")).toLatin1();
+        const QByteArray dataTara = sql(QStringLiteral("SELECT to_char(data_tara, 'DD/MM/YYYY HH24:MI:SS') FROM tervo_pec.pesagem WHERE id_pesagem = 1004")).toLatin1();
+        const QByteArray categoria = sql(QStringLiteral("SELECT descricao FROM tervo_pec.categoria_pesagem WHERE id_categoria_pesagem = 2"))
+                                         .normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]"))).toLatin1();
         const QByteArray obs = QByteArray("Acao ").repeated(40);
-        const bool metodoC = calculo == "METODO_C";
+        const bool metodoC = calculo == QStringLiteral("METODO_C");
         const int d = metodoC ? 7 : 0;
         Fixture fx;
         if (metodoC && cabecalho) {
-            const QString razao = f->Q_Empresa->fieldByName("razao_empresa").asString();
-            fx.put(7, 20, razao.normalized(QString::NormalizationForm_D).remove(QRegularExpression("[\\x{0300}-\\x{036f}]")).toLatin1(), true);
-            fx.put(8, 17, f->Q_Empresa->fieldByName("endereco").asString().normalized(QString::NormalizationForm_D).remove(QRegularExpression("[\\x{0300}-\\x{036f}]")).toLatin1());
-            fx.put(9, 18, f->Q_Empresa->fieldByName("cidade").asString().normalized(QString::NormalizationForm_D).remove(QRegularExpression("[\\x{0300}-\\x{036f}]")).toLatin1());
+            const QString razao = f->Q_Empresa->fieldByName(QStringLiteral("razao_empresa")).asString();
+            fx.put(7, 20, razao.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]"))).toLatin1(), true);
+            fx.put(8, 17, f->Q_Empresa->fieldByName(QStringLiteral("endereco")).asString().normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]"))).toLatin1());
+            fx.put(9, 18, f->Q_Empresa->fieldByName(QStringLiteral("cidade")).asString().normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]"))).toLatin1());
         }
         const QByteArray traco(54, '_');
         fx.put(5 + d, 1, "  Pesagem", true);
@@ -287,9 +288,9 @@ private slots:
 
     void dialogoCanceladoNaoImprime()
     {
-        tdb->exec("UPDATE tervo.config_tervo SET layout_ticket_balancao = NULL");
+        tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET layout_ticket_balancao = NULL"));
         escolhe(2, TF_Balanca::Fechadas);
-        QVERIFY(f->MainTable->locate(QStringLiteral("Número Pesagem"), 1004));
+        QVERIFY(f->MainTable->locate(campos::lista::NumeroPesagem, 1004));
         RawListener impressora;
         imprimeEm(QString());
         f->SpeedButton11->click();
@@ -306,9 +307,9 @@ private slots:
 
     void impressoraForaDoArEArquivo()
     {
-        tdb->exec("UPDATE tervo.config_tervo SET layout_ticket_balancao = NULL");
+        tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET layout_ticket_balancao = NULL"));
         escolhe(2, TF_Balanca::Fechadas);
-        QVERIFY(f->MainTable->locate(QStringLiteral("Número Pesagem"), 1004));
+        QVERIFY(f->MainTable->locate(campos::lista::NumeroPesagem, 1004));
         // A port nobody listens on: the operator is told, nothing else happens.
         quint16 livre;
         {
@@ -322,7 +323,7 @@ private slots:
         QVERIFY2(mensagens.first().contains(QString::number(livre)), qPrintable(mensagens.first()));
         // Without a printer the bytes can go to a file.
         QTemporaryDir dir;
-        const QString arquivo = dir.filePath("ticket.prn");
+        const QString arquivo = dir.filePath(QStringLiteral("ticket.prn"));
         imprimeEm(QStringLiteral("file://") + arquivo);
         f->SpeedButton11->click();
         QFile lido(arquivo);
@@ -338,12 +339,12 @@ private slots:
         const QStringList filas = report::rawQueues();
         if (filas.isEmpty())
             QSKIP("no CUPS server with a queue on this machine");
-        tdb->exec("UPDATE tervo.config_tervo SET layout_ticket_balancao = NULL");
+        tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET layout_ticket_balancao = NULL"));
         escolhe(2, TF_Balanca::Fechadas);
-        QVERIFY(f->MainTable->locate(QStringLiteral("Número Pesagem"), 1004));
+        QVERIFY(f->MainTable->locate(campos::lista::NumeroPesagem, 1004));
         imprimeEm(filas.first());
         f->SpeedButton11->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));
     }
 
     void layoutsDePagina_data()
@@ -351,18 +352,18 @@ private slots:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QStringList>("textos");
         QTest::addColumn<QStringList>("ausentes");
-        QTest::newRow("B") << "LAYOUT_B"
-                           << QStringList{"PESAJES GENERALES", "MATRICULA", "BRA 2E19", "1.234.567,50", "9.950,00",
-                                          "1.224.617,50", "OBSERVACIONES", "FROTA PRÓPRIA VALE VERDE", "CHOFER"}
-                           << QStringList{"CHAPA", "PRECINTO"};
-        QTest::newRow("D") << "LAYOUT_D"
-                           << QStringList{"PESAJES GENERALES", "CHAPA", "CONTENEDOR", "PRECINTO FRIGORIFICO", "0045860",
-                                          "FIRMA DEL CHOFER", "ENCARGADO DE AREA", "1.224.617,50"}
-                           << QStringList{"MATRICULA", "0099999"};
-        QTest::newRow("C") << "LAYOUT_C"
-                           << QStringList{"FORNECEDOR", "Nº PESAGEM", "PESO ENTRADA", "PESO SAIDA", "OBSERVAÇÕES", "BALANÇA",
-                                          "SUPERVISOR", "1.234.567,50"}
-                           << QStringList{"PESAJES"};
+        QTest::newRow("B") << QStringLiteral("LAYOUT_B")
+                           << QStringList{QStringLiteral("PESAJES GENERALES"), QStringLiteral("MATRICULA"), QStringLiteral("BRA 2E19"), QStringLiteral("1.234.567,50"), QStringLiteral("9.950,00"),
+                                          QStringLiteral("1.224.617,50"), QStringLiteral("OBSERVACIONES"), QStringLiteral("FROTA PRÓPRIA VALE VERDE"), QStringLiteral("CHOFER")}
+                           << QStringList{QStringLiteral("CHAPA"), QStringLiteral("PRECINTO")};
+        QTest::newRow("D") << QStringLiteral("LAYOUT_D")
+                           << QStringList{QStringLiteral("PESAJES GENERALES"), QStringLiteral("CHAPA"), QStringLiteral("CONTENEDOR"), QStringLiteral("PRECINTO FRIGORIFICO"), QStringLiteral("0045860"),
+                                          QStringLiteral("FIRMA DEL CHOFER"), QStringLiteral("ENCARGADO DE AREA"), QStringLiteral("1.224.617,50")}
+                           << QStringList{QStringLiteral("MATRICULA"), QStringLiteral("0099999")};
+        QTest::newRow("C") << QStringLiteral("LAYOUT_C")
+                           << QStringList{QStringLiteral("FORNECEDOR"), QStringLiteral("Nº PESAGEM"), QStringLiteral("PESO ENTRADA"), QStringLiteral("PESO SAIDA"), QStringLiteral("OBSERVAÇÕES"), QStringLiteral("BALANÇA"),
+                                          QStringLiteral("SUPERVISOR"), QStringLiteral("1.234.567,50")}
+                           << QStringList{QStringLiteral("PESAJES")};
     }
     void layoutsDePagina()
     {
@@ -370,14 +371,14 @@ private slots:
         QFETCH(QStringList, textos);
         QFETCH(QStringList, ausentes);
         // A second load ticket: only the first one's seals are printed.
-        tdb->exec("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem, numero_lacre)"
-                  " VALUES (5900, 1, 1004, '0099999')");
+        tdb->exec(QStringLiteral("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem, numero_lacre)"
+                  " VALUES (5900, 1, 1004, '0099999')"));
         QTemporaryDir dir;
-        const QString pdf = dir.filePath("ticket.pdf");
+        const QString pdf = dir.filePath(QStringLiteral("ticket.pdf"));
         const QString texto = ticketEmPdf(layout, pdf);
         QCOMPARE(testsupport::pdfPages(pdf), 1);
         for (const QString &t : textos)
-            QVERIFY2(texto.contains(t), qPrintable(t + "\n" + texto));
+            QVERIFY2(texto.contains(t), qPrintable(t + QStringLiteral("\n") + texto));
         for (const QString &t : ausentes)
             QVERIFY2(!texto.contains(t), qPrintable(t));
         QVERIFY(mensagens.isEmpty());
@@ -398,17 +399,17 @@ private slots:
         QFETCH(QString, entrada);
         QFETCH(QString, saida);
         if (taraDepois)
-            tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = data_peso_bruto + interval '2 hours' WHERE id_pesagem = 1004");
+            tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_tara = data_peso_bruto + interval '2 hours' WHERE id_pesagem = 1004"));
         QTemporaryDir dir;
-        const QString texto = ticketEmPdf("LAYOUT_C", dir.filePath("c.pdf"));
+        const QString texto = ticketEmPdf(QStringLiteral("LAYOUT_C"), dir.filePath(QStringLiteral("c.pdf")));
         const auto linha = [&](const QString &rotulo) {
-            for (const QString &l : texto.split('\n'))
+            for (const QString &l : texto.split(u'\n'))
                 if (l.contains(rotulo))
                     return l;
             return QString();
         };
-        QVERIFY2(linha("PESO ENTRADA").contains(entrada), qPrintable(texto));
-        QVERIFY2(linha("PESO SAIDA").contains(saida), qPrintable(texto));
+        QVERIFY2(linha(QStringLiteral("PESO ENTRADA")).contains(entrada), qPrintable(texto));
+        QVERIFY2(linha(QStringLiteral("PESO SAIDA")).contains(saida), qPrintable(texto));
     }
 };
 

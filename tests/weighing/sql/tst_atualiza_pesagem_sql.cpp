@@ -6,6 +6,7 @@
 #include "platform/db/TempQuery.h"
 #include "platform/db/UpdateSql.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 
 #include <QtTest>
@@ -72,86 +73,86 @@ private slots:
 
     void incluiAlteraExclui()
     {
-        auto q = abreLista("P");
+        auto q = abreLista(QStringLiteral("P"));
         QVERIFY(q->isEmpty());
         const QDateTime tara(QDate(2024, 3, 5), QTime(7, 15, 20));
         q->insert();
-        q->fieldByName("Número Pesagem").setValue(500);
-        q->fieldByName("ID_CATEGORIA_PESAGEM").setValue(1);
-        q->fieldByName("CODIGO_EMPRESA").setValue(1);
-        q->fieldByName("DATA_CRIACAO").setValue(b.hoje.startOfDay());
-        q->fieldByName("UF Placa").setValue("MS");
-        q->fieldByName("Placa").setValue("ABC 1234");
-        q->fieldByName("Peso Bruto (Kg)").setValue(0);
-        q->fieldByName("Peso Bruto Parcial (Kg)").setValue(0);
-        q->fieldByName("Tara (Kg)").setValue(15020.5);
-        q->fieldByName("Data Tara").setValue(tara);
-        q->fieldByName("Líquido (Kg)").setValue(-15020.5);
-        q->fieldByName("Usuário").setValue("OPERADOR");
-        q->fieldByName("UMIDADE").setValue(0);
-        q->fieldByName("MOTORISTA").setValue("JOSÉ D'ÁVILA");
-        q->fieldByName("SEQUENCIAL_CONTROLE_VEICULO").setValue(7001);
-        q->fieldByName("LOCAL_PESAGEM_PARCIAL").setValue(1);
+        q->fieldByName(campos::lista::NumeroPesagem).setValue(500);
+        q->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(1);
+        q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+        q->fieldByName(QStringLiteral("DATA_CRIACAO")).setValue(b.hoje.startOfDay());
+        q->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
+        q->fieldByName(campos::lista::Placa).setValue(QStringLiteral("ABC 1234"));
+        q->fieldByName(campos::lista::PesoBruto).setValue(0);
+        q->fieldByName(campos::lista::PesoBrutoParcial).setValue(0);
+        q->fieldByName(campos::lista::Tara).setValue(15020.5);
+        q->fieldByName(campos::lista::DataTara).setValue(tara);
+        q->fieldByName(campos::lista::Liquido).setValue(-15020.5);
+        q->fieldByName(campos::lista::Usuario).setValue(QStringLiteral("OPERADOR"));
+        q->fieldByName(QStringLiteral("UMIDADE")).setValue(0);
+        q->fieldByName(QStringLiteral("MOTORISTA")).setValue(QStringLiteral("JOSÉ D'ÁVILA"));
+        q->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(7001);
+        q->fieldByName(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).setValue(1);
         q->post();
         grava(*q);
-        QCOMPARE(coluna("placa", 500).toString(), QStringLiteral("ABC 1234"));
-        QCOMPARE(coluna("tara", 500).toDouble(), 15020.5);
-        QCOMPARE(coluna("data_tara", 500).toDateTime(), tara);
-        QCOMPARE(coluna("motorista", 500).toString(), QStringLiteral("JOSÉ D'ÁVILA"));
-        QCOMPARE(coluna("sequencial_controle_veiculo", 500).toLongLong(), 7001);
-        QCOMPARE(coluna("cancelado", 500).toInt(), 0);
+        QCOMPARE(coluna(QStringLiteral("placa"), 500).toString(), QStringLiteral("ABC 1234"));
+        QCOMPARE(coluna(QStringLiteral("tara"), 500).toDouble(), 15020.5);
+        QCOMPARE(coluna(QStringLiteral("data_tara"), 500).toDateTime(), tara);
+        QCOMPARE(coluna(QStringLiteral("motorista"), 500).toString(), QStringLiteral("JOSÉ D'ÁVILA"));
+        QCOMPARE(coluna(QStringLiteral("sequencial_controle_veiculo"), 500).toLongLong(), 7001);
+        QCOMPARE(coluna(QStringLiteral("cancelado"), 500).toInt(), 0);
 
         // the gross comes; saved twice in a row (the second compares with what the first wrote)
         q->edit();
-        q->fieldByName("Peso Bruto (Kg)").setValue(45020.5);
-        q->fieldByName("Data Peso Bruto").setValue(QDateTime(QDate(2024, 3, 5), QTime(11, 47, 3)));
-        q->fieldByName("Líquido (Kg)").setValue(30000.0);
+        q->fieldByName(campos::lista::PesoBruto).setValue(45020.5);
+        q->fieldByName(campos::lista::DataPesoBruto).setValue(QDateTime(QDate(2024, 3, 5), QTime(11, 47, 3)));
+        q->fieldByName(campos::lista::Liquido).setValue(30000.0);
         q->post();
         grava(*q);
         q->edit();
-        q->fieldByName("OBSERVACAO").setValue("Carga conferida");
+        q->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("Carga conferida"));
         q->post();
         grava(*q);
-        QCOMPARE(coluna("peso_bruto", 500).toDouble(), 45020.5);
-        QCOMPARE(coluna("peso_liquido", 500).toDouble(), 30000.0);
-        QCOMPARE(coluna("observacao", 500).toString(), QStringLiteral("Carga conferida"));
-        QCOMPARE(coluna("id_categoria_pesagem", 500).toInt(), 1);
+        QCOMPARE(coluna(QStringLiteral("peso_bruto"), 500).toDouble(), 45020.5);
+        QCOMPARE(coluna(QStringLiteral("peso_liquido"), 500).toDouble(), 30000.0);
+        QCOMPARE(coluna(QStringLiteral("observacao"), 500).toString(), QStringLiteral("Carga conferida"));
+        QCOMPARE(coluna(QStringLiteral("id_categoria_pesagem"), 500).toInt(), 1);
 
         // the deleted weighing goes; nothing else (a closed weighing is never deleted: the
         // server wants its gross reversed first)
-        b.insere({.id = 501, .tara = "9000"});
+        b.insere({.id = 501, .tara = QStringLiteral("9000")});
         q->deleteRecord();
         QVERIFY_THROWS_EXCEPTION(db::DbError, grava(*q));
         q->cancelUpdates();
         q->edit();
-        q->fieldByName("Peso Bruto (Kg)").setValue(0);
-        q->fieldByName("Data Peso Bruto").setValue(QVariant());
+        q->fieldByName(campos::lista::PesoBruto).setValue(0);
+        q->fieldByName(campos::lista::DataPesoBruto).setValue(QVariant());
         q->post();
         grava(*q);
         q->deleteRecord();
         grava(*q);
-        QCOMPARE(b.tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 500").toInt(), 0);
-        QCOMPARE(b.tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem").toInt(), 1);
+        QCOMPARE(b.tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = 500")).toInt(), 0);
+        QCOMPARE(b.tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem")).toInt(), 1);
     }
 
     void valoresArredondadosPelaColuna()
     {
         // Values the columns round when written (grams, fractions of a second) still count as the
         // values read at the next save.
-        b.insere({.id = 1, .tara = "9000"});
-        auto q = abreLista("P");
+        b.insere({.id = 1, .tara = QStringLiteral("9000")});
+        auto q = abreLista(QStringLiteral("P"));
         q->edit();
-        q->fieldByName("Tara (Kg)").setValue(9000.1234);
-        q->fieldByName("Data Tara").setValue(QDateTime(QDate(2024, 3, 5), QTime(7, 15, 20, 700)));
+        q->fieldByName(campos::lista::Tara).setValue(9000.1234);
+        q->fieldByName(campos::lista::DataTara).setValue(QDateTime(QDate(2024, 3, 5), QTime(7, 15, 20, 700)));
         q->post();
         grava(*q);
-        QCOMPARE(coluna("tara").toDouble(), 9000.123);
-        QCOMPARE(coluna("data_tara").toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(7, 15, 21)));
+        QCOMPARE(coluna(QStringLiteral("tara")).toDouble(), 9000.123);
+        QCOMPARE(coluna(QStringLiteral("data_tara")).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(7, 15, 21)));
         q->edit();
-        q->fieldByName("OBSERVACAO").setValue("segunda gravação");
+        q->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("segunda gravação"));
         q->post();
         grava(*q);
-        QCOMPARE(coluna("observacao").toString(), QStringLiteral("segunda gravação"));
+        QCOMPARE(coluna(QStringLiteral("observacao")).toString(), QStringLiteral("segunda gravação"));
     }
 
     void atualizacaoPerdidaRecusada_data()
@@ -175,31 +176,31 @@ private slots:
     void atualizacaoPerdidaRecusada()
     {
         QFETCH(QString, outra);
-        b.insere({.id = 1, .tara = "15000"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = '2024-03-05 07:15:00' WHERE id_pesagem = 1");
-        auto q = abreLista("P");
+        b.insere({.id = 1, .tara = QStringLiteral("15000")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_tara = '2024-03-05 07:15:00' WHERE id_pesagem = 1"));
+        auto q = abreLista(QStringLiteral("P"));
         QCOMPARE(q->recordCount(), 1);
 
         // another operator's session stores its change and commits
         testsupport::TestDatabase &tdb = *b.tdb;
         QSqlDatabase outraSessao = tdb.connectOperator(QStringLiteral("supervisor"));
         QSqlQuery u(outraSessao);
-        QVERIFY2(u.exec("UPDATE tervo_pec.pesagem SET " + outra + " WHERE id_pesagem = 1"), qPrintable(u.lastError().text()));
-        const QVariantList antes{coluna("tara"), coluna("data_tara"), coluna("peso_bruto"), coluna("observacao"),
-                                 coluna("motorista")};
+        QVERIFY2(u.exec(QStringLiteral("UPDATE tervo_pec.pesagem SET ") + outra + QStringLiteral(" WHERE id_pesagem = 1")), qPrintable(u.lastError().text()));
+        const QVariantList antes{coluna(QStringLiteral("tara")), coluna(QStringLiteral("data_tara")), coluna(QStringLiteral("peso_bruto")), coluna(QStringLiteral("observacao")),
+                                 coluna(QStringLiteral("motorista"))};
 
         q->edit();
-        q->fieldByName("Peso Bruto (Kg)").setValue(45000);
-        q->fieldByName("Data Peso Bruto").setValue(QDateTime(QDate(2024, 3, 5), QTime(11, 47)));
-        q->fieldByName("Líquido (Kg)").setValue(30000);
-        q->fieldByName("MOTORISTA").setValue("Motorista desta estação");
+        q->fieldByName(campos::lista::PesoBruto).setValue(45000);
+        q->fieldByName(campos::lista::DataPesoBruto).setValue(QDateTime(QDate(2024, 3, 5), QTime(11, 47)));
+        q->fieldByName(campos::lista::Liquido).setValue(30000);
+        q->fieldByName(QStringLiteral("MOTORISTA")).setValue(QStringLiteral("Motorista desta estação"));
         q->post();
         QVERIFY_THROWS_EXCEPTION(db::UpdateConflict, grava(*q));
-        const QVariantList depois{coluna("tara"), coluna("data_tara"), coluna("peso_bruto"), coluna("observacao"),
-                                  coluna("motorista")};
+        const QVariantList depois{coluna(QStringLiteral("tara")), coluna(QStringLiteral("data_tara")), coluna(QStringLiteral("peso_bruto")), coluna(QStringLiteral("observacao")),
+                                  coluna(QStringLiteral("motorista"))};
         QCOMPARE(depois, antes);
         // the operator's input stays in the cache for a new attempt
-        QCOMPARE(q->value("Peso Bruto (Kg)").toDouble(), 45000.0);
+        QCOMPARE(q->value(campos::lista::PesoBruto).toDouble(), 45000.0);
         QVERIFY(q->updatesPending());
     }
 
@@ -207,11 +208,11 @@ private slots:
     // the server itself refuses any change to a cancelled weighing, saying so.
     void canceladaComoLidaRecusadaPeloServidor()
     {
-        b.insere({.id = 1, .tara = "15000", .cancelado = 1});
-        auto q = abreLista("C");
+        b.insere({.id = 1, .tara = QStringLiteral("15000"), .cancelado = 1});
+        auto q = abreLista(QStringLiteral("C"));
         QCOMPARE(q->recordCount(), 1);
         q->edit();
-        q->fieldByName("OBSERVACAO").setValue("depois de cancelada");
+        q->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("depois de cancelada"));
         q->post();
         try {
             grava(*q);
@@ -219,22 +220,22 @@ private slots:
         } catch (const db::UpdateConflict &) {
             QFAIL("reported as another user's change");
         } catch (const db::DbError &e) {
-            QVERIFY2(e.message().contains("cancelada"), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("cancelada")), qPrintable(e.message()));
         }
-        QVERIFY(coluna("observacao").isNull());
+        QVERIFY(coluna(QStringLiteral("observacao")).isNull());
     }
 
     void excluiItens()
     {
-        b.insere({.id = 1, .categoria = 3, .tara = "15000"});
-        b.insere({.id = 2, .categoria = 3, .tara = "15000"});
-        b.tdb->exec("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, peso_saida) VALUES"
-                    " (1, 1, 20000), (2, 1, 21000), (3, 2, 20000)");
+        b.insere({.id = 1, .categoria = 3, .tara = QStringLiteral("15000")});
+        b.insere({.id = 2, .categoria = 3, .tara = QStringLiteral("15000")});
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, peso_saida) VALUES"
+                    " (1, 1, 20000), (2, 1, 21000), (3, 2, 20000)"));
         db::TempQuery q;
         q->setSql(sqlpesagem::ExcluiItensPesagem());
-        q->paramByName("ID_PESAGEM").setValue(1);
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(1);
         QCOMPARE(q->execSql(), 2);
-        QCOMPARE(b.tdb->scalar("SELECT string_agg(id_pesagem_item::text, ',') FROM tervo_pec.pesagem_item").toString(),
+        QCOMPARE(b.tdb->scalar(QStringLiteral("SELECT string_agg(id_pesagem_item::text, ',') FROM tervo_pec.pesagem_item")).toString(),
                  QStringLiteral("3"));
     }
 
@@ -269,49 +270,49 @@ private slots:
         b.insere({.id = idOutra, .diasAtras = diasAtras, .placa = placa, .bruto = bruto, .tara = tara,
                   .cancelado = cancelado});
         const QList<basesql::Linha> l = b.linhas(sqlpesagem::VerificaPesagemAberta(),
-                                                 {{"PLACA", "ABC 1234"}, {"ID_PESAGEM", 1}});
+                                                 {{QStringLiteral("PLACA"), QStringLiteral("ABC 1234")}, {QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), aberta ? 1 : 0);
         if (aberta)
-            QCOMPARE(l[0]["ID_PESAGEM"].toLongLong(), idOutra);
+            QCOMPARE(l[0][QStringLiteral("ID_PESAGEM")].toLongLong(), idOutra);
     }
 
     void pedidosExpedidos()
     {
-        b.insere({.id = 1, .categoria = 2, .bruto = "45000", .tara = "15000"});
-        b.insere({.id = 2, .categoria = 2, .bruto = "45000", .tara = "15000"});
-        QVERIFY(b.linhas(sqlpesagem::VerificaPedidosExpedidos(), {{"ID_PESAGEM", 1}}).isEmpty());
-        b.tdb->exec("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, codigo_empresa,"
+        b.insere({.id = 1, .categoria = 2, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
+        b.insere({.id = 2, .categoria = 2, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
+        QVERIFY(b.linhas(sqlpesagem::VerificaPedidosExpedidos(), {{QStringLiteral("ID_PESAGEM"), 1}}).isEmpty());
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, codigo_empresa,"
                     " id_pesagem) VALUES (5001, NULL, 1, 1), (5002, 5001, 1, NULL), (5003, NULL, 1, 2);"
                     "INSERT INTO tervo_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, expedido)"
-                    " VALUES (9001, 1, 5001, 1), (9003, 1, 5002, 0), (9002, 1, 5002, 0), (9004, 1, 5003, 0)");
-        QList<basesql::Linha> l = b.linhas(sqlpesagem::VerificaPedidosExpedidos(), {{"ID_PESAGEM", 1}});
+                    " VALUES (9001, 1, 5001, 1), (9003, 1, 5002, 0), (9002, 1, 5002, 0), (9004, 1, 5003, 0)"));
+        QList<basesql::Linha> l = b.linhas(sqlpesagem::VerificaPedidosExpedidos(), {{QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), 3);
-        QCOMPARE(l[0]["SEQUENCIAL_PEDIDO"].toLongLong(), 9002); // the child ticket's, not dispatched, first
-        QCOMPARE(l[0]["EXPEDIDO"].toInt(), 0);
-        QCOMPARE(l[2]["SEQUENCIAL_PEDIDO"].toLongLong(), 9001);
-        QCOMPARE(l[2]["EXPEDIDO"].toInt(), 1);
-        b.tdb->exec("UPDATE tervo_ven.pedido SET expedido = 1");
-        l = b.linhas(sqlpesagem::VerificaPedidosExpedidos(), {{"ID_PESAGEM", 1}});
+        QCOMPARE(l[0][QStringLiteral("SEQUENCIAL_PEDIDO")].toLongLong(), 9002); // the child ticket's, not dispatched, first
+        QCOMPARE(l[0][QStringLiteral("EXPEDIDO")].toInt(), 0);
+        QCOMPARE(l[2][QStringLiteral("SEQUENCIAL_PEDIDO")].toLongLong(), 9001);
+        QCOMPARE(l[2][QStringLiteral("EXPEDIDO")].toInt(), 1);
+        b.tdb->exec(QStringLiteral("UPDATE tervo_ven.pedido SET expedido = 1"));
+        l = b.linhas(sqlpesagem::VerificaPedidosExpedidos(), {{QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), 3);
-        QCOMPARE(l[0]["EXPEDIDO"].toInt(), 1);
+        QCOMPARE(l[0][QStringLiteral("EXPEDIDO")].toInt(), 1);
     }
 
     void zeraLiberacaoRomaneio()
     {
-        b.insere({.id = 1, .categoria = 2, .bruto = "45000", .tara = "15000"});
-        b.insere({.id = 2, .categoria = 2, .bruto = "45000", .tara = "15000"});
-        b.tdb->exec("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem, diferenca_peso,"
+        b.insere({.id = 1, .categoria = 2, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
+        b.insere({.id = 2, .categoria = 2, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem, diferenca_peso,"
                     " data_liberacao_peso, usuario_liberacao_peso, justificativa_liberacao_peso) VALUES"
                     " (5001, 1, 1, 850, '2024-03-01', 'GERENTE', 'ok'), (5002, 1, 1, NULL, NULL, NULL, NULL),"
-                    " (5003, 1, 2, 120, '2024-03-01', 'GERENTE', 'ok')");
+                    " (5003, 1, 2, 120, '2024-03-01', 'GERENTE', 'ok')"));
         db::TempQuery q;
         q->setSql(sqlpesagem::ZeraLiberacaoRomaneio());
-        q->paramByName("DIFERENCA_PESO").setValue(-301.5);
-        q->paramByName("ID_PESAGEM").setValue(1);
+        q->paramByName(QStringLiteral("DIFERENCA_PESO")).setValue(-301.5);
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(1);
         QCOMPARE(q->execSql(), 2);
-        QCOMPARE(b.tdb->scalar("SELECT string_agg(concat_ws('|', sequencial_romaneio, diferenca_peso, data_liberacao_peso,"
+        QCOMPARE(b.tdb->scalar(QStringLiteral("SELECT string_agg(concat_ws('|', sequencial_romaneio, diferenca_peso, data_liberacao_peso,"
                                " usuario_liberacao_peso, justificativa_liberacao_peso), ';' ORDER BY sequencial_romaneio)"
-                               " FROM tervo_ven.romaneio").toString(),
+                               " FROM tervo_ven.romaneio")).toString(),
                  QStringLiteral("5001|-301.500;5002|-301.500;5003|120.000|2024-03-01 00:00:00|GERENTE|ok"));
     }
 
@@ -341,17 +342,17 @@ private slots:
                                    " placa_veiculo, motorista, destino, data_entrada, data_saida)"
                                    " VALUES (7001, %1, '%2', 'JOSÉ', 'Doca 3', localtimestamp(0), %3)")
                         .arg(empresa).arg(placaControle, saida));
-        b.insere({.id = 1, .tara = "15000", .controle = "7001"}); // this weighing already uses it
+        b.insere({.id = 1, .tara = QStringLiteral("15000"), .controle = QStringLiteral("7001")}); // this weighing already uses it
         if (usadaPor)
-            b.insere({.id = usadaPor, .tara = "15000", .controle = "7001"});
+            b.insere({.id = usadaPor, .tara = QStringLiteral("15000"), .controle = QStringLiteral("7001")});
         const QList<basesql::Linha> l = b.linhas(sqlpesagem::VerificaControleVeiculo(),
-                                                 {{"PLACA", "ABC 1234"}, {"CODIGO_EMPRESA", 1},
-                                                  {"SEQUENCIAL_CONTROLE_VEICULO", 7001}, {"ID_PESAGEM", 1}});
+                                                 {{QStringLiteral("PLACA"), QStringLiteral("ABC 1234")}, {QStringLiteral("CODIGO_EMPRESA"), 1},
+                                                  {QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO"), 7001}, {QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), encontrado ? 1 : 0);
         if (encontrado) {
-            QCOMPARE(l[0]["Código"].toLongLong(), 7001);
-            QCOMPARE(l[0]["Motorista"].toString(), QStringLiteral("JOSÉ"));
-            QCOMPARE(l[0]["Destino"].toString(), QStringLiteral("Doca 3"));
+            QCOMPARE(l[0][QStringLiteral("Código")].toLongLong(), 7001);
+            QCOMPARE(l[0][QStringLiteral("Motorista")].toString(), QStringLiteral("JOSÉ"));
+            QCOMPARE(l[0][QStringLiteral("Destino")].toString(), QStringLiteral("Doca 3"));
         }
     }
 };

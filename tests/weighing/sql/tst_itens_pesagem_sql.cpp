@@ -69,57 +69,57 @@ private slots:
         if (!placaFrota.isEmpty()) {
             b.tdb->exec(QStringLiteral("INSERT INTO tervo_fro.tipo_frota (codigo_tipo, descricao, peso_maximo_frota_balancao,"
                                        " peso_minimo_frota_balancao) VALUES (3, 'Bitrem', %1, %2)").arg(maximoFrota, minimoFrota));
-            b.veiculo(10, placaFrota, "A", "15000", "30000", "3");
+            b.veiculo(10, placaFrota, QStringLiteral("A"), QStringLiteral("15000"), QStringLiteral("30000"), QStringLiteral("3"));
         }
-        b.insere({.id = 1, .empresa = empresa, .categoria = 3, .placa = placaPesagem, .tara = "9000"});
+        b.insere({.id = 1, .empresa = empresa, .categoria = 3, .placa = placaPesagem, .tara = QStringLiteral("9000")});
         item(1, saida, entrada);
-        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesagemItem(), {{"ID_PESAGEM", 1}});
+        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesagemItem(), {{QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), 1);
-        QCOMPARE(l[0]["DIFERENCA"].toDouble(), diferenca);
-        QCOMPARE(l[0]["DIVERGENTE"].toInt(), divergente);
+        QCOMPARE(l[0][QStringLiteral("DIFERENCA")].toDouble(), diferenca);
+        QCOMPARE(l[0][QStringLiteral("DIVERGENTE")].toInt(), divergente);
     }
 
     void placaRegistradaDuasVezes()
     {
         // The same plate registered twice must not repeat the items; the later record counts.
-        b.tdb->exec("INSERT INTO tervo_fro.tipo_frota (codigo_tipo, descricao, peso_maximo_frota_balancao,"
-                    " peso_minimo_frota_balancao) VALUES (1, 'Truck', 100, 100), (2, 'Carreta', 1500, 1500)");
-        b.veiculo(10, "ABC 1234", "I", "15000", "30000", "1");
-        b.veiculo(11, "ABC 1234", "A", "15000", "30000", "2");
-        b.insere({.id = 1, .categoria = 3, .tara = "9000"});
-        item(1, "12000", "11000");
-        item(2, "12000", "NULL");
-        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesagemItem(), {{"ID_PESAGEM", 1}});
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_fro.tipo_frota (codigo_tipo, descricao, peso_maximo_frota_balancao,"
+                    " peso_minimo_frota_balancao) VALUES (1, 'Truck', 100, 100), (2, 'Carreta', 1500, 1500)"));
+        b.veiculo(10, QStringLiteral("ABC 1234"), QStringLiteral("I"), QStringLiteral("15000"), QStringLiteral("30000"), QStringLiteral("1"));
+        b.veiculo(11, QStringLiteral("ABC 1234"), QStringLiteral("A"), QStringLiteral("15000"), QStringLiteral("30000"), QStringLiteral("2"));
+        b.insere({.id = 1, .categoria = 3, .tara = QStringLiteral("9000")});
+        item(1, QStringLiteral("12000"), QStringLiteral("11000"));
+        item(2, QStringLiteral("12000"), QStringLiteral("NULL"));
+        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesagemItem(), {{QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), 2);
-        QCOMPARE(l[0]["ID_PESAGEM_ITEM"].toLongLong(), 2); // latest first
-        QCOMPARE(l[1]["DIVERGENTE"].toInt(), 0);
+        QCOMPARE(l[0][QStringLiteral("ID_PESAGEM_ITEM")].toLongLong(), 2); // latest first
+        QCOMPARE(l[1][QStringLiteral("DIVERGENTE")].toInt(), 0);
     }
 
     void atualizacaoDosItens()
     {
-        b.insere({.id = 1, .categoria = 3, .tara = "9000"});
+        b.insere({.id = 1, .categoria = 3, .tara = QStringLiteral("9000")});
         const QString longa = QString(250, u'x') + QStringLiteral("fim");
-        item(1, "12000", "11000", u'\'' + longa + u'\'');
+        item(1, QStringLiteral("12000"), QStringLiteral("11000"), u'\'' + longa + u'\'');
 
         db::UpdateSql upd;
         sqlpesagem::ConfiguraUPD_PesagemItem(upd);
-        auto q = b.abre(sqlpesagem::Q_PesagemItem(), {{"ID_PESAGEM", 1}});
+        auto q = b.abre(sqlpesagem::Q_PesagemItem(), {{QStringLiteral("ID_PESAGEM"), 1}});
         q->setCachedUpdates(true);
         q->setUpdateObject(&upd);
-        QCOMPARE(q->value("JUSTIFICATIVA").toString(), longa.left(200));
+        QCOMPARE(q->value(QStringLiteral("JUSTIFICATIVA")).toString(), longa.left(200));
 
         // a new item: exit weighing only
         q->insert();
-        q->fieldByName("ID_PESAGEM_ITEM").setValue(2);
-        q->fieldByName("ID_PESAGEM").setValue(1);
-        q->fieldByName("DATA_SAIDA").setValue(QDateTime(QDate(2024, 3, 5), QTime(6, 50)));
-        q->fieldByName("PESO_SAIDA").setValue(23950.0);
-        q->fieldByName("USUARIO_SAIDA").setValue(QStringLiteral("OPERADOR"));
+        q->fieldByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(2);
+        q->fieldByName(QStringLiteral("ID_PESAGEM")).setValue(1);
+        q->fieldByName(QStringLiteral("DATA_SAIDA")).setValue(QDateTime(QDate(2024, 3, 5), QTime(6, 50)));
+        q->fieldByName(QStringLiteral("PESO_SAIDA")).setValue(23950.0);
+        q->fieldByName(QStringLiteral("USUARIO_SAIDA")).setValue(QStringLiteral("OPERADOR"));
         q->post();
         // the first item: entry user changed, justification untouched
-        QVERIFY(q->locate("ID_PESAGEM_ITEM", 1));
+        QVERIFY(q->locate(QStringLiteral("ID_PESAGEM_ITEM"), 1));
         q->edit();
-        q->fieldByName("USUARIO_ENTRADA").setValue(QStringLiteral("SUPERVISOR"));
+        q->fieldByName(QStringLiteral("USUARIO_ENTRADA")).setValue(QStringLiteral("SUPERVISOR"));
         q->post();
         q->applyUpdates();
         q->commitUpdates();
@@ -128,26 +128,26 @@ private slots:
             return b.tdb->scalar(QStringLiteral("SELECT %1 FROM tervo_pec.pesagem_item WHERE id_pesagem_item = %2")
                                      .arg(col).arg(id));
         };
-        QCOMPARE(texto("justificativa", 1).toString(), longa);
-        QCOMPARE(texto("usuario_entrada", 1).toString(), QStringLiteral("SUPERVISOR"));
-        QCOMPARE(texto("peso_saida", 2).toDouble(), 23950.0);
-        QCOMPARE(texto("data_saida", 2).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(6, 50)));
+        QCOMPARE(texto(QStringLiteral("justificativa"), 1).toString(), longa);
+        QCOMPARE(texto(QStringLiteral("usuario_entrada"), 1).toString(), QStringLiteral("SUPERVISOR"));
+        QCOMPARE(texto(QStringLiteral("peso_saida"), 2).toDouble(), 23950.0);
+        QCOMPARE(texto(QStringLiteral("data_saida"), 2).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(6, 50)));
 
         // a changed justification is written as typed
-        QVERIFY(q->locate("ID_PESAGEM_ITEM", 1));
+        QVERIFY(q->locate(QStringLiteral("ID_PESAGEM_ITEM"), 1));
         q->edit();
-        q->fieldByName("JUSTIFICATIVA").setValue(QStringLiteral("Balança conferida"));
+        q->fieldByName(QStringLiteral("JUSTIFICATIVA")).setValue(QStringLiteral("Balança conferida"));
         q->post();
         q->applyUpdates();
         q->commitUpdates();
-        QCOMPARE(texto("justificativa", 1).toString(), QStringLiteral("Balança conferida"));
+        QCOMPARE(texto(QStringLiteral("justificativa"), 1).toString(), QStringLiteral("Balança conferida"));
 
         // delete by the id the item was read with
-        QVERIFY(q->locate("ID_PESAGEM_ITEM", 2));
+        QVERIFY(q->locate(QStringLiteral("ID_PESAGEM_ITEM"), 2));
         q->deleteRecord();
         q->applyUpdates();
         q->commitUpdates();
-        QCOMPARE(b.tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem_item").toInt(), 1);
+        QCOMPARE(b.tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem_item")).toInt(), 1);
     }
 };
 

@@ -2,6 +2,7 @@
 // run as the demo operator through the module's dataset.
 #include "BaseSql.h"
 #include "platform/db/TempQuery.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 
 #include <QtTest>
@@ -19,7 +20,7 @@ class TestListaPesagemSql : public QObject {
             p.insert(it.key(), it.value());
         QList<qint64> out;
         for (const basesql::Linha &l : b.linhas(sqlpesagem::MainTable(), p))
-            out << l["Número Pesagem"].toLongLong();
+            out << l[campos::lista::NumeroPesagem].toLongLong();
         return out;
     }
 
@@ -29,7 +30,7 @@ class TestListaPesagemSql : public QObject {
         const QList<basesql::Linha> rows = b.linhas(sqlpesagem::MainTable(), b.lista(situacao, categoria));
         QList<basesql::Linha> found;
         for (const basesql::Linha &l : rows)
-            if (l["Número Pesagem"].toLongLong() == id)
+            if (l[campos::lista::NumeroPesagem].toLongLong() == id)
                 found << l;
         if (found.size() != 1) {
             QTest::qFail(qPrintable(QStringLiteral("weighing %1 listed %2 times").arg(id).arg(found.size())),
@@ -68,7 +69,7 @@ private slots:
         b.insere({.id = 10, .bruto = bruto, .tara = tara, .cancelado = cancelado});
         for (const QString &t : {QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("C")})
             QCOMPARE(ids(t, 1), t == aba ? QList<qint64>{10} : QList<qint64>{});
-        QCOMPARE(linha(10, aba, 1)["SITUACAO"].toString(), situacao);
+        QCOMPARE(linha(10, aba, 1)[QStringLiteral("SITUACAO")].toString(), situacao);
     }
 
     void filtros_data()
@@ -93,8 +94,8 @@ private slots:
         QFETCH(int, diasAtras);
         QFETCH(int, categoriaLista);
         QFETCH(bool, listada);
-        b.insere({.id = 20, .empresa = empresa, .categoria = categoria, .diasAtras = diasAtras, .tara = "9000"});
-        QCOMPARE(ids("P", categoriaLista), listada ? QList<qint64>{20} : QList<qint64>{});
+        b.insere({.id = 20, .empresa = empresa, .categoria = categoria, .diasAtras = diasAtras, .tara = QStringLiteral("9000")});
+        QCOMPARE(ids(QStringLiteral("P"), categoriaLista), listada ? QList<qint64>{20} : QList<qint64>{});
     }
 
     void frota_data()
@@ -106,28 +107,28 @@ private slots:
         QTest::addColumn<QVariant>("capacidade");
         QTest::addColumn<double>("diferencaTara");
         const QVariant nulo;
-        QTest::newRow("dash in the fleet plate") << QStringList{"40|ABC-1234|A|15000|27000"} << "ABC 1234"
+        QTest::newRow("dash in the fleet plate") << QStringList{QStringLiteral("40|ABC-1234|A|15000|27000")} << QStringLiteral("ABC 1234")
                                                  << QVariant(15000.0) << QVariant(27000.0) << 200.0;
-        QTest::newRow("blanks and dashes in the fleet plate") << QStringList{"40|AB C-12 34|A|15000|27000"}
-                                                              << "ABC 1234" << QVariant(15000.0)
+        QTest::newRow("blanks and dashes in the fleet plate") << QStringList{QStringLiteral("40|AB C-12 34|A|15000|27000")}
+                                                              << QStringLiteral("ABC 1234") << QVariant(15000.0)
                                                               << QVariant(27000.0) << 200.0;
-        QTest::newRow("weighing plate without blank") << QStringList{"40|ABC-1234|A|15000|27000"} << "ABC1234"
+        QTest::newRow("weighing plate without blank") << QStringList{QStringLiteral("40|ABC-1234|A|15000|27000")} << QStringLiteral("ABC1234")
                                                       << QVariant(15000.0) << QVariant(27000.0) << 200.0;
-        QTest::newRow("highest code among active") << QStringList{"41|ABC-1234|A|15400|27000",
-                                                                 "42|ABC 1234|A|15600|28000"}
-                                                   << "ABC 1234" << QVariant(15600.0) << QVariant(28000.0) << 800.0;
-        QTest::newRow("inactive with a higher code ignored") << QStringList{"41|ABC-1234|A|15400|27000",
-                                                                           "43|ABC1234|I|16000|30000"}
-                                                             << "ABC 1234" << QVariant(15400.0)
+        QTest::newRow("highest code among active") << QStringList{QStringLiteral("41|ABC-1234|A|15400|27000"),
+                                                                 QStringLiteral("42|ABC 1234|A|15600|28000")}
+                                                   << QStringLiteral("ABC 1234") << QVariant(15600.0) << QVariant(28000.0) << 800.0;
+        QTest::newRow("inactive with a higher code ignored") << QStringList{QStringLiteral("41|ABC-1234|A|15400|27000"),
+                                                                           QStringLiteral("43|ABC1234|I|16000|30000")}
+                                                             << QStringLiteral("ABC 1234") << QVariant(15400.0)
                                                              << QVariant(27000.0) << 600.0;
-        QTest::newRow("only inactive") << QStringList{"43|ABC-1234|I|16000|30000"} << "ABC 1234" << nulo << nulo
+        QTest::newRow("only inactive") << QStringList{QStringLiteral("43|ABC-1234|I|16000|30000")} << QStringLiteral("ABC 1234") << nulo << nulo
                                        << 0.0;
-        QTest::newRow("not in the fleet") << QStringList{"44|XYZ-9999|A|16000|30000"} << "ABC 1234" << nulo
+        QTest::newRow("not in the fleet") << QStringList{QStringLiteral("44|XYZ-9999|A|16000|30000")} << QStringLiteral("ABC 1234") << nulo
                                           << nulo << 0.0;
-        QTest::newRow("registered tare empty") << QStringList{"45|ABC-1234|A|NULL|27000"} << "ABC 1234"
+        QTest::newRow("registered tare empty") << QStringList{QStringLiteral("45|ABC-1234|A|NULL|27000")} << QStringLiteral("ABC 1234")
                                                << QVariant(QMetaType(QMetaType::Double)) << QVariant(27000.0)
                                                << 0.0;
-        QTest::newRow("no plate") << QStringList{"40|ABC-1234|A|15000|27000"} << QString() << nulo << nulo << 0.0;
+        QTest::newRow("no plate") << QStringList{QStringLiteral("40|ABC-1234|A|15000|27000")} << QString() << nulo << nulo << 0.0;
     }
 
     void frota()
@@ -141,15 +142,15 @@ private slots:
             const QStringList f = v.split(u'|');
             b.veiculo(f[0].toLongLong(), f[1], f[2], f[3], f[4]);
         }
-        b.insere({.id = 30, .placa = placaPesagem, .tara = "14800"});
-        const basesql::Linha l = linha(30, "P", 1);
-        QCOMPARE(l["TARA_VEICULO"].isNull(), taraVeiculo.isNull());
+        b.insere({.id = 30, .placa = placaPesagem, .tara = QStringLiteral("14800")});
+        const basesql::Linha l = linha(30, QStringLiteral("P"), 1);
+        QCOMPARE(l[QStringLiteral("TARA_VEICULO")].isNull(), taraVeiculo.isNull());
         if (!taraVeiculo.isNull())
-            QCOMPARE(l["TARA_VEICULO"].toDouble(), taraVeiculo.toDouble());
-        QCOMPARE(l["CAPACIDADE_CARGA"].isNull(), capacidade.isNull());
+            QCOMPARE(l[QStringLiteral("TARA_VEICULO")].toDouble(), taraVeiculo.toDouble());
+        QCOMPARE(l[QStringLiteral("CAPACIDADE_CARGA")].isNull(), capacidade.isNull());
         if (!capacidade.isNull())
-            QCOMPARE(l["CAPACIDADE_CARGA"].toDouble(), capacidade.toDouble());
-        QCOMPARE(l["DIFERENCA_TARA"].toDouble(), diferencaTara);
+            QCOMPARE(l[QStringLiteral("CAPACIDADE_CARGA")].toDouble(), capacidade.toDouble());
+        QCOMPARE(l[QStringLiteral("DIFERENCA_TARA")].toDouble(), diferencaTara);
     }
 
     void existeDivergencia_data()
@@ -158,26 +159,26 @@ private slots:
         QTest::addColumn<QStringList>("romaneios");
         QTest::addColumn<int>("esperado");
         QTest::newRow("no ticket") << QStringList{} << 0;
-        QTest::newRow("difference, not released") << QStringList{"850|-"} << 1;
-        QTest::newRow("difference, released") << QStringList{"850|2024-01-02"} << 0;
-        QTest::newRow("differences summing to zero") << QStringList{"100|-", "-100|-"} << 0;
-        QTest::newRow("one of two released") << QStringList{"500|-", "NULL|2024-01-02"} << 0;
-        QTest::newRow("no difference recorded") << QStringList{"NULL|-"} << 0;
+        QTest::newRow("difference, not released") << QStringList{QStringLiteral("850|-")} << 1;
+        QTest::newRow("difference, released") << QStringList{QStringLiteral("850|2024-01-02")} << 0;
+        QTest::newRow("differences summing to zero") << QStringList{QStringLiteral("100|-"), QStringLiteral("-100|-")} << 0;
+        QTest::newRow("one of two released") << QStringList{QStringLiteral("500|-"), QStringLiteral("NULL|2024-01-02")} << 0;
+        QTest::newRow("no difference recorded") << QStringList{QStringLiteral("NULL|-")} << 0;
     }
 
     void existeDivergencia()
     {
         QFETCH(QStringList, romaneios);
         QFETCH(int, esperado);
-        b.insere({.id = 40, .categoria = 2, .bruto = "45000", .tara = "15000"});
+        b.insere({.id = 40, .categoria = 2, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
         int n = 5000;
         for (const QString &r : romaneios) {
             const QStringList f = r.split(u'|');
             b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem,"
                                        " diferenca_peso, data_liberacao_peso) VALUES (%1, 1, 40, %2, %3)")
-                            .arg(n++).arg(f[0], f[1] == "-" ? QStringLiteral("NULL") : u'\'' + f[1] + u'\''));
+                            .arg(n++).arg(f[0], f[1] == QStringLiteral("-") ? QStringLiteral("NULL") : u'\'' + f[1] + u'\''));
         }
-        QCOMPARE(linha(40, "F", 2)["EXISTE_DIVERGENCIA"].toInt(), esperado);
+        QCOMPARE(linha(40, QStringLiteral("F"), 2)[QStringLiteral("EXISTE_DIVERGENCIA")].toInt(), esperado);
     }
 
     void statusVeiculo_data()
@@ -209,20 +210,20 @@ private slots:
         QFETCH(QString, aba);
         QFETCH(QString, esperado);
         b.insere({.id = 50, .categoria = categoria, .tara = tara, .cancelado = cancelado});
-        b.tdb->exec("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem) VALUES (5100, 1, 50)");
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem) VALUES (5100, 1, 50)"));
         int n = 9100;
         for (int expedido : pedidos)
             b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.pedido (sequencial_pedido, codigo_empresa,"
                                        " sequencial_romaneio, expedido) VALUES (%1, 1, 5100, %2)").arg(n++).arg(expedido));
-        const QVariant status = linha(50, aba, categoria)["STATUS_VEICULO"];
+        const QVariant status = linha(50, aba, categoria)[QStringLiteral("STATUS_VEICULO")];
         QCOMPARE(status.isNull(), esperado.isNull());
         QCOMPARE(status.toString(), esperado);
     }
 
     void statusVeiculoSoNasAbasPendenteECancelada()
     {
-        b.insere({.id = 51, .categoria = 2, .bruto = "40000", .tara = "15000"});
-        QVERIFY(linha(51, "F", 2)["STATUS_VEICULO"].isNull());
+        b.insere({.id = 51, .categoria = 2, .bruto = QStringLiteral("40000"), .tara = QStringLiteral("15000")});
+        QVERIFY(linha(51, QStringLiteral("F"), 2)[QStringLiteral("STATUS_VEICULO")].isNull());
     }
 
     void pesoCarregado_data()
@@ -243,31 +244,31 @@ private slots:
         QFETCH(bool, comRomaneio);
         QFETCH(double, pesoCarregado);
         QFETCH(double, diferencaCarga);
-        b.insere({.id = 60, .categoria = categoria, .bruto = "45000", .tara = "15000"});
+        b.insere({.id = 60, .categoria = categoria, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
         if (comRomaneio)
-            b.tdb->exec("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem,"
+            b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem,"
                         " quantidade_gancho, quantidade_pallet) VALUES (5200, 1, 60, 40, 4);"
                         "INSERT INTO tervo_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, expedido)"
                         " VALUES (9200, 1, 5200, 1);"
                         "INSERT INTO tervo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido,"
-                        " quantidade_peso_bruto, expedido) VALUES (92001, 9200, 20000, 1), (92002, 9200, 700, 0)");
-        const basesql::Linha l = linha(60, "F", categoria);
-        QCOMPARE(l["PESO_CARREGADO"].toDouble(), pesoCarregado);
-        QCOMPARE(l["DIFERENCA_CARGA"].toDouble(), diferencaCarga);
+                        " quantidade_peso_bruto, expedido) VALUES (92001, 9200, 20000, 1), (92002, 9200, 700, 0)"));
+        const basesql::Linha l = linha(60, QStringLiteral("F"), categoria);
+        QCOMPARE(l[QStringLiteral("PESO_CARREGADO")].toDouble(), pesoCarregado);
+        QCOMPARE(l[QStringLiteral("DIFERENCA_CARGA")].toDouble(), diferencaCarga);
     }
 
     void pesoCarregadoSoNaAbaFechada()
     {
-        b.insere({.id = 61, .categoria = 2, .tara = "15000"});
-        b.tdb->exec("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem,"
+        b.insere({.id = 61, .categoria = 2, .tara = QStringLiteral("15000")});
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.romaneio (sequencial_romaneio, codigo_empresa, id_pesagem,"
                     " quantidade_gancho) VALUES (5201, 1, 61, 40);"
                     "INSERT INTO tervo_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, expedido)"
                     " VALUES (9201, 1, 5201, 1);"
                     "INSERT INTO tervo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido,"
-                    " quantidade_peso_bruto, expedido) VALUES (92011, 9201, 20000, 1)");
-        const basesql::Linha l = linha(61, "P", 2);
-        QCOMPARE(l["PESO_CARREGADO"].toDouble(), 0.0);
-        QCOMPARE(l["DIFERENCA_CARGA"].toDouble(), 0.0);
+                    " quantidade_peso_bruto, expedido) VALUES (92011, 9201, 20000, 1)"));
+        const basesql::Linha l = linha(61, QStringLiteral("P"), 2);
+        QCOMPARE(l[QStringLiteral("PESO_CARREGADO")].toDouble(), 0.0);
+        QCOMPARE(l[QStringLiteral("DIFERENCA_CARGA")].toDouble(), 0.0);
     }
 
     void pendenteSaida_data()
@@ -275,27 +276,27 @@ private slots:
         // items: exit date set?|entry date set?
         QTest::addColumn<QStringList>("itens");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("no item") << QStringList{} << "Não";
-        QTest::newRow("vehicle outside") << QStringList{"1|0"} << "Sim";
-        QTest::newRow("vehicle back") << QStringList{"1|1"} << "Não";
-        QTest::newRow("back once, outside again") << QStringList{"1|1", "1|0"} << "Sim";
-        QTest::newRow("item without exit date") << QStringList{"0|0"} << "Não";
+        QTest::newRow("no item") << QStringList{} << QStringLiteral("Não");
+        QTest::newRow("vehicle outside") << QStringList{QStringLiteral("1|0")} << QStringLiteral("Sim");
+        QTest::newRow("vehicle back") << QStringList{QStringLiteral("1|1")} << QStringLiteral("Não");
+        QTest::newRow("back once, outside again") << QStringList{QStringLiteral("1|1"), QStringLiteral("1|0")} << QStringLiteral("Sim");
+        QTest::newRow("item without exit date") << QStringList{QStringLiteral("0|0")} << QStringLiteral("Não");
     }
 
     void pendenteSaida()
     {
         QFETCH(QStringList, itens);
         QFETCH(QString, esperado);
-        b.insere({.id = 70, .categoria = 3, .tara = "15000"});
+        b.insere({.id = 70, .categoria = 3, .tara = QStringLiteral("15000")});
         int n = 1;
         for (const QString &i : itens) {
             const QStringList f = i.split(u'|');
             b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida,"
                                        " peso_saida, data_entrada) VALUES (%1, 70, %2, 20000, %3)")
                             .arg(n++)
-                            .arg(f[0] == "1" ? "localtimestamp(0)" : "NULL", f[1] == "1" ? "localtimestamp(0)" : "NULL"));
+                            .arg(f[0] == QStringLiteral("1") ? QStringLiteral("localtimestamp(0)") : QStringLiteral("NULL"), f[1] == QStringLiteral("1") ? QStringLiteral("localtimestamp(0)") : QStringLiteral("NULL")));
         }
-        QCOMPARE(linha(70, "P", 3)["PENDENTE_SAIDA"].toString(), esperado);
+        QCOMPARE(linha(70, QStringLiteral("P"), 3)[QStringLiteral("PENDENTE_SAIDA")].toString(), esperado);
     }
 
     void controleVeiculo_data()
@@ -304,8 +305,8 @@ private slots:
         QTest::addColumn<QString>("motorista");
         QTest::addColumn<QVariant>("descricao");
         QTest::newRow("linked record") << "7001" << "'JOSÉ DA SILVA'"
-                                       << QVariant("JOSÉ DA SILVA - Data Entrada: 2024-03-05 07:02:00");
-        QTest::newRow("record without driver") << "7001" << "NULL" << QVariant(" - Data Entrada: 2024-03-05 07:02:00");
+                                       << QVariant(QStringLiteral("JOSÉ DA SILVA - Data Entrada: 2024-03-05 07:02:00"));
+        QTest::newRow("record without driver") << QStringLiteral("7001") << QStringLiteral("NULL") << QVariant(QStringLiteral(" - Data Entrada: 2024-03-05 07:02:00"));
         QTest::newRow("no record (0)") << "0" << "'JOSÉ DA SILVA'" << QVariant();
         QTest::newRow("no record (null)") << "NULL" << "'JOSÉ DA SILVA'" << QVariant();
     }
@@ -319,39 +320,40 @@ private slots:
                                    " placa_veiculo, motorista, data_chegada, data_entrada, data_saida)"
                                    " VALUES (7001, 1, 'ABC 1234', %1, '2024-03-05 06:55', '2024-03-05 07:02',"
                                    " '2024-03-05 11:30')").arg(motorista));
-        b.insere({.id = 80, .tara = "15000", .controle = controle});
-        const basesql::Linha l = linha(80, "P", 1);
-        QCOMPARE(l["DESCRICAO_CONTROLE"].isNull(), descricao.isNull());
-        QCOMPARE(l["DESCRICAO_CONTROLE"].toString(), descricao.toString());
-        const bool ligado = controle == "7001";
-        QCOMPARE(l["DATA_SAIDA_CONTROLE"].toDateTime(),
+        b.insere({.id = 80, .tara = QStringLiteral("15000"), .controle = controle});
+        const basesql::Linha l = linha(80, QStringLiteral("P"), 1);
+        QCOMPARE(l[QStringLiteral("DESCRICAO_CONTROLE")].isNull(), descricao.isNull());
+        QCOMPARE(l[QStringLiteral("DESCRICAO_CONTROLE")].toString(), descricao.toString());
+        const bool ligado = controle == QStringLiteral("7001");
+        QCOMPARE(l[QStringLiteral("DATA_SAIDA_CONTROLE")].toDateTime(),
                  ligado ? QDateTime(QDate(2024, 3, 5), QTime(11, 30)) : QDateTime());
-        QCOMPARE(l["DATA_CHEGADA_CONTROLE"].toDateTime(),
+        QCOMPARE(l[QStringLiteral("DATA_CHEGADA_CONTROLE")].toDateTime(),
                  ligado ? QDateTime(QDate(2024, 3, 5), QTime(6, 55)) : QDateTime());
     }
 
     void camposEOrdem()
     {
-        b.veiculo(40, "ABC-1234", "A", "15000");
-        b.insere({.id = 91, .placa = "ABC 1234", .tara = "15000"});
-        b.insere({.id = 93, .placa = "XYZ 0001", .tara = "15000"});
-        b.insere({.id = 92, .placa = "ABC 1234", .tara = "15000"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET data_tara = '2024-03-05 07:09:59',"
-                    " data_peso_bruto_parcial = '2024-03-05 18:30:00', peso_bruto_parcial = 12000 WHERE id_pesagem = 92");
-        auto q = b.abre(sqlpesagem::MainTable(), b.lista("P", 1));
+        b.veiculo(40, QStringLiteral("ABC-1234"), QStringLiteral("A"), QStringLiteral("15000"));
+        b.insere({.id = 91, .placa = QStringLiteral("ABC 1234"), .tara = QStringLiteral("15000")});
+        b.insere({.id = 93, .placa = QStringLiteral("XYZ 0001"), .tara = QStringLiteral("15000")});
+        b.insere({.id = 92, .placa = QStringLiteral("ABC 1234"), .tara = QStringLiteral("15000")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_tara = '2024-03-05 07:09:59',"
+                    " data_peso_bruto_parcial = '2024-03-05 18:30:00', peso_bruto_parcial = 12000 WHERE id_pesagem = 92"));
+        auto q = b.abre(sqlpesagem::MainTable(), b.lista(QStringLiteral("P"), 1));
         // newest first across both branches
         QList<qint64> ordem;
         for (q->first(); !q->eof(); q->next())
-            ordem << q->value("Número Pesagem").toLongLong();
+            ordem << q->value(campos::lista::NumeroPesagem).toLongLong();
         QCOMPARE(ordem, (QList<qint64>{93, 92, 91}));
-        QVERIFY(q->locate("Número Pesagem", 92));
-        QCOMPARE(q->value("Horário Tara").toString(), QStringLiteral("07:09"));
-        QCOMPARE(q->value("Horário Peso Parcial").toString(), QStringLiteral("18:30"));
-        QCOMPARE(q->value("Peso Bruto Parcial (Kg)").toDouble(), 12000.0);
-        QCOMPARE(q->value("Categoria Pesagem").toString(), QStringLiteral("Portaria"));
-        QCOMPARE(q->value("PESAGEM_LOCAL_EMBARQUE").toInt(), 0);
-        QVERIFY(q->value("Horário Peso").isNull());
-        // the names the screens, reports and update statements use, exactly
+        QVERIFY(q->locate(campos::lista::NumeroPesagem, 92));
+        QCOMPARE(q->value(campos::lista::HorarioTara).toString(), QStringLiteral("07:09"));
+        QCOMPARE(q->value(campos::lista::HorarioPesoParcial).toString(), QStringLiteral("18:30"));
+        QCOMPARE(q->value(campos::lista::PesoBrutoParcial).toDouble(), 12000.0);
+        QCOMPARE(q->value(campos::lista::CategoriaPesagem).toString(), QStringLiteral("Portaria"));
+        QCOMPARE(q->value(QStringLiteral("PESAGEM_LOCAL_EMBARQUE")).toInt(), 0);
+        QVERIFY(q->value(campos::lista::HorarioPeso).isNull());
+        // the names the screens, reports and update statements use (campos::lista), spelt exactly
+        // as the system writes them
         QStringList nomes;
         for (db::Field *f : q->fields())
             nomes << f->fieldName();
@@ -362,28 +364,28 @@ private slots:
             QVERIFY2(nomes.contains(QString::fromUtf8(n)), n);
         QCOMPARE(nomes.size(), 70);
         // the row's version as stored, which the update checks
-        QCOMPARE(q->value("VERSAO_REGISTRO").toLongLong(),
-                 b.tdb->scalar("SELECT xmin::text::bigint FROM tervo_pec.pesagem WHERE id_pesagem = 92").toLongLong());
+        QCOMPARE(q->value(QStringLiteral("VERSAO_REGISTRO")).toLongLong(),
+                 b.tdb->scalar(QStringLiteral("SELECT xmin::text::bigint FROM tervo_pec.pesagem WHERE id_pesagem = 92")).toLongLong());
     }
 
     void marcadoresReescritos()
     {
         // The title ordering and the filter builder cut the text at the marker lines and append
         // their own clauses, naming the list's fields.
-        b.insere({.id = 101, .placa = "AAA 0001", .tara = "15000"});
-        b.insere({.id = 102, .placa = "CCC 0003", .tara = "15000"});
-        b.insere({.id = 103, .placa = "BBB 0002", .tara = "15000"});
+        b.insere({.id = 101, .placa = QStringLiteral("AAA 0001"), .tara = QStringLiteral("15000")});
+        b.insere({.id = 102, .placa = QStringLiteral("CCC 0003"), .tara = QStringLiteral("15000")});
+        b.insere({.id = 103, .placa = QStringLiteral("BBB 0002"), .tara = QStringLiteral("15000")});
         QStringList sql = sqlpesagem::MainTable();
         const qsizetype w = sql.indexOf(QStringLiteral("/* Clausula WHERE */"));
         const qsizetype o = sql.indexOf(QStringLiteral("/* Clausula ORDER BY */"));
         QVERIFY(w > 0 && o > w);
-        QCOMPARE(sql.mid(o + 1), QStringList{"ORDER BY \"Número Pesagem\" DESC"});
+        QCOMPARE(sql.mid(o + 1), QStringList{QStringLiteral("ORDER BY \"Número Pesagem\" DESC")});
         sql = sql.mid(0, w);
-        sql << "/* Clausula WHERE */" << "WHERE " << "  \"Placa\" <> 'CCC 0003'"
-            << "/* Clausula ORDER BY */" << "ORDER BY \"Placa\" ASC";
+        sql << QStringLiteral("/* Clausula WHERE */") << QStringLiteral("WHERE ") << QStringLiteral("  \"Placa\" <> 'CCC 0003'")
+            << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY \"Placa\" ASC");
         QList<qint64> ordem;
-        for (const basesql::Linha &l : b.linhas(sql, b.lista("P", 1)))
-            ordem << l["Número Pesagem"].toLongLong();
+        for (const basesql::Linha &l : b.linhas(sql, b.lista(QStringLiteral("P"), 1)))
+            ordem << l[campos::lista::NumeroPesagem].toLongLong();
         QCOMPARE(ordem, (QList<qint64>{101, 103}));
     }
 
@@ -399,67 +401,67 @@ private slots:
     {
         const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_Empresa());
         QCOMPARE(l.size(), 2); // company 3 is not the operator's
-        QCOMPARE(l[0]["CODIGO_EMPRESA"].toInt(), 1);
-        QCOMPARE(l[0]["RAZAO_SOCIAL"].toString(), QStringLiteral("(01) Frigorífico Um"));
-        QCOMPARE(l[0]["RAZAO_EMPRESA"].toString(), QStringLiteral("Frigorífico Um"));
-        QCOMPARE(l[0]["ENDERECO"].toString(), QStringLiteral("Rua A 10"));
-        QCOMPARE(l[0]["CIDADE"].toString(), QStringLiteral("Campo Grande - MS / (67) 3000-0000"));
-        QCOMPARE(l[0]["BAIRRO"].toString(), QStringLiteral("Centro"));
+        QCOMPARE(l[0][QStringLiteral("CODIGO_EMPRESA")].toInt(), 1);
+        QCOMPARE(l[0][QStringLiteral("RAZAO_SOCIAL")].toString(), QStringLiteral("(01) Frigorífico Um"));
+        QCOMPARE(l[0][QStringLiteral("RAZAO_EMPRESA")].toString(), QStringLiteral("Frigorífico Um"));
+        QCOMPARE(l[0][QStringLiteral("ENDERECO")].toString(), QStringLiteral("Rua A 10"));
+        QCOMPARE(l[0][QStringLiteral("CIDADE")].toString(), QStringLiteral("Campo Grande - MS / (67) 3000-0000"));
+        QCOMPARE(l[0][QStringLiteral("BAIRRO")].toString(), QStringLiteral("Centro"));
         // missing number and phone leave the rest of the text
-        QCOMPARE(l[1]["RAZAO_SOCIAL"].toString(), QStringLiteral("(02) Frigorífico Dois"));
-        QCOMPARE(l[1]["ENDERECO"].toString(), QStringLiteral("Rua B "));
-        QCOMPARE(l[1]["CIDADE"].toString(), QStringLiteral("Goiânia - GO / "));
+        QCOMPARE(l[1][QStringLiteral("RAZAO_SOCIAL")].toString(), QStringLiteral("(02) Frigorífico Dois"));
+        QCOMPARE(l[1][QStringLiteral("ENDERECO")].toString(), QStringLiteral("Rua B "));
+        QCOMPARE(l[1][QStringLiteral("CIDADE")].toString(), QStringLiteral("Goiânia - GO / "));
     }
 
     void parametrosDaEmpresa()
     {
-        b.tdb->exec("INSERT INTO tervo_pec.parametros (codigo_empresa, balanca, obrigatorio_entrada_veiculo)"
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.parametros (codigo_empresa, balanca, obrigatorio_entrada_veiculo)"
                     " VALUES (1, 'Toledo9091', 1);"
                     "INSERT INTO tervo.auto_texto (id_auto_texto, descricao, assunto, mensagem)"
                     " VALUES (7, 'Tara', 'Assunto X', 'Corpo <PLACA_VEICULO>');"
                     "UPDATE tervo_ven.parametros SET id_auto_texto_tara_logistica = 7, percentual_tolerancia_tara = 3"
-                    " WHERE codigo_empresa = 1");
-        QCOMPARE(b.linhas(sqlpesagem::Q_BalancaPec(), {{"codigo_empresa", 1}})[0]["BALANCA"].toString(),
+                    " WHERE codigo_empresa = 1"));
+        QCOMPARE(b.linhas(sqlpesagem::Q_BalancaPec(), {{QStringLiteral("codigo_empresa"), 1}})[0][QStringLiteral("BALANCA")].toString(),
                  QStringLiteral("Toledo9091"));
-        QVERIFY(b.linhas(sqlpesagem::Q_BalancaPec(), {{"codigo_empresa", 2}}).isEmpty());
-        QCOMPARE(b.linhas(sqlpesagem::Q_Parametros(), {{"CODIGO_EMPRESA", 1}})[0]["OBRIGATORIO_ENTRADA_VEICULO"].toInt(), 1);
-        const basesql::Linha v = b.linhas(sqlpesagem::Q_ParametrosVenda(), {{"CODIGO_EMPRESA", 1}})[0];
-        QCOMPARE(v["ASSUNTO"].toString(), QStringLiteral("Assunto X"));
-        QCOMPARE(v["MENSAGEM"].toString(), QStringLiteral("Corpo <PLACA_VEICULO>"));
-        QCOMPARE(v["PESO_MAXIMO_BALANCAO"].toDouble(), 300.0);
-        QCOMPARE(v["PERCENTUAL_TOLERANCIA_TARA"].toDouble(), 3.0);
+        QVERIFY(b.linhas(sqlpesagem::Q_BalancaPec(), {{QStringLiteral("codigo_empresa"), 2}}).isEmpty());
+        QCOMPARE(b.linhas(sqlpesagem::Q_Parametros(), {{QStringLiteral("CODIGO_EMPRESA"), 1}})[0][QStringLiteral("OBRIGATORIO_ENTRADA_VEICULO")].toInt(), 1);
+        const basesql::Linha v = b.linhas(sqlpesagem::Q_ParametrosVenda(), {{QStringLiteral("CODIGO_EMPRESA"), 1}})[0];
+        QCOMPARE(v[QStringLiteral("ASSUNTO")].toString(), QStringLiteral("Assunto X"));
+        QCOMPARE(v[QStringLiteral("MENSAGEM")].toString(), QStringLiteral("Corpo <PLACA_VEICULO>"));
+        QCOMPARE(v[QStringLiteral("PESO_MAXIMO_BALANCAO")].toDouble(), 300.0);
+        QCOMPARE(v[QStringLiteral("PERCENTUAL_TOLERANCIA_TARA")].toDouble(), 3.0);
         // no automatic text configured: the parameters still come
-        b.tdb->exec("UPDATE tervo_ven.parametros SET id_auto_texto_tara_logistica = NULL");
-        QVERIFY(b.linhas(sqlpesagem::Q_ParametrosVenda(), {{"CODIGO_EMPRESA", 1}})[0]["ASSUNTO"].isNull());
+        b.tdb->exec(QStringLiteral("UPDATE tervo_ven.parametros SET id_auto_texto_tara_logistica = NULL"));
+        QVERIFY(b.linhas(sqlpesagem::Q_ParametrosVenda(), {{QStringLiteral("CODIGO_EMPRESA"), 1}})[0][QStringLiteral("ASSUNTO")].isNull());
         const QList<basesql::Linha> cat = b.linhas(sqlpesagem::Q_Categoria());
         QCOMPARE(cat.size(), 3);
-        QCOMPARE(cat[0]["DESCRICAO"].toString(), QStringLiteral("Expedição"));
-        QCOMPARE(cat[0]["CONFERE_FATURAMENTO"].toInt(), 1);
+        QCOMPARE(cat[0][QStringLiteral("DESCRICAO")].toString(), QStringLiteral("Expedição"));
+        QCOMPARE(cat[0][QStringLiteral("CONFERE_FATURAMENTO")].toInt(), 1);
     }
 
     void vinculosECancelamento()
     {
-        b.insere({.id = 110, .bruto = "45000", .tara = "15000"});
-        b.insere({.id = 111, .bruto = "45000", .tara = "15000"});
-        b.tdb->exec("INSERT INTO tervo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_pesagem)"
+        b.insere({.id = 110, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
+        b.insere({.id = 111, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_pesagem)"
                     " VALUES (301, 1, localtimestamp(0), 110);"
                     "INSERT INTO tervo_mat.nota_saida (id_nota_saida, codigo_empresa, nota_saida, data_emissao, id_pesagem)"
-                    " VALUES (801, 1, 48213, '2024-03-05 15:58', 110)");
-        QCOMPARE(b.linhas(sqlpesagem::Q_RecepcaoProduto(), {{"ID_PESAGEM", 110}})[0]["ID_RECEPCAO_PRODUTO"].toInt(), 301);
-        QVERIFY(b.linhas(sqlpesagem::Q_RecepcaoProduto(), {{"ID_PESAGEM", 111}}).isEmpty());
-        const basesql::Linha ns = b.linhas(sqlpesagem::Q_NotaSaida(), {{"ID_PESAGEM", 110}})[0];
-        QCOMPARE(ns["NOTA_SAIDA"].toInt(), 48213);
-        QCOMPARE(ns["DATA_EMISSAO"].toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(15, 58)));
-        QVERIFY(b.linhas(sqlpesagem::Q_NotaSaida(), {{"ID_PESAGEM", 111}}).isEmpty());
+                    " VALUES (801, 1, 48213, '2024-03-05 15:58', 110)"));
+        QCOMPARE(b.linhas(sqlpesagem::Q_RecepcaoProduto(), {{QStringLiteral("ID_PESAGEM"), 110}})[0][QStringLiteral("ID_RECEPCAO_PRODUTO")].toInt(), 301);
+        QVERIFY(b.linhas(sqlpesagem::Q_RecepcaoProduto(), {{QStringLiteral("ID_PESAGEM"), 111}}).isEmpty());
+        const basesql::Linha ns = b.linhas(sqlpesagem::Q_NotaSaida(), {{QStringLiteral("ID_PESAGEM"), 110}})[0];
+        QCOMPARE(ns[QStringLiteral("NOTA_SAIDA")].toInt(), 48213);
+        QCOMPARE(ns[QStringLiteral("DATA_EMISSAO")].toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(15, 58)));
+        QVERIFY(b.linhas(sqlpesagem::Q_NotaSaida(), {{QStringLiteral("ID_PESAGEM"), 111}}).isEmpty());
 
         db::TempQuery q;
         q->setSql(sqlpesagem::CancelaPesagem());
-        q->paramByName("ID_PESAGEM").setValue(111);
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(111);
         QCOMPARE(q->execSql(), 1);
-        QCOMPARE(ids("F", 1), QList<qint64>{110});
-        const basesql::Linha c = linha(111, "C", 1);
-        QCOMPARE(c["USUARIO_CANCELAMENTO"].toString(), QStringLiteral("OPERADOR"));
-        QVERIFY(qAbs(c["DATA_CANCELAMENTO"].toDateTime().secsTo(QDateTime::currentDateTime())) < 300);
+        QCOMPARE(ids(QStringLiteral("F"), 1), QList<qint64>{110});
+        const basesql::Linha c = linha(111, QStringLiteral("C"), 1);
+        QCOMPARE(c[QStringLiteral("USUARIO_CANCELAMENTO")].toString(), QStringLiteral("OPERADOR"));
+        QVERIFY(qAbs(c[QStringLiteral("DATA_CANCELAMENTO")].toDateTime().secsTo(QDateTime::currentDateTime())) < 300);
     }
 };
 

@@ -35,58 +35,58 @@ class TestRomaneiosSql : public QObject {
 
     bool faturado(qint64 id)
     {
-        return !b.linhas(sqlpesagem::RomaneioFaturado(), {{"ID_PESAGEM", id}}).isEmpty();
+        return !b.linhas(sqlpesagem::RomaneioFaturado(), {{QStringLiteral("ID_PESAGEM"), id}}).isEmpty();
     }
 
 private slots:
     void init()
     {
         b.inicia();
-        b.insere({.id = 1, .categoria = 2, .bruto = "45000", .tara = "15000"});
-        b.insere({.id = 2, .categoria = 2, .bruto = "45000", .tara = "15000"});
+        b.insere({.id = 1, .categoria = 2, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
+        b.insere({.id = 2, .categoria = 2, .bruto = QStringLiteral("45000"), .tara = QStringLiteral("15000")});
     }
     void cleanup() { b.encerra(); }
 
     void pesoExpedidoDoisMestres()
     {
-        romaneio(5001, 0, "1", 0, 0, 1, {"6000:1", "4000:1"});
-        romaneio(5002, 0, "1", 0, 0, 1, {"8000:1"});
-        romaneio(5003, 0, "2", 0, 0, 1, {"9999:1"}); // another weighing's ticket
-        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesoRomaneio(), {{"ID_PESAGEM", 1}});
+        romaneio(5001, 0, QStringLiteral("1"), 0, 0, 1, {QStringLiteral("6000:1"), QStringLiteral("4000:1")});
+        romaneio(5002, 0, QStringLiteral("1"), 0, 0, 1, {QStringLiteral("8000:1")});
+        romaneio(5003, 0, QStringLiteral("2"), 0, 0, 1, {QStringLiteral("9999:1")}); // another weighing's ticket
+        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesoRomaneio(), {{QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), 2);
-        QCOMPARE(l[0]["POSICAO"].toInt(), 1);
-        QCOMPARE(l[0]["SEQUENCIAL_ROMANEIO"].toLongLong(), 5001);
-        QCOMPARE(l[0]["PESO_TOTAL_ROMANEIO"].toDouble(), 10000.0);
-        QCOMPARE(l[1]["POSICAO"].toInt(), 2);
-        QCOMPARE(l[1]["SEQUENCIAL_ROMANEIO"].toLongLong(), 5002);
-        QCOMPARE(l[1]["PESO_TOTAL_ROMANEIO"].toDouble(), 8000.0);
-        QCOMPARE(l[0]["PESO_TOTAL_EXPEDIDO"].toDouble(), 18000.0);
-        QCOMPARE(l[1]["PESO_TOTAL_EXPEDIDO"].toDouble(), 18000.0);
+        QCOMPARE(l[0][QStringLiteral("POSICAO")].toInt(), 1);
+        QCOMPARE(l[0][QStringLiteral("SEQUENCIAL_ROMANEIO")].toLongLong(), 5001);
+        QCOMPARE(l[0][QStringLiteral("PESO_TOTAL_ROMANEIO")].toDouble(), 10000.0);
+        QCOMPARE(l[1][QStringLiteral("POSICAO")].toInt(), 2);
+        QCOMPARE(l[1][QStringLiteral("SEQUENCIAL_ROMANEIO")].toLongLong(), 5002);
+        QCOMPARE(l[1][QStringLiteral("PESO_TOTAL_ROMANEIO")].toDouble(), 8000.0);
+        QCOMPARE(l[0][QStringLiteral("PESO_TOTAL_EXPEDIDO")].toDouble(), 18000.0);
+        QCOMPARE(l[1][QStringLiteral("PESO_TOTAL_EXPEDIDO")].toDouble(), 18000.0);
     }
 
     void pesoExpedidoFilhos()
     {
         // master: 40 hooks (1.5 kg), items 10000 dispatched + 480 not; child: 10 pallets (25 kg),
         // 7500; a second child with its own 10 pallets, 1000; a child of an undispatched order.
-        romaneio(5001, 0, "1", 40, 0, 1, {"6120.5:1", "3879.5:1", "480:0"});
-        romaneio(5002, 5001, "NULL", 0, 10, 1, {"7500:1"});
-        romaneio(5003, 5001, "NULL", 0, 10, 1, {"1000:1"});
-        romaneio(5004, 5001, "NULL", 0, 0, 0, {"2400:1"});
-        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesoRomaneio(), {{"ID_PESAGEM", 1}});
+        romaneio(5001, 0, QStringLiteral("1"), 40, 0, 1, {QStringLiteral("6120.5:1"), QStringLiteral("3879.5:1"), QStringLiteral("480:0")});
+        romaneio(5002, 5001, QStringLiteral("NULL"), 0, 10, 1, {QStringLiteral("7500:1")});
+        romaneio(5003, 5001, QStringLiteral("NULL"), 0, 10, 1, {QStringLiteral("1000:1")});
+        romaneio(5004, 5001, QStringLiteral("NULL"), 0, 0, 0, {QStringLiteral("2400:1")});
+        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesoRomaneio(), {{QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), 1);
-        QCOMPARE(l[0]["SEQUENCIAL_ROMANEIO"].toLongLong(), 5001);
-        QCOMPARE(l[0]["QUANTIDADE_PESO_BRUTO"].toDouble(), 18500.0);
+        QCOMPARE(l[0][QStringLiteral("SEQUENCIAL_ROMANEIO")].toLongLong(), 5001);
+        QCOMPARE(l[0][QStringLiteral("QUANTIDADE_PESO_BRUTO")].toDouble(), 18500.0);
         // 10000 + 60 + 7500 + 250 + 1000 + 250: each child adds its own pallets
-        QCOMPARE(l[0]["PESO_TOTAL_ROMANEIO"].toDouble(), 19060.0);
-        QCOMPARE(l[0]["PESO_TOTAL_EXPEDIDO"].toDouble(), 19060.0);
+        QCOMPARE(l[0][QStringLiteral("PESO_TOTAL_ROMANEIO")].toDouble(), 19060.0);
+        QCOMPARE(l[0][QStringLiteral("PESO_TOTAL_EXPEDIDO")].toDouble(), 19060.0);
     }
 
     void pesoExpedidoSemRomaneio()
     {
-        QVERIFY(b.linhas(sqlpesagem::Q_PesoRomaneio(), {{"ID_PESAGEM", 1}}).isEmpty());
+        QVERIFY(b.linhas(sqlpesagem::Q_PesoRomaneio(), {{QStringLiteral("ID_PESAGEM"), 1}}).isEmpty());
         // a ticket with nothing dispatched gives no row either
-        romaneio(5001, 0, "1", 40, 0, 0, {"6000:1"});
-        QVERIFY(b.linhas(sqlpesagem::Q_PesoRomaneio(), {{"ID_PESAGEM", 1}}).isEmpty());
+        romaneio(5001, 0, QStringLiteral("1"), 40, 0, 0, {QStringLiteral("6000:1")});
+        QVERIFY(b.linhas(sqlpesagem::Q_PesoRomaneio(), {{QStringLiteral("ID_PESAGEM"), 1}}).isEmpty());
     }
 
     void romaneioFaturado_data()
@@ -104,35 +104,35 @@ private slots:
     {
         QFETCH(QString, caso);
         QFETCH(bool, esperado);
-        if (caso == "open")
-            romaneio(5001, 0, "1", 0, 0, 1, {"100:1"}, "A");
-        if (caso == "direct")
-            romaneio(5001, 0, "1", 0, 0, 1, {"100:1"}, "F");
-        if (caso == "child") {
-            romaneio(5001, 0, "1", 0, 0, 1, {"100:1"}, "A");
-            romaneio(5002, 5001, "NULL", 0, 0, 1, {"100:1"}, "F");
+        if (caso == QStringLiteral("open"))
+            romaneio(5001, 0, QStringLiteral("1"), 0, 0, 1, {QStringLiteral("100:1")}, QStringLiteral("A"));
+        if (caso == QStringLiteral("direct"))
+            romaneio(5001, 0, QStringLiteral("1"), 0, 0, 1, {QStringLiteral("100:1")}, QStringLiteral("F"));
+        if (caso == QStringLiteral("child")) {
+            romaneio(5001, 0, QStringLiteral("1"), 0, 0, 1, {QStringLiteral("100:1")}, QStringLiteral("A"));
+            romaneio(5002, 5001, QStringLiteral("NULL"), 0, 0, 1, {QStringLiteral("100:1")}, QStringLiteral("F"));
         }
-        if (caso == "other")
-            romaneio(5001, 0, "2", 0, 0, 1, {"100:1"}, "F");
+        if (caso == QStringLiteral("other"))
+            romaneio(5001, 0, QStringLiteral("2"), 0, 0, 1, {QStringLiteral("100:1")}, QStringLiteral("F"));
         QCOMPARE(faturado(1), esperado);
     }
 
     void romaneiosDaPesagem()
     {
-        QVERIFY(b.linhas(sqlpesagem::Q_Romaneio(), {{"ID_PESAGEM", 1}}).isEmpty());
-        romaneio(5004, 0, "1", 0, 0, 1, {});
-        romaneio(5001, 0, "1", 0, 0, 1, {});
-        romaneio(5009, 0, "2", 0, 0, 1, {});
-        b.tdb->exec("UPDATE tervo_ven.romaneio SET diferenca_peso = 600, data_liberacao_peso = '2024-03-01 10:00',"
+        QVERIFY(b.linhas(sqlpesagem::Q_Romaneio(), {{QStringLiteral("ID_PESAGEM"), 1}}).isEmpty());
+        romaneio(5004, 0, QStringLiteral("1"), 0, 0, 1, {});
+        romaneio(5001, 0, QStringLiteral("1"), 0, 0, 1, {});
+        romaneio(5009, 0, QStringLiteral("2"), 0, 0, 1, {});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_ven.romaneio SET diferenca_peso = 600, data_liberacao_peso = '2024-03-01 10:00',"
                     " usuario_liberacao_peso = 'GERENTE', justificativa_liberacao_peso = 'ok' WHERE sequencial_romaneio = 5001;"
-                    "UPDATE tervo_ven.romaneio SET diferenca_peso = 250 WHERE sequencial_romaneio = 5004");
-        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_Romaneio(), {{"ID_PESAGEM", 1}});
+                    "UPDATE tervo_ven.romaneio SET diferenca_peso = 250 WHERE sequencial_romaneio = 5004"));
+        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_Romaneio(), {{QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), 1);
-        QCOMPARE(l[0]["ROMANEIO"].toString(), QStringLiteral("5001, 5004"));
-        QCOMPARE(l[0]["DIFERENCA_PESO"].toDouble(), 850.0);
-        QCOMPARE(l[0]["DATA_LIBERACAO_PESO"].toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
-        QCOMPARE(l[0]["USUARIO_LIBERACAO_PESO"].toString(), QStringLiteral("GERENTE"));
-        QCOMPARE(l[0]["JUSTIFICATIVA_LIBERACAO_PESO"].toString(), QStringLiteral("ok"));
+        QCOMPARE(l[0][QStringLiteral("ROMANEIO")].toString(), QStringLiteral("5001, 5004"));
+        QCOMPARE(l[0][QStringLiteral("DIFERENCA_PESO")].toDouble(), 850.0);
+        QCOMPARE(l[0][QStringLiteral("DATA_LIBERACAO_PESO")].toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+        QCOMPARE(l[0][QStringLiteral("USUARIO_LIBERACAO_PESO")].toString(), QStringLiteral("GERENTE"));
+        QCOMPARE(l[0][QStringLiteral("JUSTIFICATIVA_LIBERACAO_PESO")].toString(), QStringLiteral("ok"));
     }
 
     void limitesTipoFrota_data()
@@ -153,57 +153,57 @@ private slots:
         QFETCH(bool, linha);
         b.tdb->exec(QStringLiteral("INSERT INTO tervo_fro.tipo_frota (codigo_tipo, descricao, peso_maximo_frota_balancao,"
                                    " peso_minimo_frota_balancao) VALUES (2, 'Carreta', %1, %2)").arg(maximo, minimo));
-        b.veiculo(10, "ABC-1234", "A", "15000", "27000", "2");
-        romaneio(5001, 0, "1", 0, 0, 1, {});
-        b.tdb->exec("UPDATE tervo_ven.romaneio SET codigo_veiculo = 10");
-        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesoTipoFrota(), {{"ID_PESAGEM", 1}});
+        b.veiculo(10, QStringLiteral("ABC-1234"), QStringLiteral("A"), QStringLiteral("15000"), QStringLiteral("27000"), QStringLiteral("2"));
+        romaneio(5001, 0, QStringLiteral("1"), 0, 0, 1, {});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_ven.romaneio SET codigo_veiculo = 10"));
+        const QList<basesql::Linha> l = b.linhas(sqlpesagem::Q_PesoTipoFrota(), {{QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), linha ? 1 : 0);
         if (linha) {
-            QCOMPARE(l[0]["PESO_MAXIMO_FROTA_BALANCAO"].toDouble(), 500.0);
-            QCOMPARE(l[0]["PESO_MINIMO_FROTA_BALANCAO"].toDouble(), 400.0);
+            QCOMPARE(l[0][QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO")].toDouble(), 500.0);
+            QCOMPARE(l[0][QStringLiteral("PESO_MINIMO_FROTA_BALANCAO")].toDouble(), 400.0);
         }
     }
 
     void funcionarioERemetentes()
     {
-        b.tdb->exec("INSERT INTO tervo_rh.funcionario (codigo_funcionario, id_entidade, nome, username,"
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_rh.funcionario (codigo_funcionario, id_entidade, nome, username,"
                     " libera_carregamento_divergente) VALUES (1, 501, 'Ana', 'GERENTE', 1), (2, 502, 'João', ' OPERADOR ', 0);"
                     "INSERT INTO tervo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail)"
                     " VALUES (1, 502, 'joao@x.example', 'PE'), (2, 501, 'ana@x.example', 'PE');"
                     "INSERT INTO tervo.processo_notificacao (id_processo_notificacao, descricao, remetente_default)"
-                    " VALUES (5, 'Tara', 'balanca@x.example')");
-        QCOMPARE(b.linhas(sqlpesagem::Q_Funcionario(), {{"USERNAME", "GERENTE"}})[0]["LIBERA_CARREGAMENTO_DIVERGENTE"].toInt(), 1);
-        QVERIFY(b.linhas(sqlpesagem::Q_Funcionario(), {{"USERNAME", "NINGUEM"}}).isEmpty());
+                    " VALUES (5, 'Tara', 'balanca@x.example')"));
+        QCOMPARE(b.linhas(sqlpesagem::Q_Funcionario(), {{QStringLiteral("USERNAME"), QStringLiteral("GERENTE")}})[0][QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")].toInt(), 1);
+        QVERIFY(b.linhas(sqlpesagem::Q_Funcionario(), {{QStringLiteral("USERNAME"), QStringLiteral("NINGUEM")}}).isEmpty());
 
         // the process's sender first, then the user's addresses (user names compared trimmed)
-        QList<basesql::Linha> r = b.linhas(sqlpesagem::qryRemetente(), {{"ID_PROCESSO", 5}, {"USUARIO", "OPERADOR "}});
+        QList<basesql::Linha> r = b.linhas(sqlpesagem::qryRemetente(), {{QStringLiteral("ID_PROCESSO"), 5}, {QStringLiteral("USUARIO"), QStringLiteral("OPERADOR ")}});
         QCOMPARE(r.size(), 2);
-        QCOMPARE(r[0]["ORDEM"].toInt(), 1);
-        QCOMPARE(r[0]["REMETENTE_DEFAULT"].toString(), QStringLiteral("balanca@x.example"));
-        QCOMPARE(r[1]["ORDEM"].toInt(), 2);
-        QCOMPARE(r[1]["REMETENTE_DEFAULT"].toString(), QStringLiteral("joao@x.example"));
-        r = b.linhas(sqlpesagem::qryRemetente(), {{"ID_PROCESSO", 6}, {"USUARIO", "NINGUEM"}});
+        QCOMPARE(r[0][QStringLiteral("ORDEM")].toInt(), 1);
+        QCOMPARE(r[0][QStringLiteral("REMETENTE_DEFAULT")].toString(), QStringLiteral("balanca@x.example"));
+        QCOMPARE(r[1][QStringLiteral("ORDEM")].toInt(), 2);
+        QCOMPARE(r[1][QStringLiteral("REMETENTE_DEFAULT")].toString(), QStringLiteral("joao@x.example"));
+        r = b.linhas(sqlpesagem::qryRemetente(), {{QStringLiteral("ID_PROCESSO"), 6}, {QStringLiteral("USUARIO"), QStringLiteral("NINGUEM")}});
         QVERIFY(r.isEmpty());
     }
 
     void inserirNotificacao()
     {
-        b.tdb->exec("INSERT INTO tervo.processo_notificacao (id_processo_notificacao, descricao) VALUES (5, 'Tara')");
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo.processo_notificacao (id_processo_notificacao, descricao) VALUES (5, 'Tara')"));
         db::TempQuery q;
         q->setSql(sqlpesagem::Q_InserirNotificacao());
-        q->paramByName("ID_NOTIFICACAO").setValue(101);
-        q->paramByName("ID_PROCESSO_NOTIFICACAO").setValue(5);
-        q->paramByName("REMETENTE").setValue(QStringLiteral("balanca@x.example"));
-        q->paramByName("DESTINATARIO").setValue(QStringLiteral("logistica@x.example"));
-        q->paramByName("ASSUNTO").setValue(QStringLiteral("Divergência de Tara"));
-        q->paramByName("MENSAGEM").setValue(QStringLiteral("Placa ABC 1234 -- tara 'pesada' 14249"));
-        q->paramByName("CHAVE").setValue(1);
-        q->paramByName("CODIGO_EMPRESA").setValue(1);
+        q->paramByName(QStringLiteral("ID_NOTIFICACAO")).setValue(101);
+        q->paramByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).setValue(5);
+        q->paramByName(QStringLiteral("REMETENTE")).setValue(QStringLiteral("balanca@x.example"));
+        q->paramByName(QStringLiteral("DESTINATARIO")).setValue(QStringLiteral("logistica@x.example"));
+        q->paramByName(QStringLiteral("ASSUNTO")).setValue(QStringLiteral("Divergência de Tara"));
+        q->paramByName(QStringLiteral("MENSAGEM")).setValue(QStringLiteral("Placa ABC 1234 -- tara 'pesada' 14249"));
+        q->paramByName(QStringLiteral("CHAVE")).setValue(1);
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
         QCOMPARE(q->execSql(), 1);
         QSqlQuery r(b.tdb->connectAdmin());
-        QVERIFY(r.exec("SELECT id_processo_notificacao, data_criacao, usuario_criacao, tipo, remetente, destinatario,"
+        QVERIFY(r.exec(QStringLiteral("SELECT id_processo_notificacao, data_criacao, usuario_criacao, tipo, remetente, destinatario,"
                        " assunto, mensagem, enviado, tabela, chave, codigo_empresa, data_criacao = current_date"
-                       " FROM tervo.notificacao WHERE id_notificacao = 101"));
+                       " FROM tervo.notificacao WHERE id_notificacao = 101")));
         QVERIFY(r.next());
         QCOMPARE(r.value(0).toInt(), 5);
         QCOMPARE(r.value(2).toString(), QStringLiteral("OPERADOR"));

@@ -13,7 +13,7 @@ class TestVeiculosSql : public QObject {
     Q_OBJECT
     basesql::Base b;
 
-    void controle(qint64 seq, int empresa, const QString &placa, const QString &entrada, const QString &saida = "NULL")
+    void controle(qint64 seq, int empresa, const QString &placa, const QString &entrada, const QString &saida = QStringLiteral("NULL"))
     {
         b.tdb->exec(QStringLiteral("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa,"
                                    " placa_veiculo, motorista, destino, data_chegada, data_entrada, data_saida)"
@@ -27,15 +27,15 @@ private slots:
 
     void estados()
     {
-        b.tdb->exec("INSERT INTO tervo_mat.estado (uf, nome) VALUES ('.', 'Exterior'), ('SP', 'São Paulo'),"
-                    " ('AC', 'Acre'), ('MS', 'Mato Grosso do Sul')");
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_mat.estado (uf, nome) VALUES ('.', 'Exterior'), ('SP', 'São Paulo'),"
+                    " ('AC', 'Acre'), ('MS', 'Mato Grosso do Sul')"));
         QStringList ufs;
         QList<bool> nulos;
         for (const basesql::Linha &l : b.linhas(sqlpesagem::Estados())) {
-            ufs << l["UF"].toString();
-            nulos << l["UF"].isNull();
+            ufs << l[QStringLiteral("UF")].toString();
+            nulos << l[QStringLiteral("UF")].isNull();
         }
-        QCOMPARE(ufs, (QStringList{"AC", "MS", "SP", ""}));
+        QCOMPARE(ufs, (QStringList{QStringLiteral("AC"), QStringLiteral("MS"), QStringLiteral("SP"), QStringLiteral("")}));
         QCOMPARE(nulos, (QList<bool>{false, false, false, true}));
     }
 
@@ -44,14 +44,14 @@ private slots:
         QTest::addColumn<QString>("placa");
         QTest::addColumn<QVariant>("uf");
         QTest::addColumn<QStringList>("esperado"); // "order|tare|make|owner|driver|active"
-        const QString frota11 = "1|15600|RODOMAX|PANTANAL|MARCOS|A";
-        const QString frota10 = "1|15000|||ANA|I";
-        const QString ultima = "2|14900|SCANIA|TRANSP X|JOÃO|A";
+        const QString frota11 = QStringLiteral("1|15600|RODOMAX|PANTANAL|MARCOS|A");
+        const QString frota10 = QStringLiteral("1|15000|||ANA|I");
+        const QString ultima = QStringLiteral("2|14900|SCANIA|TRANSP X|JOÃO|A");
         QTest::newRow("typed with blank") << "ABC 1234" << QVariant() << QStringList{frota11, frota10, ultima};
-        QTest::newRow("lower case, no blank") << "abc1234" << QVariant("") << QStringList{frota11, frota10, ultima};
-        QTest::newRow("state filters both parts") << "ABC 1234" << QVariant("GO") << QStringList{frota10};
+        QTest::newRow("lower case, no blank") << QStringLiteral("abc1234") << QVariant(QStringLiteral("")) << QStringList{frota11, frota10, ultima};
+        QTest::newRow("state filters both parts") << QStringLiteral("ABC 1234") << QVariant(QStringLiteral("GO")) << QStringList{frota10};
         QTest::newRow("unknown plate") << "ZZZ 9999" << QVariant() << QStringList{};
-        QTest::newRow("only weighed before") << "QWE 7F12" << QVariant("SP") << QStringList{"2|14880|||ROBERTO|A"};
+        QTest::newRow("only weighed before") << QStringLiteral("QWE 7F12") << QVariant(QStringLiteral("SP")) << QStringList{QStringLiteral("2|14880|||ROBERTO|A")};
     }
 
     void veiculoPorPlaca()
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, placa);
         QFETCH(QVariant, uf);
         QFETCH(QStringList, esperado);
-        b.tdb->exec("INSERT INTO tervo_fro.marca (codigo_marca, descricao) VALUES (1, 'RODOMAX');"
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo_fro.marca (codigo_marca, descricao) VALUES (1, 'RODOMAX');"
                     "INSERT INTO tervo_fro.proprietario (codigo_proprietario, descricao) VALUES (2, 'PANTANAL');"
                     "INSERT INTO tervo_rh.funcionario (codigo_funcionario, id_entidade, nome) VALUES (1, 501, 'MARCOS'),"
                     " (2, 502, 'ANA');"
@@ -67,44 +67,44 @@ private slots:
                     " codigo_marca, codigo_proprietario, id_entidade_motorista) VALUES"
                     " (10, 'ABC1234', 'GO', 15000, 'I', NULL, NULL, 502),"
                     " (11, 'ABC 1234', 'MS', 15600, 'A', 1, 2, 501),"
-                    " (12, 'ABC-1234', 'MS', 15900, 'A', NULL, NULL, NULL)");
-        b.insere({.id = 1, .placa = "ABC 1234", .tara = "14800"});
-        b.insere({.id = 2, .placa = "ABC1234", .tara = "14900"});
-        b.insere({.id = 3, .placa = "QWE 7F12", .tara = "14880"});
-        b.tdb->exec("UPDATE tervo_pec.pesagem SET marca_caminhao = 'SCANIA', transportadora = 'TRANSP X',"
+                    " (12, 'ABC-1234', 'MS', 15900, 'A', NULL, NULL, NULL)"));
+        b.insere({.id = 1, .placa = QStringLiteral("ABC 1234"), .tara = QStringLiteral("14800")});
+        b.insere({.id = 2, .placa = QStringLiteral("ABC1234"), .tara = QStringLiteral("14900")});
+        b.insere({.id = 3, .placa = QStringLiteral("QWE 7F12"), .tara = QStringLiteral("14880")});
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET marca_caminhao = 'SCANIA', transportadora = 'TRANSP X',"
                     " motorista = 'JOÃO' WHERE id_pesagem = 2;"
-                    "UPDATE tervo_pec.pesagem SET uf_placa = 'SP', motorista = 'ROBERTO' WHERE id_pesagem = 3");
+                    "UPDATE tervo_pec.pesagem SET uf_placa = 'SP', motorista = 'ROBERTO' WHERE id_pesagem = 3"));
         QStringList linhas;
-        for (const basesql::Linha &l : b.linhas(sqlpesagem::VeiculoPorPlaca(), {{"PLACA", placa}, {"UF_PLACA", uf}}))
-            linhas << QStringList{l["ORDEM"].toString(), l["TARA"].toString(), l["MARCA"].toString(),
-                                  l["PROPRIETARIO"].toString(), l["MOTORISTA"].toString(), l["ATIVO_INATIVO"].toString()}
+        for (const basesql::Linha &l : b.linhas(sqlpesagem::VeiculoPorPlaca(), {{QStringLiteral("PLACA"), placa}, {QStringLiteral("UF_PLACA"), uf}}))
+            linhas << QStringList{l[QStringLiteral("ORDEM")].toString(), l[QStringLiteral("TARA")].toString(), l[QStringLiteral("MARCA")].toString(),
+                                  l[QStringLiteral("PROPRIETARIO")].toString(), l[QStringLiteral("MOTORISTA")].toString(), l[QStringLiteral("ATIVO_INATIVO")].toString()}
                           .join(u'|');
         QCOMPARE(linhas, esperado);
     }
 
     void pesquisaControleVeiculo()
     {
-        controle(7001, 1, "ABC 1234", "2024-03-05 08:00");
-        controle(7002, 1, "ABC1234", "2024-03-05 07:00");
-        controle(7003, 1, "ABC 1234", "2024-03-05 06:00", "'2024-03-05 09:00'"); // left
-        controle(7004, 2, "ABC 1234", "2024-03-05 06:30");                      // other company
-        controle(7005, 1, "ABC 1234", "2024-03-05 05:00");                      // used by weighing 2
-        controle(7006, 1, "ABC 1234", "2024-03-05 09:30");                      // used by this weighing
-        b.insere({.id = 1, .tara = "15000", .controle = "7006"});
-        b.insere({.id = 2, .tara = "15000", .controle = "7005"});
-        const QString sql = sqlpesagem::PesquisaControleVeiculo("ABC 1234", 1, 1, b.session.driver());
+        controle(7001, 1, QStringLiteral("ABC 1234"), QStringLiteral("2024-03-05 08:00"));
+        controle(7002, 1, QStringLiteral("ABC1234"), QStringLiteral("2024-03-05 07:00"));
+        controle(7003, 1, QStringLiteral("ABC 1234"), QStringLiteral("2024-03-05 06:00"), QStringLiteral("'2024-03-05 09:00'")); // left
+        controle(7004, 2, QStringLiteral("ABC 1234"), QStringLiteral("2024-03-05 06:30"));                      // other company
+        controle(7005, 1, QStringLiteral("ABC 1234"), QStringLiteral("2024-03-05 05:00"));                      // used by weighing 2
+        controle(7006, 1, QStringLiteral("ABC 1234"), QStringLiteral("2024-03-05 09:30"));                      // used by this weighing
+        b.insere({.id = 1, .tara = QStringLiteral("15000"), .controle = QStringLiteral("7006")});
+        b.insere({.id = 2, .tara = QStringLiteral("15000"), .controle = QStringLiteral("7005")});
+        const QString sql = sqlpesagem::PesquisaControleVeiculo(QStringLiteral("ABC 1234"), 1, 1, b.session.driver());
         QList<qint64> codigos;
         for (const basesql::Linha &l : b.linhas(QStringList{sql})) {
-            codigos << l["Código"].toLongLong();
+            codigos << l[QStringLiteral("Código")].toLongLong();
             QVERIFY(l.nomes().contains(QStringLiteral("DATA ENTRADA")));
         }
         QCOMPARE(codigos, (QList<qint64>{7002, 7001, 7006}));
 
         // the typed plate travels as a literal, whatever it holds
-        const QString hostil = sqlpesagem::PesquisaControleVeiculo("X'); DELETE FROM tervo_pec.pesagem; --", 1, 1,
+        const QString hostil = sqlpesagem::PesquisaControleVeiculo(QStringLiteral("X'); DELETE FROM tervo_pec.pesagem; --"), 1, 1,
                                                                    b.session.driver());
         QVERIFY(b.linhas(QStringList{hostil}).isEmpty());
-        QCOMPARE(b.tdb->scalar("SELECT count(*) FROM tervo_pec.pesagem").toInt(), 2);
+        QCOMPARE(b.tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem")).toInt(), 2);
         QVERIFY(!hostil.contains(QLatin1String(":PLACA")));
     }
 
@@ -123,39 +123,39 @@ private slots:
     {
         QFETCH(qint64, seq);
         QFETCH(QString, descricao);
-        controle(7001, 1, "ABC 1234", "2024-03-05 08:00");
-        controle(7003, 1, "ABC 1234", "2024-03-05 06:00", "'2024-03-05 09:00'");
-        controle(7005, 1, "XYZ 1234", "2024-03-05 05:00");
-        controle(7006, 2, "XYZ 9999", "2024-03-05 09:30"); // plate and company are not compared here
-        b.insere({.id = 1, .tara = "15000", .controle = "7006"});
-        b.insere({.id = 2, .tara = "15000", .controle = "7005"});
+        controle(7001, 1, QStringLiteral("ABC 1234"), QStringLiteral("2024-03-05 08:00"));
+        controle(7003, 1, QStringLiteral("ABC 1234"), QStringLiteral("2024-03-05 06:00"), QStringLiteral("'2024-03-05 09:00'"));
+        controle(7005, 1, QStringLiteral("XYZ 1234"), QStringLiteral("2024-03-05 05:00"));
+        controle(7006, 2, QStringLiteral("XYZ 9999"), QStringLiteral("2024-03-05 09:30")); // plate and company are not compared here
+        b.insere({.id = 1, .tara = QStringLiteral("15000"), .controle = QStringLiteral("7006")});
+        b.insere({.id = 2, .tara = QStringLiteral("15000"), .controle = QStringLiteral("7005")});
         const QList<basesql::Linha> l = b.linhas(sqlpesagem::ValidaControleVeiculo(),
-                                                 {{"SEQUENCIAL_CONTROLE_VEICULO", seq}, {"ID_PESAGEM", 1}});
+                                                 {{QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO"), seq}, {QStringLiteral("ID_PESAGEM"), 1}});
         QCOMPARE(l.size(), descricao.isEmpty() ? 0 : 1);
         if (!descricao.isEmpty())
-            QCOMPARE(l[0]["DESCRICAO_CONTROLE"].toString(), descricao);
+            QCOMPARE(l[0][QStringLiteral("DESCRICAO_CONTROLE")].toString(), descricao);
     }
 
     void categoriaEPermissoes()
     {
-        b.tdb->exec("UPDATE tervo_pec.categoria_pesagem SET informa_classificacao_graos = 1, conferir_tara = 1"
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem SET informa_classificacao_graos = 1, conferir_tara = 1"
                     " WHERE id_categoria_pesagem = 2;"
                     "INSERT INTO tervo_pec.categoria_pesagem_usuario (id_categoria_pesagem, usuario,"
                     " permite_alterar_peso_balancao, permite_conferir_pesagem, permite_estornar_peso_balancao)"
-                    " VALUES (2, 'OPERADOR', 1, 0, 1), (1, 'SUPERVISOR', 1, 1, 1)");
-        const basesql::Linha c = b.linhas(sqlpesagem::CategoriaDetalhe(), {{"id_categoria_pesagem", 2}})[0];
-        QCOMPARE(c["INFORMA_CLASSIFICACAO_GRAOS"].toInt(), 1);
-        QCOMPARE(c["INFORMA_DOC_CONTROLE"].toInt(), 0);
-        QCOMPARE(c["CONFERE_FATURAMENTO"].toInt(), 1);
-        QCOMPARE(c["CONFERIR_PESO_BRUTO"].toInt(), 0);
-        QCOMPARE(c["CONFERIR_TARA"].toInt(), 1);
-        const QList<basesql::Linha> p = b.linhas(sqlpesagem::PermissoesCategoria(), {{"ID_CATEGORIA_PESAGEM", 2}});
+                    " VALUES (2, 'OPERADOR', 1, 0, 1), (1, 'SUPERVISOR', 1, 1, 1)"));
+        const basesql::Linha c = b.linhas(sqlpesagem::CategoriaDetalhe(), {{QStringLiteral("id_categoria_pesagem"), 2}})[0];
+        QCOMPARE(c[QStringLiteral("INFORMA_CLASSIFICACAO_GRAOS")].toInt(), 1);
+        QCOMPARE(c[QStringLiteral("INFORMA_DOC_CONTROLE")].toInt(), 0);
+        QCOMPARE(c[QStringLiteral("CONFERE_FATURAMENTO")].toInt(), 1);
+        QCOMPARE(c[QStringLiteral("CONFERIR_PESO_BRUTO")].toInt(), 0);
+        QCOMPARE(c[QStringLiteral("CONFERIR_TARA")].toInt(), 1);
+        const QList<basesql::Linha> p = b.linhas(sqlpesagem::PermissoesCategoria(), {{QStringLiteral("ID_CATEGORIA_PESAGEM"), 2}});
         QCOMPARE(p.size(), 1);
-        QCOMPARE(p[0]["PERMITE_ALTERAR_PESO_BALANCAO"].toInt(), 1);
-        QCOMPARE(p[0]["PERMITE_CONFERIR_PESAGEM"].toInt(), 0);
-        QCOMPARE(p[0]["PERMITE_ESTORNAR_PESO_BALANCAO"].toInt(), 1);
+        QCOMPARE(p[0][QStringLiteral("PERMITE_ALTERAR_PESO_BALANCAO")].toInt(), 1);
+        QCOMPARE(p[0][QStringLiteral("PERMITE_CONFERIR_PESAGEM")].toInt(), 0);
+        QCOMPARE(p[0][QStringLiteral("PERMITE_ESTORNAR_PESO_BALANCAO")].toInt(), 1);
         // the session's user only: the supervisor's row of category 1 is not the operator's
-        QVERIFY(b.linhas(sqlpesagem::PermissoesCategoria(), {{"ID_CATEGORIA_PESAGEM", 1}}).isEmpty());
+        QVERIFY(b.linhas(sqlpesagem::PermissoesCategoria(), {{QStringLiteral("ID_CATEGORIA_PESAGEM"), 1}}).isEmpty());
     }
 };
 
