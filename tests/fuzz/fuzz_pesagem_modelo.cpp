@@ -22,10 +22,10 @@ namespace {
                  p.PosicoesInicioPeso, p.TamanhoString, p.PosicoesInicioEstab, p.NumeroDecimais);
     const auto mostra = [](const char *quem, const TPesagem &p) {
         std::fprintf(stderr, "%s: Peso=%.17g PesoTela=[%s] StringLida=[%s] LeuString=%d Leituras=%d Modulo=%d Sistema=%d\n",
-                     quem, p.Peso, qPrintable(p.PesoTela), qPrintable(p.StringLida.toUtf8().toHex()),
+                     quem, p.Peso, qPrintable(p.PesoTela), p.StringLida.toUtf8().toHex().constData(),
                      p.LeuString, p.LeiturasIdenticas, p.EstabilizadoModulo, p.EstabilizadoSistema);
     };
-    std::fprintf(stderr, "chunk=[%s]\n", qPrintable(chunk.toUtf8().toHex()));
+    std::fprintf(stderr, "chunk=[%s]\n", chunk.toUtf8().toHex().constData());
     mostra("module", a);
     mostra("written-out", b);
     std::abort();
