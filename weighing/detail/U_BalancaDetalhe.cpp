@@ -1013,6 +1013,8 @@ void TF_BalancaDetalhe::btnControleVeiculoClick()
     }
     edtControleVeiculo->setFocus();
     TF_PesquisaGlobal5 pesquisa(this);
+    // Entries already tied to another weighing are not offered: an empty dialog would not say so.
+    pesquisa.MensagemSemRegistros = tr("Nenhuma entrada de veículo em aberto para a placa %1.").arg(placa.trimmed());
     const QVariant escolhido = pesquisa.Open(
         sqlpesagem::PesquisaControleVeiculo(placa, MainTable->value(QStringLiteral("CODIGO_EMPRESA")),
                                             MainTable->value(QStringLiteral("Número Pesagem")),
