@@ -40,6 +40,9 @@ void BandedTableView::setModel(QAbstractItemModel *model)
                            << connect(m_model, &QAbstractItemModel::modelReset, this, &BandedTableView::applyVisibility)
                            << connect(m_model, &QAbstractItemModel::columnsInserted, this, &BandedTableView::applyVisibility)
                            << connect(m_model, &QAbstractItemModel::modelReset, this, &BandedTableView::measureColumns)
+                           // A reopened list with its columns kept comes back as inserted rows.
+                           << connect(m_model, &QAbstractItemModel::rowsInserted, this, &BandedTableView::measureColumns)
+                           << connect(m_model, &QAbstractItemModel::headerDataChanged, this, &BandedTableView::measureColumns)
                            << connect(m_model, &QAbstractItemModel::columnsInserted, this, &BandedTableView::measureColumns)
                            << connect(m_model, &DataSetModel::columnVisibilityChanged, this, &BandedTableView::measureColumns);
         applyVisibility();
