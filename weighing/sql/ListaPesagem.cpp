@@ -206,6 +206,9 @@ QStringList CancelaPesagem()
         QStringLiteral("       USUARIO_CANCELAMENTO = %1,").arg(db::dialect::sessionUser),
         QStringLiteral("       DATA_CANCELAMENTO = %1").arg(db::dialect::serverNow),
         QStringLiteral(" WHERE ID_PESAGEM = :ID_PESAGEM"),
+        // The row as the list read it: a change or cancellation by another workstation since then
+        // leaves nothing cancelled here.
+        QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = CAST(:VERSAO_REGISTRO AS bigint)"),
     };
 }
 
