@@ -196,12 +196,13 @@ int porta(const QString &banco, int numero, int segundos, int placas)
         db::Query *q = lista.MainTable;
         if (!q->active() || q->isEmpty())
             return false;
+        // Read from the rows as they are: moving the list's cursor over every row would charge each
+        // gate with refreshing its screen for rows no operator looks at.
+        const int placa = q->fieldByName(QStringLiteral("Placa")).index();
         QList<int> linhas;
-        for (int r = 1; r <= q->recordCount(); ++r) {
-            q->setRecNo(r);
-            if (!proprias || q->fieldByName(QStringLiteral("Placa")).asString().startsWith(QLatin1String("BNC ")))
-                linhas << r;
-        }
+        for (int r = 0; r < q->recordCount(); ++r)
+            if (!proprias || q->valueAt(r, placa).toString().startsWith(QLatin1String("BNC ")))
+                linhas << r + 1;
         if (linhas.isEmpty())
             return false;
         q->setRecNo(linhas.at(int(aleatorio.bounded(quint32(linhas.size())))));
