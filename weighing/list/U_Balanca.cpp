@@ -105,6 +105,8 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
         connect(b, &QToolButton::clicked, this, [this, h] { guard([this, h] { (this->*h)(); }); });
     };
     liga(btnCancela, &TF_Balanca::btnCancelaClick);
+    // Pressed before its click runs the search: the operator's own "Localiza" reads the parameters.
+    connect(B_Localiza, &QToolButton::pressed, this, [this] { m_releParametros = true; });
     liga(b_excel, &TF_Balanca::b_excelClick);
     liga(SpeedButton11, &TF_Balanca::SpeedButton11Click);
     connect(DBLookupComboBox1, &widgets::LookupComboBox::closedUp, this,
@@ -298,10 +300,12 @@ void TF_Balanca::B_LocalizaClick()
     MainTable->paramByName(QStringLiteral("SITUACAO")).setAsString(QLatin1String(situacoes[PageControl1->currentIndex()]));
     MainTable->open();
 
-    // The company's parameters are read as the list opens and when its company changes, not at
-    // every action; changed elsewhere meanwhile, they apply from the list's next opening.
+    // The company's parameters are read as the list opens, when its company changes and when the
+    // operator presses "Localiza", not at every action (the list re-read after a save or a tab).
     const QVariant empresaParametros = DBLookupComboBox1->keyValue();
-    if (!Q_Parametros->active() || !Q_ParametrosVenda->active() || empresaParametros != m_empresaParametros) {
+    if (m_releParametros || !Q_Parametros->active() || !Q_ParametrosVenda->active()
+        || empresaParametros != m_empresaParametros) {
+        m_releParametros = false;
         for (db::Query *q : {Q_ParametrosVenda, Q_Parametros}) {
             q->close();
             q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaParametros);

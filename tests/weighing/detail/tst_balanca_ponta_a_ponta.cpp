@@ -748,7 +748,8 @@ private slots:
 
     // One operator action, one read of the list: the tare saved from "Novo", the gross saved
     // from "Altera" (which brings "Fechadas" to the front), the operator going back to "Pendentes".
-    // The company's parameters are read only as the list opens and when its company changes.
+    // The company's parameters are read only as the list opens, when its company changes and when
+    // the operator presses "Localiza".
     void umaLeituraDaListaPorAcao()
     {
         TF_Balanca lista;
@@ -789,19 +790,21 @@ private slots:
         lista.PageControl1->setCurrentIndex(1);
         QCOMPARE(leituras, 1);
         QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
-        lista.B_Localiza->click();
         QCOMPARE(parametros, QStringList());
+        lista.B_Localiza->click();
+        QCOMPARE(parametros, (QStringList{"Q_ParametrosVenda 1", "Q_Parametros 1"}));
 
-        // Another company: its parameters, read once; the list opened again reads its own again.
+        // Another company: its parameters, read once as the list is read for it; the list opened
+        // again reads its own again.
+        parametros.clear();
         lista.DBLookupComboBox1->setKeyValue(2);
-        lista.B_Localiza->click();
-        lista.B_Localiza->click();
+        lista.PageControl1->setCurrentIndex(0);
+        lista.PageControl1->setCurrentIndex(1);
         QCOMPARE(parametros, (QStringList{"Q_ParametrosVenda 2", "Q_Parametros 2"}));
         parametros.clear();
         lista.close();
         lista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lista));
-        lista.B_Localiza->click();
         QCOMPARE(parametros, (QStringList{"Q_ParametrosVenda 1", "Q_Parametros 1"}));
         QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
     }
