@@ -125,6 +125,8 @@ QStringList UPD_MainTableDelete()
     return {
         QStringLiteral("DELETE /*PRG# 3284*/ FROM TERVO_PEC.PESAGEM"),
         QStringLiteral(" WHERE ID_PESAGEM = %1").arg(chaveLida()),
+        // Only the row as read: one another workstation wrote since then is a conflict.
+        QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = CAST(:OLD_VERSAO_REGISTRO AS bigint)"),
     };
 }
 

@@ -84,14 +84,20 @@ inline std::unique_ptr<db::Query> parametrosVenda()
 }
 
 // The operator at the module's dialogs for as long as it lives: message boxes go to mensagem,
-// exception texts to erros, modal screens to modal. All three handlers are removed together.
+// exceptions to excecao (or their texts to erros), modal screens to modal. All three handlers are
+// removed together.
 class Atendimento {
 public:
-    Atendimento(ui::MessageHandler mensagem, QStringList &erros, ui::ModalHandler modal)
+    Atendimento(ui::MessageHandler mensagem, ui::ExceptionHandler excecao, ui::ModalHandler modal)
     {
         ui::setMessageHandler(std::move(mensagem));
-        ui::setExceptionHandler([&erros](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+        ui::setExceptionHandler(std::move(excecao));
         ui::setModalHandler(std::move(modal));
+    }
+    Atendimento(ui::MessageHandler mensagem, QStringList &erros, ui::ModalHandler modal)
+        : Atendimento(std::move(mensagem),
+                      [&erros](const std::exception &e) { erros << QString::fromUtf8(e.what()); }, std::move(modal))
+    {
     }
     ~Atendimento()
     {
