@@ -166,6 +166,15 @@ private slots:
                                                   << "O texto do campo OBSERVACAO tem um caractere que não pode ser gravado "
                                                      "(caractere nulo ou inválido, na posição 1). Corrija o texto.";
         QTest::newRow("emoji pair kept") << "OBSERVACAO" << QStringLiteral("carga 🐂 ok") << "";
+        // The column's size and scale: the refusal names the field and its limit.
+        QTest::newRow("plate at its length") << "Placa" << QStringLiteral("ABC12345") << "";
+        QTest::newRow("plate one over") << "Placa" << QStringLiteral("ABC123456")
+                                        << "Texto maior que o permitido no campo Placa! O campo aceita no máximo 8 caracteres.";
+        QTest::newRow("accents at the length") << "Placa" << QStringLiteral("ÁÉÍÓÚÇÃÕ") << "";
+        QTest::newRow("weight with 3 decimals") << "Peso Bruto (Kg)" << QStringLiteral("1234,567") << "";
+        QTest::newRow("weight with a 4th decimal") << "Peso Bruto (Kg)" << QStringLiteral("1234,5678")
+                                                   << "Valor com mais casas decimais que o permitido no campo Peso Bruto (Kg)! "
+                                                      "O campo aceita no máximo 3 casas decimais.";
     }
 
     void textosColados()
