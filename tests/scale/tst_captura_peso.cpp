@@ -849,12 +849,53 @@ private slots:
         QCOMPARE(mensagens.textos.size(), 1);
         QVERIFY(mensagens.textos.at(0).contains(QStringLiteral("recente")));
 
-        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, CapturaPeso::silencioMaximoSocket + 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, CapturaPeso::silencioMaximo + 3000);
         QCOMPARE(mensagens.textos.size(), 2);
         QVERIFY(indicador.aceita());
         indicador.envia(quadro(14800, true));
         QTRY_COMPARE(c.Numero, 14800.0);
         QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        c.AoFecharTela();
+    }
+
+    // A serial indicator that stops sending while its port stays open (indicator hung, adapter
+    // stalled): past the silence limit the port is closed and opened again, the operator hears it
+    // once, and the readings return when the indicator speaks again.
+    void serialSilentAndBack()
+    {
+        sim::PtyPair pty;
+        QVERIFY2(pty.open(), qPrintable(pty.error()));
+        Mensagens mensagens;
+        TParametrizacaoPeriferico p = generico();
+        p.balancaComunicacao = QStringLiteral("S");
+        p.PortaComunicacao = pty.slavePath();
+        CapturaPeso c;
+        QLabel estado;
+        c.setLblEstadoLink(&estado);
+        c.setParametroPeriferico(&p);
+        c.setValidadeLeitura(1000);
+        c.AoMostrarTela();
+        pty.write(quadro(30000, true));
+        QTRY_COMPARE(c.Numero, 30000.0);
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        QSignalSpy aberturas(c.ComPort(), &serial::SerialPort::buffersCleared);
+
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura, 2500);
+        QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
+        QVERIFY(mensagens.textos.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, CapturaPeso::silencioMaximo + 3000);
+        QCOMPARE(estado.text(), QStringLiteral("Conexão perdida"));
+        QCOMPARE(mensagens.textos.size(), 1);
+        QVERIFY(mensagens.textos.at(0).contains(pty.slavePath()));
+        // Opened again on its own, without a further message.
+        QTRY_VERIFY_WITH_TIMEOUT(!aberturas.isEmpty() && c.ComPort()->connected(), 5000);
+        QTRY_COMPARE(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura);
+        pty.write(quadro(14800, true));
+        QTRY_COMPARE(c.Numero, 14800.0);
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        QCOMPARE(estado.text(), QStringLiteral("Balança conectada"));
+        QCOMPARE(*c.PesoCapturado(), 14800.0);
+        QCOMPARE(mensagens.textos.size(), 1);
         c.AoFecharTela();
     }
 

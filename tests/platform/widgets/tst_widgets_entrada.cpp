@@ -2,6 +2,7 @@
 // keeps the operator's text: dates that do not exist (typed or pasted), NUL and lone surrogates.
 #include "WidgetFixture.h"
 
+#include "platform/db/Abort.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/DataDateEdit.h"
@@ -129,9 +130,10 @@ private slots:
         QCOMPARE(line->text(), shown);
         QCOMPARE(q->fieldByName("Data Peso Bruto").asDateTime(), before);
         QCOMPARE(reports(), QStringList{QStringLiteral("Data inválida: %1! Informe a data no formato dd/mm/aaaa.").arg(shown)});
-        // Saving the record fails with the same refusal; nothing changed is written.
+        // Saving the record stops at it without telling it again; nothing changed is written.
         reported->clear();
-        QVERIFY_THROWS_EXCEPTION(db::DbError, q->post());
+        QVERIFY_THROWS_EXCEPTION(db::Abort, q->post());
+        QCOMPARE(reports(), QStringList());
         QCOMPARE(q->fieldByName("Data Peso Bruto").asDateTime(), before);
         QCOMPARE(line->text(), shown);
     }

@@ -12,6 +12,7 @@
 #include "platform/serial/LinkMessages.h"
 #include "platform/serial/SerialSettingsDialog.h"
 #include "platform/widgets/ControlEvents.h"
+#include "platform/widgets/ErrorReport.h"
 #include "scale/CapturaPeso.h"
 #include "tests/support/ParametrosDemo.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -1277,6 +1279,62 @@ private slots:
         };
         abre(41, 1);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // A typed weight the field refuses is told once, however the operator leaves the box or saves
+    // afterwards (until the text is changed); the box keeps the text and nothing is written.
+    void pesoRecusadoUmaSoVez_data()
+    {
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("tab") << "tab" << "15x00";
+        QTest::newRow("clique noutra caixa") << "clique" << "15x00";
+        QTest::newRow("enter") << "enter" << "15x00";
+        QTest::newRow("grava direto") << "grava" << "15x00";
+        QTest::newRow("tab e grava") << "tab grava" << "15x00";
+        QTest::newRow("clique e grava") << "clique grava" << "15x00";
+        QTest::newRow("enter e grava") << "enter grava" << "15x00";
+        QTest::newRow("grava duas vezes") << "grava grava" << "15x00";
+        QTest::newRow("quarta decimal, tab e grava") << "tab grava" << "15000,1234";
+        QTest::newRow("quarta decimal, grava direto") << "grava" << "15000,1234";
+    }
+
+    void pesoRecusadoUmaSoVez()
+    {
+        QFETCH(QString, passos);
+        QFETCH(QString, digitado);
+        permissao(1, 1, 0, 0);
+        b.insere({.id = 13, .categoria = 1});
+        // As the module routes a control's refusal: to the same dialog as any other error.
+        widgets::setErrorHandler([](QWidget *, std::exception_ptr e) { ui::guarded([&] { std::rethrow_exception(e); }); });
+        const auto semRelato = qScopeGuard([] { widgets::setErrorHandler({}); });
+        QString mostrado;
+        bool aberta = false;
+        naTela = [&] {
+            det->DBEdit3->setFocus();
+            QTRY_VERIFY(det->DBEdit3->hasFocus());
+            det->DBEdit3->selectAll();
+            QTest::keyClicks(det->DBEdit3, digitado);
+            for (const QString &passo : passos.split(u' ')) {
+                if (passo == QLatin1String("tab"))
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                else if (passo == QLatin1String("enter"))
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                else if (passo == QLatin1String("clique"))
+                    QTest::mouseClick(det->DBEdit2, Qt::LeftButton);
+                else
+                    QTest::mouseClick(det->B_Grava, Qt::LeftButton);
+                QApplication::processEvents(); // the reports queued by the controls
+            }
+            mostrado = det->DBEdit3->text();
+            aberta = det->isVisible();
+        };
+        abre(13, 1);
+        const QStringList dialogos = erros + textos();
+        QCOMPARE(dialogos.size(), 1);
+        QCOMPARE(mostrado, digitado);
+        QVERIFY(aberta);
+        QCOMPARE(b.tdb->scalar("SELECT tara FROM tervo_pec.pesagem WHERE id_pesagem = 13").toDouble(), 0.0);
     }
 };
 

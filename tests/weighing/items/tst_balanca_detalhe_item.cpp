@@ -7,6 +7,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/widgets/ErrorReport.h"
 #include "scale/CapturaPeso.h"
 #include "tests/support/ParametrosDemo.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
@@ -18,7 +19,9 @@
 
 #include "../sql/BaseSql.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -223,6 +226,54 @@ private slots:
         QCOMPARE(banco("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 20").toInt(), mensagem.isEmpty() ? 1 : 0);
         if (mensagem.isEmpty() && !entrada.isEmpty())
             QCOMPARE(banco("SELECT usuario_entrada FROM tervo_pec.pesagem_item"), QStringLiteral("OPERADOR"));
+    }
+
+    // A typed exit weight the field refuses is told once, whether the operator saves at once or
+    // leaves the box first; the box keeps the text and no item is written.
+    void pesoRecusadoUmaSoVez_data()
+    {
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("grava direto") << "grava" << "24x00";
+        QTest::newRow("tab e grava") << "tab grava" << "24x00";
+        QTest::newRow("enter e grava") << "enter grava" << "24x00";
+        QTest::newRow("quarta decimal, tab e grava") << "tab grava" << "24000,0001";
+    }
+
+    void pesoRecusadoUmaSoVez()
+    {
+        QFETCH(QString, passos);
+        QFETCH(QString, digitado);
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_alterar_peso_balancao = 1"
+                                   " WHERE id_categoria_pesagem = 3"));
+        b.insere({.id = 20, .categoria = 3, .tara = "15000"});
+        // As the module routes a control's refusal: to the same dialog as any other error.
+        widgets::setErrorHandler([](QWidget *, std::exception_ptr e) { ui::guarded([&] { std::rethrow_exception(e); }); });
+        const auto semRelato = qScopeGuard([] { widgets::setErrorHandler({}); });
+        QString mostrado;
+        naTela = [&] { det->btnInserirPesagens->click(); };
+        noItem = [&](TF_BalancaDetalheItem &i) {
+            QVERIFY(!i.edtPesoBrutoSaida->isReadOnly());
+            i.edtPesoBrutoSaida->setFocus();
+            QTRY_VERIFY(i.edtPesoBrutoSaida->hasFocus());
+            i.edtPesoBrutoSaida->selectAll();
+            QTest::keyClicks(i.edtPesoBrutoSaida, digitado);
+            for (const QString &passo : passos.split(u' ')) {
+                if (passo == QLatin1String("tab"))
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                else if (passo == QLatin1String("enter"))
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                else
+                    QTest::mouseClick(i.B_Grava, Qt::LeftButton);
+                QApplication::processEvents(); // the reports queued by the controls
+            }
+            mostrado = i.edtPesoBrutoSaida->text();
+        };
+        abre(20);
+        QCOMPARE(itensAbertos, 1);
+        QCOMPARE((erros + mensagens).size(), 1);
+        QCOMPARE(mostrado, digitado);
+        QCOMPARE(banco("SELECT count(*) FROM tervo_pec.pesagem_item").toInt(), 0);
     }
 
     // The item screen's four states, from the item being altered.
