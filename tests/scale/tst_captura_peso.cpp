@@ -43,6 +43,15 @@ TParametrizacaoPeriferico generico()
     return testsupport::parametrosDemo();
 }
 
+// The demo layout read from the serial device `porta`.
+TParametrizacaoPeriferico serialEm(const QString &porta)
+{
+    TParametrizacaoPeriferico p = generico();
+    p.balancaComunicacao = QStringLiteral("S");
+    p.PortaComunicacao = porta;
+    return p;
+}
+
 // The continuous output with status bytes, through the model routine: stable when the motion bit
 // of the second status byte is clear.
 TParametrizacaoPeriferico modelo()
@@ -408,9 +417,7 @@ private slots:
         QFETCH(bool, limpa);
         sim::PtyPair pty;
         QVERIFY2(pty.open(), qPrintable(pty.error()));
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = pty.slavePath();
+        TParametrizacaoPeriferico p = serialEm(pty.slavePath());
         CapturaPeso c(item ? CapturaPeso::Tela::Item : CapturaPeso::Tela::Detalhe);
         c.setParametroPeriferico(&p);
         c.ConfiguraBalanca();
@@ -731,9 +738,7 @@ private slots:
         QVERIFY2(pty->open(), qPrintable(pty->error()));
         QVERIFY(QFile::link(pty->slavePath(), link));
         Mensagens mensagens;
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = link;
+        TParametrizacaoPeriferico p = serialEm(link);
         CapturaPeso c;
         QLabel estado;
         c.setLblEstadoLink(&estado);
@@ -866,9 +871,7 @@ private slots:
         sim::PtyPair pty;
         QVERIFY2(pty.open(), qPrintable(pty.error()));
         Mensagens mensagens;
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = pty.slavePath();
+        TParametrizacaoPeriferico p = serialEm(pty.slavePath());
         CapturaPeso c;
         QLabel estado;
         c.setLblEstadoLink(&estado);
@@ -907,9 +910,7 @@ private slots:
         sim::PtyPair pty;
         QVERIFY2(pty.open(), qPrintable(pty.error()));
         Mensagens mensagens;
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = pty.slavePath();
+        TParametrizacaoPeriferico p = serialEm(pty.slavePath());
         CapturaPeso c;
         c.setParametroPeriferico(&p);
         c.AoMostrarTela();
@@ -941,9 +942,7 @@ private slots:
     // parser and the packet strings configured and the display reset.
     void openingThatThrowsStillConfigures()
     {
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = QStringLiteral("/dev/no-such-scale");
+        TParametrizacaoPeriferico p = serialEm(QStringLiteral("/dev/no-such-scale"));
         const serial::MessageHandler anterior =
             serial::setMessageHandler([](const serial::LinkMessage &) { throw std::runtime_error("no box"); });
         CapturaPeso c;
@@ -1033,9 +1032,7 @@ private slots:
     void weightFileModeOpensNoLink()
     {
         Mensagens mensagens;
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = QStringLiteral("/dev/no-such-scale");
+        TParametrizacaoPeriferico p = serialEm(QStringLiteral("/dev/no-such-scale"));
         CapturaPeso c;
         c.setParametroPeriferico(&p);
         c.setArquivoBalancao(QStringLiteral("/tmp/peso.txt"));

@@ -12,9 +12,9 @@
 #include "platform/serial/LinkMessages.h"
 #include "platform/serial/SerialSettingsDialog.h"
 #include "platform/widgets/ControlEvents.h"
-#include "platform/widgets/ErrorReport.h"
 #include "scale/CapturaPeso.h"
 #include "tests/support/ParametrosDemo.h"
+#include "tests/support/SaidaDaCaixa.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/sql/AtualizaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -1305,9 +1304,7 @@ private slots:
         QFETCH(QString, digitado);
         permissao(1, 1, 0, 0);
         b.insere({.id = 13, .categoria = 1});
-        // As the module routes a control's refusal: to the same dialog as any other error.
-        widgets::setErrorHandler([](QWidget *, std::exception_ptr e) { ui::guarded([&] { std::rethrow_exception(e); }); });
-        const auto semRelato = qScopeGuard([] { widgets::setErrorHandler({}); });
+        const testsupport::RecusasNoDialogo recusas;
         QString mostrado;
         bool aberta = false;
         naTela = [&] {
@@ -1315,17 +1312,7 @@ private slots:
             QTRY_VERIFY(det->DBEdit3->hasFocus());
             det->DBEdit3->selectAll();
             QTest::keyClicks(det->DBEdit3, digitado);
-            for (const QString &passo : passos.split(u' ')) {
-                if (passo == QLatin1String("tab"))
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                else if (passo == QLatin1String("enter"))
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                else if (passo == QLatin1String("clique"))
-                    QTest::mouseClick(det->DBEdit2, Qt::LeftButton);
-                else
-                    QTest::mouseClick(det->B_Grava, Qt::LeftButton);
-                QApplication::processEvents(); // the reports queued by the controls
-            }
+            testsupport::saiDaCaixa(passos, det->DBEdit2, det->B_Grava);
             mostrado = det->DBEdit3->text();
             aberta = det->isVisible();
         };

@@ -7,9 +7,9 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
-#include "platform/widgets/ErrorReport.h"
 #include "scale/CapturaPeso.h"
 #include "tests/support/ParametrosDemo.h"
+#include "tests/support/SaidaDaCaixa.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/items/U_BalancaDetalheItem.h"
 #include "weighing/items/U_BalancaDetalheItemJustificativa.h"
@@ -19,9 +19,7 @@
 
 #include "../sql/BaseSql.h"
 
-#include <QApplication>
 #include <QDialog>
-#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -247,9 +245,7 @@ private slots:
         b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_alterar_peso_balancao = 1"
                                    " WHERE id_categoria_pesagem = 3"));
         b.insere({.id = 20, .categoria = 3, .tara = "15000"});
-        // As the module routes a control's refusal: to the same dialog as any other error.
-        widgets::setErrorHandler([](QWidget *, std::exception_ptr e) { ui::guarded([&] { std::rethrow_exception(e); }); });
-        const auto semRelato = qScopeGuard([] { widgets::setErrorHandler({}); });
+        const testsupport::RecusasNoDialogo recusas;
         QString mostrado;
         naTela = [&] { det->btnInserirPesagens->click(); };
         noItem = [&](TF_BalancaDetalheItem &i) {
@@ -258,15 +254,7 @@ private slots:
             QTRY_VERIFY(i.edtPesoBrutoSaida->hasFocus());
             i.edtPesoBrutoSaida->selectAll();
             QTest::keyClicks(i.edtPesoBrutoSaida, digitado);
-            for (const QString &passo : passos.split(u' ')) {
-                if (passo == QLatin1String("tab"))
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                else if (passo == QLatin1String("enter"))
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                else
-                    QTest::mouseClick(i.B_Grava, Qt::LeftButton);
-                QApplication::processEvents(); // the reports queued by the controls
-            }
+            testsupport::saiDaCaixa(passos, i.edtPesoBrutoEntrada, i.B_Grava);
             mostrado = i.edtPesoBrutoSaida->text();
         };
         abre(20);
