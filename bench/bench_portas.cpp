@@ -2,9 +2,14 @@
 // weighing list and gate screen offscreen against one database for a while: they register trucks
 // from a small shared pool of plates (so gates race for the same truck), close weighings with
 // their gross and change the driver's name of weighings other gates are editing too. Prints
-// saves/s, the median and 95th percentile of a save ("Grava" on the gate screen) and the list
-// reads per operator action for each N, then checks in SQL that no rule broke: no truck with two
-// open weighings, no edit written over one it never read, no gross written over.
+// saves/s, the median and 95th percentile of a save ("Grava" on the gate screen), the refusals by
+// reason, the list reads per operator action, and the cost of a save attempt for each N: CPU of
+// the gate process and of its server session, and statements run (when the server keeps
+// statement statistics). It then checks in SQL that no rule broke: no truck with two open
+// weighings, no edit written over one it never read, no gross written over. Before the runs the
+// checks are shown to catch one injected violation each (and no harmless row).
+//
+// BENCH_PORTAS_PERFIL=1 also prints the statements that took most of the server's time.
 //
 //   bench_portas [seconds=20] [N list=1,5,10,20,40] [weighings=10000]
 //   bench_portas --porta <database> <gate number> <seconds> <plates>   (one gate, started by the above)
@@ -31,8 +36,14 @@
 #include <QTextStream>
 #include <QToolButton>
 
+#include "platform/db/DbError.h"
+
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <iostream>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <string>
 
 namespace {
@@ -43,9 +54,44 @@ QString placaDoLote(int i) { return QStringLiteral("BNC %1").arg(1000 + i); }
 
 struct Gravacao {
     double ms = 0;
+    double cpuMs = 0; // this process's CPU during the save
     bool gravou = false;
     char tipo = '?'; // R register, F close with gross, M driver
+    char motivo = '-'; // refused: B lock timeout, V lost update (row version), A open weighing rule, O other
 };
+
+double cpuDaThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double cpuDoProcessoMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// CPU a server process used so far (user + system), -1 when /proc does not say (another machine).
+double cpuDoServidorMs(qint64 pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string linha;
+    if (!std::getline(f, linha))
+        return -1;
+    const auto fim = linha.rfind(')');
+    if (fim == std::string::npos)
+        return -1;
+    QStringList c = QString::fromStdString(linha.substr(fim + 2)).split(u' ');
+    // after the name: state is field 3, utime 14 and stime 15 of the whole line
+    if (c.size() < 13)
+        return -1;
+    return (c[11].toDouble() + c[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+const QString regraPesagemAberta = QStringLiteral("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!");
 
 int porta(const QString &banco, int numero, int segundos, int placas)
 {
@@ -62,14 +108,35 @@ int porta(const QString &banco, int numero, int segundos, int placas)
     }
     QSqlQuery(sessao).exec(QStringLiteral("SET ROLE tervo_user"));
     QSqlQuery(sessao).exec(QStringLiteral("SELECT set_config('tervo.empresa', '1', false)"));
+    qint64 pidServidor = 0;
+    {
+        QSqlQuery q(sessao);
+        if (q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next())
+            pidServidor = q.value(0).toLongLong();
+    }
     DBSync(nullptr, &sessao, nullptr);
 
     QStringList recusas;
-    ui::setMessageHandler([&](const QString &texto, ui::MessageType, ui::Buttons b) {
+    char motivo = '-';
+    auto recusa = [&](const QString &texto, char m) {
         recusas << texto;
+        if (motivo == '-')
+            motivo = m;
+    };
+    ui::setMessageHandler([&](const QString &texto, ui::MessageType, ui::Buttons b) {
+        recusa(texto, texto == regraPesagemAberta ? 'A' : 'O');
         return b == ui::Buttons::YesNo || b == ui::Buttons::YesNoCancel ? ui::Answer::No : ui::Answer::Ok;
     });
-    ui::setExceptionHandler([&](const std::exception &e) { recusas << QString::fromUtf8(e.what()); });
+    ui::setExceptionHandler([&](const std::exception &e) {
+        char m = 'O';
+        if (dynamic_cast<const db::UpdateConflict *>(&e))
+            m = 'V';
+        else if (const auto *d = dynamic_cast<const db::DbError *>(&e);
+                 d && (d->sqlState() == QLatin1String("55P03") || d->sqlState() == QLatin1String("40P01")))
+            m = 'B';
+        recusa(QString::fromUtf8(e.what()), m);
+    });
+    QMap<QString, int> outras; // texts of refusals of no known reason
 
     QRandomGenerator aleatorio(quint32(numero * 7919 + 17));
     std::vector<Gravacao> gravacoes;
@@ -88,10 +155,18 @@ int porta(const QString &banco, int numero, int segundos, int placas)
     // "Grava" as the operator presses it, timed; saved when the screen closed without a word.
     auto grava = [&](TF_BalancaDetalhe &det, char tipo) {
         recusas.clear();
+        motivo = '-';
         QElapsedTimer t;
+        const double cpu0 = cpuDaThreadMs();
         t.start();
         det.B_Grava->click();
-        gravacoes.push_back({t.nsecsElapsed() / 1e6, !det.isVisible() && recusas.isEmpty(), tipo});
+        const double ms = t.nsecsElapsed() / 1e6;
+        const bool gravou = !det.isVisible() && recusas.isEmpty();
+        if (!gravou && motivo == '-')
+            motivo = 'O';
+        if (motivo == 'O')
+            ++outras[recusas.value(0, QStringLiteral("(no message)")).left(120)];
+        gravacoes.push_back({ms, cpuDaThreadMs() - cpu0, gravou, tipo, gravou ? '-' : motivo});
         if (det.MainTable->editing())
             det.MainTable->cancelUpdates();
     };
@@ -113,18 +188,21 @@ int porta(const QString &banco, int numero, int segundos, int placas)
     std::fflush(stdout);
     std::string linha;
     std::getline(std::cin, linha);
+    const double cpuCliente0 = cpuDoProcessoMs();
+    const double cpuServidor0 = cpuDoServidorMs(pidServidor);
 
     // Picks a row of the current tab (bench plates only when proprias), false when none.
     auto escolheLinha = [&](bool proprias) {
         db::Query *q = lista.MainTable;
         if (!q->active() || q->isEmpty())
             return false;
+        // Read from the rows as they are: moving the list's cursor over every row would charge each
+        // gate with refreshing its screen for rows no operator looks at.
+        const int placa = q->fieldByName(QStringLiteral("Placa")).index();
         QList<int> linhas;
-        for (int r = 1; r <= q->recordCount(); ++r) {
-            q->setRecNo(r);
-            if (!proprias || q->fieldByName(QStringLiteral("Placa")).asString().startsWith(QLatin1String("BNC ")))
-                linhas << r;
-        }
+        for (int r = 0; r < q->recordCount(); ++r)
+            if (!proprias || q->valueAt(r, placa).toString().startsWith(QLatin1String("BNC ")))
+                linhas << r + 1;
         if (linhas.isEmpty())
             return false;
         q->setRecNo(linhas.at(int(aleatorio.bounded(quint32(linhas.size())))));
@@ -195,9 +273,15 @@ int porta(const QString &banco, int numero, int segundos, int placas)
         }
     }
 
+    const double cpuCliente = cpuDoProcessoMs() - cpuCliente0;
+    const double cpuServidor1 = cpuDoServidorMs(pidServidor);
+    const double cpuServidor = cpuServidor0 < 0 || cpuServidor1 < 0 ? -1 : cpuServidor1 - cpuServidor0;
     for (const Gravacao &g : gravacoes)
-        std::printf("g %c %d %.3f\n", g.tipo, int(g.gravou), g.ms);
+        std::printf("g %c %d %.3f %c %.3f\n", g.tipo, int(g.gravou), g.ms, g.motivo, g.cpuMs);
     std::printf("leituras %d %d\n", leituras, acoes);
+    std::printf("cpu %.1f %.1f\n", cpuCliente, cpuServidor);
+    for (auto it = outras.cbegin(); it != outras.cend(); ++it)
+        std::printf("outra %d %s\n", it.value(), qPrintable(QString(it.key()).replace(u'\n', u' ')));
     std::fflush(stdout);
     ui::setModalHandler({});
     ui::setMessageHandler({});
@@ -239,7 +323,12 @@ CREATE TRIGGER bench_romaneio AFTER INSERT ON tervo_pec.pesagem FOR EACH ROW EXE
 struct Figuras {
     int gravadas = 0, recusadas = 0, leituras = 0, acoes = 0;
     std::vector<double> tempos;
+    std::vector<double> cpuGrava; // client CPU inside "Grava"
+    double cpuCliente = 0, cpuServidor = 0; // whole run, all gates
+    bool semCpuServidor = false;
     QMap<char, int> porTipo;
+    QMap<char, int> porMotivo;
+    QMap<QString, int> outras;
 };
 
 double percentil(std::vector<double> v, double p)
@@ -281,21 +370,148 @@ Figuras corre(const QString &banco, int n, int segundos, int placas)
         QString l;
         while (saida.readLineInto(&l)) {
             const QStringList c = l.split(u' ');
-            if (c.value(0) == QLatin1String("g") && c.size() == 4) {
+            if (c.value(0) == QLatin1String("g") && c.size() == 6) {
                 f.tempos.push_back(c[3].toDouble());
+                f.cpuGrava.push_back(c[5].toDouble());
                 if (c[2] == QLatin1String("1")) {
                     ++f.gravadas;
                     ++f.porTipo[c[1].at(0).toLatin1()];
                 } else {
                     ++f.recusadas;
+                    ++f.porMotivo[c[4].at(0).toLatin1()];
                 }
             } else if (c.value(0) == QLatin1String("leituras") && c.size() == 3) {
                 f.leituras += c[1].toInt();
                 f.acoes += c[2].toInt();
+            } else if (c.value(0) == QLatin1String("cpu") && c.size() == 3) {
+                f.cpuCliente += c[1].toDouble();
+                if (c[2].toDouble() < 0)
+                    f.semCpuServidor = true;
+                f.cpuServidor += c[2].toDouble();
+            } else if (c.value(0) == QLatin1String("outra") && c.size() > 2) {
+                f.outras[l.section(u' ', 2)] += c[1].toInt();
             }
         }
     }
     return f;
+}
+
+// --- the invariants -----------------------------------------------------------------------------
+
+struct Violacoes {
+    int duplas = 0;   // trucks with two open weighings
+    int perdidas = 0; // driver edits written over a name the gate never read
+    int brutos = 0;   // gross weights written over
+    bool alguma() const { return duplas || perdidas || brutos; }
+};
+
+Violacoes verificaInvariantes(QSqlDatabase &admin)
+{
+    auto conta = [&admin](const char *sql) {
+        QSqlQuery q(admin);
+        if (!q.exec(QString::fromUtf8(sql)) || !q.next())
+            throw std::runtime_error("invariant check: " + q.lastError().text().toStdString());
+        return q.value(0).toInt();
+    };
+    Violacoes v;
+    v.duplas = conta("SELECT count(*) FROM (SELECT placa FROM tervo_pec.pesagem WHERE placa LIKE 'BNC %' AND cancelado = 0"
+                     " AND (coalesce(peso_bruto, 0) = 0 OR coalesce(tara, 0) = 0) AND data_criacao >= current_date - 15"
+                     " GROUP BY placa HAVING count(*) > 1) d");
+    // Each bench driver name says which name it replaced: a name it did not replace was lost.
+    v.perdidas = conta("SELECT count(*) FROM public.bench_auditoria WHERE motorista_depois LIKE 'g%<%'"
+                       " AND motorista_depois IS DISTINCT FROM motorista_antes"
+                       " AND split_part(motorista_depois, '<', 2) <> left(split_part(coalesce(motorista_antes, ''), '<', 1), 40)");
+    v.brutos = conta("SELECT count(*) FROM public.bench_auditoria WHERE bruto_antes > 0 AND bruto_depois IS DISTINCT FROM bruto_antes");
+    return v;
+}
+
+// The checks find one violation of each kind written into the tables (and nothing in rows that
+// keep the rules), in a transaction rolled back afterwards. False when a check missed one.
+bool checaAsVerificacoes(QSqlDatabase &admin)
+{
+    QSqlQuery q(admin);
+    auto exec = [&q](const char *sql) {
+        if (!q.exec(QString::fromUtf8(sql)))
+            throw std::runtime_error("invariant self-check: " + q.lastError().text().toStdString());
+    };
+    exec("BEGIN");
+    bool ok = true;
+    try {
+        const Violacoes antes = verificaInvariantes(admin);
+        // Rows that keep the rules: a truck with one open weighing and one closed, a driver edit
+        // over the name read, a first gross.
+        exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa, placa,"
+             " tara, peso_bruto, peso_liquido, usuario, cancelado) VALUES"
+             " (-1, 1, 2, current_date, 'MS', 'BNC 9999', 9000, 0, -9000, 'OPERADOR', 0),"
+             " (-2, 1, 2, current_date, 'MS', 'BNC 9999', 9000, 30000, 21000, 'OPERADOR', 0)");
+        exec("INSERT INTO public.bench_auditoria VALUES (-1, 'g1.1<x', 'g2.1<g1.1', 0, 0), (-1, NULL, 'g2.2<', NULL, 30000)");
+        const Violacoes limpas = verificaInvariantes(admin);
+        const bool semFalsos = limpas.duplas == antes.duplas && limpas.perdidas == antes.perdidas && limpas.brutos == antes.brutos;
+        // One violation of each kind.
+        exec("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa, placa,"
+             " tara, peso_bruto, peso_liquido, usuario, cancelado) VALUES"
+             " (-3, 1, 2, current_date, 'MS', 'BNC 9999', 9100, 0, -9100, 'OPERADOR', 0)");
+        exec("INSERT INTO public.bench_auditoria VALUES (-1, 'g3.1<x', 'g2.3<x', 0, 0), (-1, NULL, NULL, 30000, 31000)");
+        const Violacoes sujas = verificaInvariantes(admin);
+        const bool pegou = sujas.duplas == limpas.duplas + 1 && sujas.perdidas == limpas.perdidas + 1
+                           && sujas.brutos == limpas.brutos + 1;
+        std::printf("  invariant checks on injected rows: harmless rows %s; trucks with two open +%d, edits lost +%d,"
+                    " gross overwritten +%d (1 each expected)\n",
+                    semFalsos ? "not reported" : "REPORTED", sujas.duplas - limpas.duplas, sujas.perdidas - limpas.perdidas,
+                    sujas.brutos - limpas.brutos);
+        ok = semFalsos && pegou;
+    } catch (...) {
+        q.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    exec("ROLLBACK");
+    return ok;
+}
+
+// --- server statement statistics ----------------------------------------------------------------
+
+// Statement statistics of the bench's database, when the server loads them; false otherwise.
+bool zeraEstatisticas(QSqlDatabase &admin)
+{
+    QSqlQuery q(admin);
+    return q.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_stat_statements"))
+           && q.exec(QStringLiteral("SELECT pg_stat_statements_reset()"));
+}
+
+struct Estatisticas {
+    qint64 chamadas = 0;
+    double ms = 0;
+};
+
+Estatisticas estatisticas(QSqlDatabase &admin, bool perfil, int gravacoes)
+{
+    Estatisticas e;
+    QSqlQuery q(admin);
+    const QString daBase = QStringLiteral(" FROM pg_stat_statements s WHERE s.dbid = (SELECT oid FROM pg_database"
+                                          " WHERE datname = current_database()) AND s.userid <> (SELECT oid FROM pg_roles"
+                                          " WHERE rolname = current_user)");
+    if (q.exec(QStringLiteral("SELECT coalesce(sum(calls), 0), coalesce(sum(total_exec_time + total_plan_time), 0)") + daBase)
+        && q.next()) {
+        e.chamadas = q.value(0).toLongLong();
+        e.ms = q.value(1).toDouble();
+    }
+    if (perfil && gravacoes > 0
+        && q.exec(QStringLiteral("SELECT calls, total_exec_time + total_plan_time, regexp_replace(left(query, 110), '\\s+', ' ', 'g')")
+                  + daBase + QStringLiteral(" ORDER BY 2 DESC LIMIT 12"))) {
+        std::printf("       %9s %9s  %s\n", "calls/save", "ms/save", "statement");
+        while (q.next())
+            std::printf("       %9.2f %9.3f  %s\n", q.value(0).toDouble() / gravacoes, q.value(1).toDouble() / gravacoes,
+                        qPrintable(q.value(2).toString()));
+    }
+    return e;
+}
+
+double cargaMedia()
+{
+    std::ifstream f("/proc/loadavg");
+    double l = -1;
+    f >> l;
+    return l;
 }
 
 } // namespace
@@ -323,35 +539,47 @@ int main(int argc, char **argv)
             ns << s.toInt();
     }
     const int pesagens = args.size() > 3 ? args[3].toInt() : 10000;
+    const bool perfil = qEnvironmentVariableIntValue("BENCH_PORTAS_PERFIL") == 1;
     try {
         std::printf("Gates on one database: company 1, invoicing-check category, %d s per run\n", segundos);
         bench::Escala e(pesagens, 3 * 365, QStringLiteral("Bench_Portas"));
         e.tdb->exec(QString::fromUtf8(preparacao));
-        std::printf("%4s %8s %8s %8s %10s %10s %10s   %s\n", "N", "saves", "refused", "saves/s", "median", "p95",
-                    "reads/act", "invariants");
+        QSqlDatabase admin = e.tdb->connectAdmin();
+        if (!checaAsVerificacoes(admin)) {
+            std::fprintf(stderr, "bench_portas: the invariant checks missed an injected violation\n");
+            return 3;
+        }
+        std::printf("%4s %6s %6s %7s %9s %9s %5s %8s %8s %8s %6s  %s\n", "N", "saves", "refus", "saves/s", "median",
+                    "p95", "load", "cli ms", "srv ms", "grava ms", "stmts", "reads/act");
+        std::printf("     (refused by reason: B lock timeout, V lost update, A open-weighing rule, O other; CPU and"
+                    " statements per save attempt: gate process, its server session, client CPU inside \"Grava\")\n");
         bool violou = false;
         for (int n : ns) {
             // As many trucks as gates: gates keep meeting the same truck.
             const int placas = std::max(2, n);
+            const bool comEstatisticas = zeraEstatisticas(admin);
+            const double carga = cargaMedia();
             const Figuras f = corre(e.tdb->name(), n, segundos, placas);
-            const int duplas = e.tdb->scalar(QStringLiteral(
-                "SELECT count(*) FROM (SELECT placa FROM tervo_pec.pesagem WHERE placa LIKE 'BNC %' AND cancelado = 0"
-                " AND (coalesce(peso_bruto, 0) = 0 OR coalesce(tara, 0) = 0) AND data_criacao >= current_date - 15"
-                " GROUP BY placa HAVING count(*) > 1) d")).toInt();
-            const int perdidas = e.tdb->scalar(QStringLiteral(
-                "SELECT count(*) FROM public.bench_auditoria WHERE motorista_depois LIKE 'g%<%'"
-                " AND motorista_depois IS DISTINCT FROM motorista_antes"
-                " AND split_part(motorista_depois, '<', 2) <> left(split_part(coalesce(motorista_antes, ''), '<', 1), 40)"))
-                                      .toInt();
-            const int brutos = e.tdb->scalar(QStringLiteral(
-                "SELECT count(*) FROM public.bench_auditoria WHERE bruto_antes > 0 AND bruto_depois IS DISTINCT FROM bruto_antes"))
-                                    .toInt();
-            violou = violou || duplas || perdidas || brutos;
-            std::printf("%4d %8d %8d %8.1f %7.1f ms %7.1f ms %10.2f   %d trucks with two open, %d edits lost, %d gross overwritten"
-                        "  (saved: %d registered, %d closed, %d drivers)\n",
-                        n, f.gravadas, f.recusadas, f.gravadas / double(segundos), f.tempos.empty() ? 0.0 : bench::mediana(f.tempos),
-                        percentil(f.tempos, 0.95), f.acoes ? double(f.leituras) / f.acoes : 0.0, duplas, perdidas, brutos,
-                        f.porTipo.value('R'), f.porTipo.value('F'), f.porTipo.value('M'));
+            const int tentativas = f.gravadas + f.recusadas;
+            const Estatisticas est = comEstatisticas ? estatisticas(admin, false, tentativas) : Estatisticas{};
+            const Violacoes v = verificaInvariantes(admin);
+            violou = violou || v.alguma();
+            const double porTentativa = tentativas ? 1.0 / tentativas : 0.0;
+            std::printf("%4d %6d %6d %7.1f %6.1f ms %6.1f ms %5.1f %8.2f %8s %8.2f %6s  %.2f\n", n, f.gravadas, f.recusadas,
+                        f.gravadas / double(segundos), f.tempos.empty() ? 0.0 : bench::mediana(f.tempos),
+                        percentil(f.tempos, 0.95), carga, f.cpuCliente * porTentativa,
+                        f.semCpuServidor ? "-" : qPrintable(QString::number(f.cpuServidor * porTentativa, 'f', 2)),
+                        f.cpuGrava.empty() ? 0.0 : bench::mediana(f.cpuGrava),
+                        comEstatisticas ? qPrintable(QString::number(double(est.chamadas) * porTentativa, 'f', 1)) : "-",
+                        f.acoes ? double(f.leituras) / f.acoes : 0.0);
+            std::printf("       refused: %d B, %d V, %d A, %d O;  saved: %d registered, %d closed, %d drivers;"
+                        "  %d trucks with two open, %d edits lost, %d gross overwritten\n",
+                        f.porMotivo.value('B'), f.porMotivo.value('V'), f.porMotivo.value('A'), f.porMotivo.value('O'),
+                        f.porTipo.value('R'), f.porTipo.value('F'), f.porTipo.value('M'), v.duplas, v.perdidas, v.brutos);
+            for (auto it = f.outras.cbegin(); it != f.outras.cend(); ++it)
+                std::printf("       other refusal x%d: %s\n", it.value(), qPrintable(it.key()));
+            if (comEstatisticas && perfil)
+                estatisticas(admin, true, tentativas);
             std::fflush(stdout);
         }
         if (violou) {

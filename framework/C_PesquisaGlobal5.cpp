@@ -74,6 +74,10 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
         linhas << QStringLiteral("ORDER BY ") + clausula::aspas(OrderField.trimmed());
     Query.setSql(linhas);
     Query.open();
+    if (Query.isEmpty() && !MensagemSemRegistros.isEmpty()) {
+        ui::showMessage(MensagemSemRegistros, ui::MessageType::Information);
+        return {};
+    }
 
     m_style = Style;
     const bool busca = Style == pgWordSearch;

@@ -11,6 +11,9 @@ public:
     explicit TF_PesquisaGlobal5(QWidget *parent = nullptr);
 
     QToolButton *B_Localiza = nullptr;
+    // When set and the statement finds nothing, Open shows this information instead of an empty
+    // dialog and returns null.
+    QString MensagemSemRegistros;
 
     // The value of column ResultField (1-based) of the chosen row; null when cancelled.
     // DefaultField and DefaultOperator are 1-based positions in the field and operator lists.

@@ -38,10 +38,82 @@ void BandedTableView::setModel(QAbstractItemModel *model)
                            << connect(m_model, &DataSetModel::columnVisibilityChanged, this,
                                       [this](int column, bool visible) { setColumnHidden(column, !visible); })
                            << connect(m_model, &QAbstractItemModel::modelReset, this, &BandedTableView::applyVisibility)
-                           << connect(m_model, &QAbstractItemModel::columnsInserted, this, &BandedTableView::applyVisibility);
+                           << connect(m_model, &QAbstractItemModel::columnsInserted, this, &BandedTableView::applyVisibility)
+                           << connect(m_model, &QAbstractItemModel::modelReset, this, &BandedTableView::measureColumns)
+                           // A reopened list with its columns kept comes back as inserted rows.
+                           << connect(m_model, &QAbstractItemModel::rowsInserted, this, &BandedTableView::measureColumns)
+                           << connect(m_model, &QAbstractItemModel::headerDataChanged, this, &BandedTableView::measureColumns)
+                           << connect(m_model, &QAbstractItemModel::columnsInserted, this, &BandedTableView::measureColumns)
+                           << connect(m_model, &DataSetModel::columnVisibilityChanged, this, &BandedTableView::measureColumns);
         applyVisibility();
+        measureColumns();
         followCursor(m_model->currentRow());
     }
+}
+
+void BandedTableView::setFitColumns(bool fit)
+{
+    m_fitColumns = fit;
+    measureColumns();
+}
+
+void BandedTableView::measureColumns()
+{
+    m_contentWidths.clear();
+    if (!m_fitColumns || !model())
+        return;
+    const int columns = model()->columnCount();
+    for (int c = 0; c < columns; ++c) {
+        if (isColumnHidden(c)) {
+            m_contentWidths << 0;
+            continue;
+        }
+        // A little air so a cell's text never touches the next one; free text (a justification)
+        // does not push every other column out of sight.
+        const int content = std::min(sizeHintForColumn(c), fontMetrics().averageCharWidth() * 60);
+        m_contentWidths << std::max(content, m_header->sectionSizeHint(c)) + 8;
+    }
+    m_spreadWidth = -1;
+    spreadColumns();
+}
+
+// Contents first; what is left of the viewport goes to the columns in proportion to their width.
+void BandedTableView::spreadColumns()
+{
+    if (!m_fitColumns || m_spreading || m_contentWidths.isEmpty())
+        return;
+    const int available = viewport()->width();
+    if (available == m_spreadWidth)
+        return;
+    m_spreading = true;
+    const auto done = qScopeGuard([this] { m_spreading = false; });
+    m_spreadWidth = available;
+    int total = 0;
+    int last = -1;
+    for (int c = 0; c < m_contentWidths.size(); ++c)
+        if (m_contentWidths.at(c) > 0) {
+            total += m_contentWidths.at(c);
+            last = c;
+        }
+    if (total <= 0)
+        return;
+    const int extra = std::max(0, available - total);
+    int given = 0;
+    for (int c = 0; c < m_contentWidths.size(); ++c) {
+        const int w = m_contentWidths.at(c);
+        if (w <= 0)
+            continue;
+        const int share = c == last ? extra - given : int(qint64(extra) * w / total);
+        given += share;
+        m_header->resizeSection(c, w + share);
+    }
+}
+
+void BandedTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // The viewport changed width (window resized, scroll bar shown or gone).
+    spreadColumns();
 }
 
 void BandedTableView::setBands(const QList<Band> &bands)

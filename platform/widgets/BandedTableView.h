@@ -38,6 +38,11 @@ public:
         QString caption;
         QString band;
     };
+    // Columns as wide as their contents and captions (up to 1000 rows), the width left over shared
+    // among them, again after each reset and resize. Off by default: the caller's widths stand.
+    void setFitColumns(bool fit);
+    bool fitColumns() const { return m_fitColumns; }
+
     // The shown columns, left to right, as an export writes them.
     QList<VisibleColumn> visibleColumns() const;
 
@@ -46,11 +51,14 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void updateGeometries() override;
 
 private:
     void followCursor(int row);
     void applyVisibility();
     int firstVisibleColumn() const;
+    void measureColumns();
+    void spreadColumns();
 
     BandedHeader *m_header;
     QPointer<DataSetModel> m_model;
@@ -58,6 +66,10 @@ private:
     QPalette m_ownPalette;
     bool m_focusedRowColors = false;
     bool m_following = false;
+    bool m_fitColumns = false;
+    bool m_spreading = false;
+    QList<int> m_contentWidths; // per column, 0 for a hidden one
+    int m_spreadWidth = -1;     // viewport width the columns were last spread over
 };
 
 } // namespace widgets

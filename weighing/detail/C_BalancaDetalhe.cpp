@@ -109,11 +109,8 @@ void TCF_BalancaDetalhe::montaGradeItens()
     grdPesagens->appendBand(tr("Pesagem Saída"), 3);
     grdPesagens->appendBand(tr("Pesagem Entrada"), 3);
     grdPesagens->appendBand(QString(), 4);
-    // Dates and times read whole; the other widths as designed.
-    const int data = grdPesagens->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 20;
-    const int larguras[] = {data, 70, 90, data, 70, 90, 75, 220, 90};
-    for (int c = 0; c < int(std::size(larguras)); ++c)
-        grdPesagens->setColumnWidth(c, larguras[c]);
+    // Dates, weights and users read whole; the width left over is shared.
+    grdPesagens->setFitColumns(true);
 }
 
 void TCF_BalancaDetalhe::changeEvent(QEvent *event)

@@ -73,18 +73,6 @@ void corTexto(QWidget *w, const QColor &cor)
     w->setPalette(p);
 }
 
-// A weight box the operator may not type into stays enabled and legible: read-only on the menu
-// colour. "livre" keeps whether the box is open to typing by the capture state.
-void editorPeso(widgets::DataEdit *editor, bool livre, bool digita)
-{
-    editor->setProperty("livre", livre);
-    editor->setEnabled(true);
-    editor->setReadOnly(!(livre && digita));
-    corFundo(editor, livre && digita ? clWindow : clMenu);
-}
-
-bool editorLivre(const widgets::DataEdit *editor) { return editor->property("livre").toBool(); }
-
 void liga(QAbstractButton *b, std::function<void()> fn)
 {
     QObject::connect(b, &QAbstractButton::clicked, b, [fn = std::move(fn)] { ui::guarded(fn); });
@@ -105,6 +93,15 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
         raiz->insertWidget(0, m_avisoCancelada);
     DBEdit1->installEventFilter(this);
     lblPesoBruto->setText(tr("Peso"));
+    // The net reads only once both weights exist: with the tare alone the stored net is minus the tare.
+    DBTextLiquido->link()->show = [this](db::Field *f) {
+        const db::Query *q = DBTextLiquido->dataSet();
+        const auto existe = [q](const char *campo) {
+            const db::Field *p = q ? q->findField(QLatin1String(campo)) : nullptr;
+            return p && p->asFloat() != 0;
+        };
+        DBTextLiquido->setText(f && existe("Peso Bruto (Kg)") && existe("Tara (Kg)") ? f->displayText() : QString());
+    };
     // The weights of a save and their trail rows commit together or not at all.
     OnCommit = [this](bool excluido) {
         if (!excluido)
@@ -406,6 +403,18 @@ void TF_BalancaDetalhe::ajustaAltura()
             altura += p->sizeHint().height();
     if (!pnlItemPesagem->isHidden())
         altura += 162;
+    redimensionaAltura(altura);
+}
+
+// Panels were just shown or hidden: the window's layout (and its minimum height) learns of it only
+// through queued layout requests, so without this the height is clamped by the previous weighing's
+// panels and differs between showings of the same category.
+void TF_BalancaDetalhe::redimensionaAltura(int altura)
+{
+    for (QLayout *l : findChildren<QLayout *>())
+        l->invalidate();
+    if (layout())
+        layout()->activate();
     resize(width(), std::max(altura, sizeHint().height()));
 }
 
@@ -505,6 +514,17 @@ bool TF_BalancaDetalhe::RomaneioFaturado(double pesagem)
     return !q->isEmpty();
 }
 
+// "livre" keeps whether the box is open to typing by the capture state.
+void TF_BalancaDetalhe::editorPeso(widgets::DataEdit *editor, bool livre, bool digita)
+{
+    editor->setProperty("livre", livre);
+    editor->setEnabled(true);
+    editor->setReadOnly(!(livre && digita));
+    corFundo(editor, livre && digita ? clWindow : clMenu);
+}
+
+bool TF_BalancaDetalhe::editorLivre(const widgets::DataEdit *editor) { return editor->property("livre").toBool(); }
+
 int TF_BalancaDetalhe::glifo(const QToolButton *botao) { return botao->property("glifo").toInt(); }
 
 void TF_BalancaDetalhe::mostraLeitura(QToolButton *, widgets::DataEdit *editor, bool)
@@ -529,40 +549,38 @@ bool TF_BalancaDetalhe::estorna(bool bruto) const
     return peso(campo) != 0 && !MainTable->fieldByName(data).isNull();
 }
 
-// Glyph, caption, hint and colour say what the next press does: a press that erases a weight
-// must not look like one that takes it.
-void TF_BalancaDetalhe::mostraAcaoCaptura()
+// A press that erases a weight must not look like one that takes it.
+void TF_BalancaDetalhe::mostraBotaoCaptura(QToolButton *botao, bool estorno, int glifoLeitura, const QString &texto,
+                                           const QString &dica)
 {
-    for (const bool bruto : {true, false}) {
-        QToolButton *botao = bruto ? SpeedButton1 : SpeedButton2;
-        const bool estorno = estorna(bruto);
-        const int glifo = estorno ? 2 : bruto ? 0 : 1;
-        botao->setIcon(imgList.at(glifo));
-        botao->setProperty("glifo", glifo);
-        if (estorno) {
-            botao->setText(bruto ? tr("Estornar &Bruto") : tr("Estornar &Tara"));
-            botao->setToolTip(bruto ? tr("Estornar Peso Bruto") : tr("Estornar Tara"));
-        } else {
-            botao->setText(bruto ? tr("Peso &Bruto") : tr("         &Tara"));
-            botao->setToolTip(bruto ? tr("Ler o peso bruto") : tr("Ler a tara"));
-        }
-        QPalette p = botao->palette();
-        p.setColor(QPalette::ButtonText, estorno ? QColor(170, 0, 0) : palette().color(QPalette::ButtonText));
-        botao->setPalette(p);
-        QFont f = botao->font();
-        f.setBold(estorno);
-        botao->setFont(f);
-    }
+    const int glifo = estorno ? 2 : glifoLeitura;
+    botao->setIcon(imgList.at(glifo));
+    botao->setProperty("glifo", glifo);
+    botao->setText(texto);
+    botao->setToolTip(dica);
+    QPalette p = botao->palette();
+    p.setColor(QPalette::ButtonText, estorno ? QColor(170, 0, 0) : palette().color(QPalette::ButtonText));
+    botao->setPalette(p);
+    QFont f = botao->font();
+    f.setBold(estorno);
+    botao->setFont(f);
 }
 
-// The operator confirms erasing a captured weight, seeing the weight; the safe answer is the default.
-void TF_BalancaDetalhe::confirmaEstorno(bool bruto)
+void TF_BalancaDetalhe::mostraAcaoCaptura()
 {
-    const QString valor = fmt::formatFloat(QStringLiteral("#,##0.###"),
-                                           peso(bruto ? QStringLiteral("Peso Bruto (Kg)") : QStringLiteral("Tara (Kg)")));
-    const QString texto = bruto ? tr("Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.").arg(valor)
-                                : tr("Estornar a Tara de %1 kg? O peso será apagado da pesagem.").arg(valor);
-    if (ui::showMessage(texto, ui::MessageType::Confirmation, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+    const bool bruto = estorna(true);
+    mostraBotaoCaptura(SpeedButton1, bruto, 0, bruto ? tr("Estornar &Bruto") : tr("Peso &Bruto"),
+                       bruto ? tr("Estornar Peso Bruto") : tr("Ler o peso bruto"));
+    const bool tara = estorna(false);
+    mostraBotaoCaptura(SpeedButton2, tara, 1, tara ? tr("Estornar &Tara") : tr("         &Tara"),
+                       tara ? tr("Estornar Tara") : tr("Ler a tara"));
+}
+
+void TF_BalancaDetalhe::confirmaEstorno(const QString &pergunta, double valor)
+{
+    if (ui::showMessage(pergunta.arg(fmt::formatFloat(QStringLiteral("#,##0.###"), valor)), ui::MessageType::Confirmation,
+                        ui::Buttons::YesNo, ui::Answer::No)
+        != ui::Answer::Yes)
         throw db::Abort();
 }
 
@@ -611,7 +629,7 @@ void TF_BalancaDetalhe::SpeedButton1Click()
     const QString campoPeso = QStringLiteral("Peso Bruto (Kg)");
     verificaCaptura(campoPeso, TipoCaptura::Bruto, id);
     if (estorna(true))
-        confirmaEstorno(true);
+        confirmaEstorno(tr("Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem."), peso(campoPeso));
     exigeEdicao();
     auto &data = MainTable->fieldByName(QStringLiteral("Data Peso Bruto"));
     auto &hora = MainTable->fieldByName(QStringLiteral("Horário Peso"));
@@ -665,7 +683,7 @@ void TF_BalancaDetalhe::SpeedButton2Click()
         throw db::Abort();
     }
     if (estorna(false))
-        confirmaEstorno(false);
+        confirmaEstorno(tr("Estornar a Tara de %1 kg? O peso será apagado da pesagem."), peso(campoPeso));
     exigeEdicao();
     if (m_modoArquivo) {
         if (PERMITE_ALTERAR_PESO_BALANCAO == 1)
@@ -995,6 +1013,8 @@ void TF_BalancaDetalhe::btnControleVeiculoClick()
     }
     edtControleVeiculo->setFocus();
     TF_PesquisaGlobal5 pesquisa(this);
+    // Entries already tied to another weighing are not offered: an empty dialog would not say so.
+    pesquisa.MensagemSemRegistros = tr("Nenhuma entrada de veículo em aberto para a placa %1.").arg(placa.trimmed());
     const QVariant escolhido = pesquisa.Open(
         sqlpesagem::PesquisaControleVeiculo(placa, MainTable->value(QStringLiteral("CODIGO_EMPRESA")),
                                             MainTable->value(QStringLiteral("Número Pesagem")),

@@ -132,8 +132,18 @@ protected:
     void registraDigitado(const QString &campo, const QString &rotulo);
     QString textoCurto(double v) const;
     void ajustaAltura();
+    // The window's height for the panels now shown (never below what its layout needs).
+    void redimensionaAltura(int altura);
     bool modoArquivo() const { return m_modoArquivo; }
     void limpaTrilha() { m_trilha.clear(); }
+    // A weight box the operator may not type into stays enabled and legible (read-only).
+    static void editorPeso(widgets::DataEdit *editor, bool livre, bool digita);
+    static bool editorLivre(const widgets::DataEdit *editor);
+    // What the next press of a capture button does, told by glyph, caption, hint and colour.
+    void mostraBotaoCaptura(QToolButton *botao, bool estorno, int glifoLeitura, const QString &texto, const QString &dica);
+    virtual void mostraAcaoCaptura();
+    // Asks before a captured weight is erased ("%1" is the weight); "Não" is the default.
+    void confirmaEstorno(const QString &pergunta, double valor);
     const TContextoListaPesagem &contexto() const { return m_contexto; }
     void reabreValidaItem();
 
@@ -151,8 +161,6 @@ private:
     void mostraLeitura(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
     void mostraEstorno(QToolButton *botao, widgets::DataEdit *editor, bool bruto);
     bool estorna(bool bruto) const;
-    void mostraAcaoCaptura();
-    void confirmaEstorno(bool bruto);
     void corDivergencia(bool fora);
     void gravaTrilha();
     void salvaAntesDoItem();

@@ -134,8 +134,7 @@ void TF_BalancaDetalheLocalEmbarque::retranslateUi()
     setWindowTitle(tr("Pesagem no Local de Embarque"));
     btnLiberarDivergencia->setText(tr("&Liberar Divergência"));
     btnBrutoParcial->setToolTip(tr("Ler o peso bruto \"Parcial\""));
-    SpeedButton2->setText(tr("            &Tara"));
-    SpeedButton1->setText(tr("   &Bruto Final"));
+    mostraAcaoCaptura();
     if (MainTable && MainTable->active() && !MainTable->fieldByName(dataEncerramento).isNull())
         btnFecharPesagem->setText(tr("&Reabrir Pesagem"));
     else
@@ -167,6 +166,11 @@ void TF_BalancaDetalheLocalEmbarque::FormShow()
         q->open();
     }
 
+    const bool cancelada = MainTable->fieldByName(QStringLiteral("CANCELADO")).asInteger() == 1;
+    m_travada = cancelada || !MainTable->fieldByName(QStringLiteral("DATA_SAIDA_CONTROLE")).asString().trimmed().isEmpty();
+    for (widgets::DataEdit *e : {DBEdit2, DBEdit8, DBEdit3})
+        e->setProperty("itemLivre", true);
+
     TF_BalancaDetalhe::FormShow();
 
     pnlItemPesagem->hide();
@@ -178,15 +182,11 @@ void TF_BalancaDetalheLocalEmbarque::FormShow()
 
     // The gate screen's rights: typed weights and dates follow the gross and tare editors.
     const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1;
-    DBEdit8->setReadOnly(!digita);
-    corEditor(DBEdit8, digita);
     adrock_bruto_parcial->setVisible(digita);
     txtDataBrutoParcial->setVisible(!digita);
     SpeedButton1->setEnabled(true);
     SpeedButton2->setEnabled(true);
 
-    const bool cancelada = MainTable->fieldByName(QStringLiteral("CANCELADO")).asInteger() == 1;
-    m_travada = cancelada || !MainTable->fieldByName(QStringLiteral("DATA_SAIDA_CONTROLE")).asString().trimmed().isEmpty();
     if (m_travada)
         HabilitaControles(pnlPesagens, false);
 
@@ -199,7 +199,7 @@ void TF_BalancaDetalheLocalEmbarque::FormShow()
                  + PnlTaraVeiculo->sizeHint().height();
     if (!PnlDetalhes->isHidden() && !pnlDadosAdicionais->isHidden())
         altura += pnlDadosAdicionais->sizeHint().height();
-    resize(width(), std::max(altura, sizeHint().height()));
+    redimensionaAltura(altura);
 
     AfterScrollMainTable();
     AtualizaBotoesCaptura(Botao::Todos);
@@ -229,13 +229,17 @@ void TF_BalancaDetalheLocalEmbarque::painelDetalhes()
     }
 }
 
-void TF_BalancaDetalheLocalEmbarque::corEditor(QWidget *editor, bool escrita)
+void TF_BalancaDetalheLocalEmbarque::aplicaEditores()
 {
-    QPalette p = editor->palette();
-    const QColor cor = escrita ? QColor(Qt::white) : QColor(240, 240, 240);
-    p.setColor(QPalette::Base, cor);
-    p.setColor(QPalette::Window, cor);
-    editor->setPalette(p);
+    if (!MainTable || !MainTable->active())
+        return;
+    const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1 && !m_travada;
+    const bool parcialAberta = peso(campoTara) == 0 || peso(campoFinal) == 0;
+    for (widgets::DataEdit *e : {DBEdit2, DBEdit8, DBEdit3}) {
+        const QVariant item = e->property("itemLivre");
+        const bool aberto = digita && (!item.isValid() || item.toBool()) && (e != DBEdit8 || parcialAberta);
+        editorPeso(e, editorLivre(e), aberto);
+    }
 }
 
 void TF_BalancaDetalheLocalEmbarque::FormActivate()
@@ -259,30 +263,25 @@ void TF_BalancaDetalheLocalEmbarque::AfterScrollMainTable()
     adrock_bruto_parcial->setEnabled(parcialAberta);
     cbmPesagem1->setEnabled(parcialAberta);
     // A typed partial weight needs the right to type weights, as the other two.
-    const bool escrita = parcialAberta && PERMITE_ALTERAR_PESO_BALANCAO == 1;
-    DBEdit8->setReadOnly(!escrita);
-    corEditor(DBEdit8, escrita);
+    aplicaEditores();
 }
 
 void TF_BalancaDetalheLocalEmbarque::Q_PesagemItemAfterScroll()
 {
     TF_BalancaDetalhe::Q_PesagemItemAfterScroll();
-    const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1;
-    const auto estado = [this](widgets::DataEdit *e, bool habilitado, bool branco) {
-        e->setEnabled(habilitado);
-        corEditor(e, branco);
-    };
+    const auto estado = [](widgets::DataEdit *e, bool livre) { e->setProperty("itemLivre", livre); };
     if (Q_ValidaItem->isEmpty()) {
-        estado(DBEdit2, true, true);
-        estado(DBEdit8, true, true);
-        estado(DBEdit3, digita, true);
-        return;
+        estado(DBEdit2, true);
+        estado(DBEdit8, true);
+        estado(DBEdit3, true);
+    } else {
+        // Latest item first: a vehicle gone out after its tare takes no new tare.
+        const bool saiu = Q_ValidaItem->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat() != 0;
+        estado(DBEdit2, saiu);
+        estado(DBEdit8, saiu);
+        estado(DBEdit3, false);
     }
-    // Latest item first: a vehicle gone out after its tare takes no new tare.
-    const bool saiu = Q_ValidaItem->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat() != 0;
-    estado(DBEdit2, saiu, saiu);
-    estado(DBEdit8, saiu, saiu);
-    estado(DBEdit3, false, false);
+    aplicaEditores();
 }
 
 // ---- Rights and consistency -------------------------------------------------------------------
@@ -345,32 +344,35 @@ void TF_BalancaDetalheLocalEmbarque::B_GravaClick()
 
 void TF_BalancaDetalheLocalEmbarque::AtualizaBotoesCaptura(Botao tipo)
 {
-    struct Lado {
-        Botao botao;
-        QToolButton *b;
-        widgets::DataEdit *editor;
-        const QString &campo;
-        const char *ler;
-        const char *estornar;
-        int glifoLer;
-    };
-    const Lado lados[] = {
-        {Botao::Final, SpeedButton1, DBEdit2, campoFinal, QT_TR_NOOP("Ler o Peso Bruto Final"),
-         QT_TR_NOOP("Estornar Peso Bruto Final"), 0},
-        {Botao::Parcial, btnBrutoParcial, DBEdit8, campoParcial, QT_TR_NOOP("Ler o Peso Bruto Parcial"),
-         QT_TR_NOOP("Estornar Peso Bruto Parcial"), 0},
-        {Botao::Tara, SpeedButton2, DBEdit3, campoTara, QT_TR_NOOP("Ler a tara"), QT_TR_NOOP("Estornar Tara"), 1},
-    };
-    for (const Lado &l : lados) {
-        if (tipo != Botao::Todos && tipo != l.botao)
-            continue;
-        // A taken weight is reversed by the next press, never overwritten by another reading.
-        const bool estorna = peso(l.campo) != 0;
-        l.b->setToolTip(tr(estorna ? l.estornar : l.ler));
-        l.b->setIcon(imgList.at(estorna ? 2 : l.glifoLer));
-        l.b->setProperty("glifo", estorna ? 2 : l.glifoLer);
-        l.editor->setEnabled(!estorna);
-    }
+    // A taken weight is reversed by the next press, never overwritten by another reading: its box
+    // closes to typing.
+    const std::pair<Botao, widgets::DataEdit *> editores[] = {
+        {Botao::Final, DBEdit2}, {Botao::Parcial, DBEdit8}, {Botao::Tara, DBEdit3}};
+    for (const auto &[botao, editor] : editores)
+        if (tipo == Botao::Todos || tipo == botao)
+            editor->setProperty("livre", peso(editor == DBEdit2 ? campoFinal : editor == DBEdit8 ? campoParcial : campoTara) == 0);
+    aplicaEditores();
+    mostraAcaoCaptura();
+}
+
+bool TF_BalancaDetalheLocalEmbarque::estorna(Botao botao) const
+{
+    if (modoArquivo() || !MainTable || !MainTable->active())
+        return false;
+    return peso(botao == Botao::Final ? campoFinal : botao == Botao::Parcial ? campoParcial : campoTara) != 0;
+}
+
+void TF_BalancaDetalheLocalEmbarque::mostraAcaoCaptura()
+{
+    const bool final = estorna(Botao::Final);
+    mostraBotaoCaptura(SpeedButton1, final, 0, final ? tr("Estornar &Bruto Final") : tr("   &Bruto Final"),
+                       final ? tr("Estornar Peso Bruto Final") : tr("Ler o Peso Bruto Final"));
+    const bool parcial = estorna(Botao::Parcial);
+    mostraBotaoCaptura(btnBrutoParcial, parcial, 0, parcial ? tr("Estornar Bruto &Parcial") : tr("Bruto &Parcial"),
+                       parcial ? tr("Estornar Peso Bruto Parcial") : tr("Ler o Peso Bruto Parcial"));
+    const bool tara = estorna(Botao::Tara);
+    mostraBotaoCaptura(SpeedButton2, tara, 1, tara ? tr("Estornar &Tara") : tr("            &Tara"),
+                       tara ? tr("Estornar Tara") : tr("Ler a tara"));
 }
 
 void TF_BalancaDetalheLocalEmbarque::exigeTara(QWidget *foco)
@@ -425,6 +427,11 @@ void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
     AtualizaBotoesCaptura(botao);
     if (botao != Botao::Tara)
         exigeTara(DBEdit3);
+    if (estorna(botao))
+        confirmaEstorno(botao == Botao::Final     ? tr("Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.")
+                        : botao == Botao::Parcial ? tr("Estornar o Peso Bruto Parcial de %1 kg? O peso será apagado da pesagem.")
+                                                  : tr("Estornar a Tara de %1 kg? O peso será apagado da pesagem."),
+                        peso(campo));
 
     exigeEdicao();
     if (modoArquivo()) {

@@ -48,6 +48,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void mostraAcaoCaptura() override;
 
 private:
     void retranslateUi();
@@ -55,7 +56,11 @@ private:
     void painelDetalhes();
     void pesa(Botao botao);
     void exigeTara(QWidget *foco);
-    void corEditor(QWidget *editor, bool escrita);
+    // In live mode a press on a button whose weight is taken erases it.
+    bool estorna(Botao botao) const;
+    // Typing into a weight box: the user's right, the capture state, the latest item, the partial
+    // controls and the panel lock must all allow it; a closed box stays legible.
+    void aplicaEditores();
 
     bool m_travada = false; // cancelled, or the vehicle already left: nothing changes
 };

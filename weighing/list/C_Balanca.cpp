@@ -126,21 +126,9 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
     grid->appendBand(aba == Pendentes ? tr("Ultima Alteração") : aba == Fechadas ? tr("Última Alteração") : tr("Alteração"), 2);
     if (aba == Canceladas)
         grid->appendBand(tr("Cancelamento"), 2);
-    for (int c = 0; c < modelo->columnCount(); ++c) {
-        const QString campo = modelo->fieldName(c);
-        int largura = 90;
-        if (campo == QLatin1String("Placa") || campo.startsWith(QLatin1String("Horário")))
-            largura = 70;
-        else if (campo == QLatin1String("STATUS_VEICULO"))
-            largura = 185;
-        else if (campo.startsWith(QLatin1String("DATA_")))
-            largura = grid->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16; // the date reads whole
-        else if (campo.startsWith(QLatin1String("USUARIO")) || campo == QLatin1String("Usuário"))
-            largura = 100;
-        // Never narrower than the caption, so the weight titles read whole.
-        const int titulo = grid->horizontalHeader()->fontMetrics().horizontalAdvance(modelo->caption(c)) + 14;
-        grid->setColumnWidth(c, std::max(largura, titulo));
-    }
+    // Each column as wide as its longest text and caption (dates, carriers, users read whole); the
+    // width left over is shared, so the grid neither cuts texts nor leaves half of itself empty.
+    grid->setFitColumns(true);
     grid->verticalHeader()->hide();
 }
 

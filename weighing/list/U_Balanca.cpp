@@ -6,6 +6,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/OwnTransaction.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/MessageService.h"
@@ -25,6 +26,7 @@
 #include "weighing/items/U_BalancaDetalheItem.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -103,6 +105,8 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
         connect(b, &QToolButton::clicked, this, [this, h] { guard([this, h] { (this->*h)(); }); });
     };
     liga(btnCancela, &TF_Balanca::btnCancelaClick);
+    // Pressed before its click runs the search: the operator's own "Localiza" reads the parameters.
+    connect(B_Localiza, &QToolButton::pressed, this, [this] { m_releParametros = true; });
     liga(b_excel, &TF_Balanca::b_excelClick);
     liga(SpeedButton11, &TF_Balanca::SpeedButton11Click);
     connect(DBLookupComboBox1, &widgets::LookupComboBox::closedUp, this,
@@ -233,6 +237,7 @@ void TF_Balanca::FormShow()
     }
     const QVariant empresa = empresaDaLista();
     carregaParametrizacao(empresa.toInt(), empresa);
+    Q_Parametros->close(); // read again for this opening
     B_LocalizaClick();
     CheckBox3->setVisible(LerConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"));
     btnCancela->setEnabled(PageControl1->currentIndex() == Fechadas);
@@ -295,10 +300,18 @@ void TF_Balanca::B_LocalizaClick()
     MainTable->paramByName(QStringLiteral("SITUACAO")).setAsString(QLatin1String(situacoes[PageControl1->currentIndex()]));
     MainTable->open();
 
-    for (db::Query *q : {Q_ParametrosVenda, Q_Parametros}) {
-        q->close();
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(DBLookupComboBox1->keyValue());
-        q->open();
+    // The company's parameters are read as the list opens, when its company changes and when the
+    // operator presses "Localiza", not at every action (the list re-read after a save or a tab).
+    const QVariant empresaParametros = DBLookupComboBox1->keyValue();
+    if (m_releParametros || !Q_Parametros->active() || !Q_ParametrosVenda->active()
+        || empresaParametros != m_empresaParametros) {
+        m_releParametros = false;
+        for (db::Query *q : {Q_ParametrosVenda, Q_Parametros}) {
+            q->close();
+            q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaParametros);
+            q->open();
+        }
+        m_empresaParametros = empresaParametros;
     }
 
     btnLiberarDivergencia->setVisible(categoriaEscolhida()
@@ -543,7 +556,13 @@ void TF_Balanca::btnCancelaClick()
         db::TempQuery cancela;
         cancela->setSql(sqlpesagem::CancelaPesagem());
         cancela->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(id);
-        cancela->execSql();
+        cancela->paramByName(QStringLiteral("VERSAO_REGISTRO")).setValue(MainTable->fieldByName(QStringLiteral("VERSAO_REGISTRO")).value());
+        // Changed or cancelled by another workstation since the list read it: the message of a
+        // refused save, and the list stays as it is.
+        if (cancela->execSql() != 1)
+            throw db::UpdateConflict(QCoreApplication::translate(
+                "db::Query", "O registro foi alterado ou excluído por outro usuário desde que foi lido. "
+                             "Atualize a consulta e repita a operação."));
         transacao.commit();
     }
 

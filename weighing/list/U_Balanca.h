@@ -123,6 +123,8 @@ private:
     Posicao posicao() const;
     void voltaPara(const Posicao &lugar);
     bool m_pronta = false; // shown and read once: a change of category re-reads the list
+    QVariant m_empresaParametros; // the company Q_Parametros and Q_ParametrosVenda were read for
+    bool m_releParametros = false; // the operator pressed "Localiza": read them again
 
     bool RomaneioFaturado(qint64 idPesagem);
     void VerificaPesagemAberta(const QString &placa, qint64 idPesagem);

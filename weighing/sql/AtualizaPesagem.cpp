@@ -118,6 +118,8 @@ QStringList UPD_MainTableDelete()
     return {
         QStringLiteral("DELETE /*PRG# 3284*/ FROM TERVO_PEC.PESAGEM"),
         QStringLiteral(" WHERE ID_PESAGEM = :\"OLD_Número Pesagem\""),
+        // Only the row as read: one another workstation wrote since then is a conflict.
+        QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = CAST(:OLD_VERSAO_REGISTRO AS bigint)"),
     };
 }
 

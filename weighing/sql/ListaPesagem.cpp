@@ -56,7 +56,7 @@ QStringList ramo(bool frota)
       << QStringLiteral("                 END")
       << QStringLiteral("       END STATUS_VEICULO,")
       << QStringLiteral("       CASE WHEN :SITUACAO = 'F' AND C.CONFERE_FATURAMENTO = 1")
-      << QStringLiteral("            THEN PKG_PESAGEM.PESO_ROMANEIO(P.ID_PESAGEM) ELSE 0 END PESO_CARREGADO,")
+      << QStringLiteral("            THEN PR.PESO ELSE 0 END PESO_CARREGADO,")
       << QStringLiteral("       P.SEQUENCIAL_CONTROLE_VEICULO, P.CANCELADO,")
       << QStringLiteral("       CV.DATA_SAIDA DATA_SAIDA_CONTROLE, CV.DATA_ENTRADA DATA_ENTRADA_CONTROLE,")
       << QStringLiteral("       CV.DATA_CHEGADA DATA_CHEGADA_CONTROLE, CV.MOTORISTA MOTORISTA_CONTROLE,")
@@ -72,14 +72,17 @@ QStringList ramo(bool frota)
       << QStringLiteral("       CAST(CAST(P.xmin AS text) AS bigint) VERSAO_REGISTRO,")
       << (frota ? QStringLiteral("       COALESCE(E.TARA_KG - P.TARA, 0) DIFERENCA_TARA,")
                 : QStringLiteral("       0 DIFERENCA_TARA,"))
-      // The loaded weight is asked again here only for the rows of the closed tab.
       << QStringLiteral("       CASE WHEN :SITUACAO = 'F' AND C.CONFERE_FATURAMENTO = 1")
-      << QStringLiteral("            THEN COALESCE(P.PESO_LIQUIDO - NULLIF(PKG_PESAGEM.PESO_ROMANEIO(P.ID_PESAGEM), 0), 0)")
+      << QStringLiteral("            THEN COALESCE(P.PESO_LIQUIDO - NULLIF(PR.PESO, 0), 0)")
       << QStringLiteral("            ELSE 0 END DIFERENCA_CARGA")
       << QStringLiteral("  FROM TERVO_PEC.PESAGEM P")
       << QStringLiteral("  JOIN TERVO_PEC.CATEGORIA_PESAGEM C ON C.ID_CATEGORIA_PESAGEM = P.ID_CATEGORIA_PESAGEM")
       << QStringLiteral("  LEFT JOIN TERVO_PEC.CONTROLE_VEICULO CV")
-      << QStringLiteral("    ON CV.SEQUENCIAL_CONTROLE_VEICULO = P.SEQUENCIAL_CONTROLE_VEICULO");
+      << QStringLiteral("    ON CV.SEQUENCIAL_CONTROLE_VEICULO = P.SEQUENCIAL_CONTROLE_VEICULO")
+      // The loaded weight, asked once per row of the closed tab (it is most of the list's cost);
+      // OFFSET 0 keeps the planner from copying the call into each column that uses it.
+      << QStringLiteral("  LEFT JOIN LATERAL (SELECT PKG_PESAGEM.PESO_ROMANEIO(P.ID_PESAGEM) PESO")
+      << QStringLiteral("                      WHERE :SITUACAO = 'F' AND C.CONFERE_FATURAMENTO = 1 OFFSET 0) PR ON TRUE");
     if (frota) {
         s << QStringLiteral("  JOIN LATERAL (SELECT E.TARA_KG, E.CAPACIDADE_CARGA")
           << QStringLiteral("                  FROM TERVO_FRO.EQUIPAMENTO E")
@@ -206,6 +209,9 @@ QStringList CancelaPesagem()
         QStringLiteral("       USUARIO_CANCELAMENTO = %1,").arg(db::dialect::sessionUser),
         QStringLiteral("       DATA_CANCELAMENTO = %1").arg(db::dialect::serverNow),
         QStringLiteral(" WHERE ID_PESAGEM = :ID_PESAGEM"),
+        // The row as the list read it: a change or cancellation by another workstation since then
+        // leaves nothing cancelled here.
+        QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = CAST(:VERSAO_REGISTRO AS bigint)"),
     };
 }
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/DataSetModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -300,6 +301,56 @@ private slots:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(20, header->bandRowHeight() * 3 / 2));
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.at(0).at(0).toInt(), 0);
+    }
+
+    // Fitting off: the caller's widths stand. On: every column holds its longest text and caption,
+    // the view's width is shared out, and both follow a resize and a longer text after a reopen.
+    void fitColumnsToContentsAndWidth()
+    {
+        DataSetModel model;
+        model.addColumn("Placa", "Placa");
+        model.addColumn("OBSERVACAO", "Observação");
+        model.addColumn("Usuário", "Usuário");
+        model.setDataSet(q.get());
+        BandedTableView view;
+        view.setModel(&model);
+        view.resize(700, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setColumnWidth(1, 40);
+        QCOMPARE(view.columnWidth(1), 40);
+        QVERIFY(40 < view.fontMetrics().horizontalAdvance(QStringLiteral("terceira")) + 8);
+
+        const auto precisa = [&](int c) {
+            int w = view.horizontalHeader()->fontMetrics().horizontalAdvance(model.headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < model.rowCount(); ++r)
+                w = std::max(w, view.fontMetrics().horizontalAdvance(model.data(model.index(r, c)).toString()));
+            return w;
+        };
+        const auto confere = [&] {
+            int total = 0;
+            for (int c = 0; c < model.columnCount(); ++c) {
+                QVERIFY2(view.columnWidth(c) >= precisa(c), qPrintable(QString::number(c)));
+                total += view.columnWidth(c);
+            }
+            QCOMPARE(total, view.viewport()->width());
+        };
+        view.setFitColumns(true);
+        confere();
+        view.resize(1100, 200);
+        QCoreApplication::processEvents();
+        confere();
+        fx->tdb->exec("UPDATE pesagem_t SET obs = 'observação longa, mais larga que a coluna de antes' WHERE id = 2");
+        const auto restaura = qScopeGuard([this] { fx->tdb->exec("UPDATE pesagem_t SET obs = NULL WHERE id = 2"); });
+        q->close();
+        q->open();
+        view.resize(380, 200);
+        QCoreApplication::processEvents();
+        // Wider than the view now: every text whole, the rest reached by scrolling.
+        for (int c = 0; c < model.columnCount(); ++c)
+            QVERIFY2(view.columnWidth(c) >= precisa(c),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(c).arg(view.columnWidth(c)).arg(precisa(c))));
+        QVERIFY(view.horizontalHeader()->length() > view.viewport()->width());
     }
 
     void rowColoursAndCellStylesAsDrawn()

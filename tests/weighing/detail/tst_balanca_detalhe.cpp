@@ -1081,6 +1081,76 @@ private slots:
     }
 
     // Panels by the ticket layout, the grain and control-document switches and the invoicing check.
+    // The net shows only once both weights exist; the stored net (minus the tare) is untouched.
+    void liquidoSoComOsDoisPesos_data()
+    {
+        QTest::addColumn<QString>("bruto");
+        QTest::addColumn<QString>("tara");
+        QTest::addColumn<bool>("mostra");
+        QTest::newRow("tare only") << "0" << "14000" << false;
+        QTest::newRow("gross only") << "30000" << "0" << false;
+        QTest::newRow("both") << "30000" << "14000" << true;
+    }
+    void liquidoSoComOsDoisPesos()
+    {
+        QFETCH(QString, bruto);
+        QFETCH(QString, tara);
+        QFETCH(bool, mostra);
+        permissao(1, 0, 0, 1);
+        b.insere({.id = 24, .categoria = 1, .bruto = bruto, .tara = tara});
+        parametros = generico();
+        naTela = [&] {
+            const QString guardado = lista->fieldByName("Líquido (Kg)").displayText();
+            QCOMPARE(campo("Líquido (Kg)"), bruto.toDouble() - tara.toDouble());
+            QCOMPARE(det->DBTextLiquido->text(), mostra ? guardado : QString());
+            if (!mostra && bruto == QLatin1String("0")) {
+                // The gross taken now: the net appears at once.
+                estavel(42000);
+                det->SpeedButton1->click();
+                QCOMPARE(campo("Líquido (Kg)"), 28000.0);
+                QCOMPARE(det->DBTextLiquido->text(), lista->fieldByName("Líquido (Kg)").displayText());
+                QVERIFY(!det->DBTextLiquido->text().isEmpty());
+            }
+        };
+        abre(24, 1, mostra ? QStringLiteral("F") : QStringLiteral("P"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
+    // The window is as tall for a weighing each time it shows, whatever was shown in between.
+    void mesmaAlturaACadaExibicao_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("categoria");
+        QTest::addColumn<int>("entre"); // category of a weighing shown in between, 0 for none
+        QTest::newRow("gate twice") << "LAYOUT_B" << 1 << 0;
+        QTest::newRow("items twice") << "LAYOUT_B" << 3 << 0;
+        QTest::newRow("gate, dispatch, gate") << "LAYOUT_A" << 1 << 2;
+        QTest::newRow("dispatch, items, dispatch") << "LAYOUT_B" << 2 << 3;
+        QTest::newRow("items, gate, items") << "LAYOUT_A" << 3 << 1;
+    }
+    void mesmaAlturaACadaExibicao()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, categoria);
+        QFETCH(int, entre);
+        b.tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET layout_ticket_balancao = '%1'").arg(layout));
+        b.insere({.id = 25, .categoria = categoria});
+        b.insere({.id = 26, .categoria = entre ? entre : categoria});
+        QList<int> alturas;
+        naTela = [&] {
+            QCoreApplication::processEvents();
+            alturas << det->height();
+        };
+        abre(25, categoria);
+        if (entre)
+            abre(26, entre);
+        abre(25, categoria);
+        QCOMPARE(alturas.size(), entre ? 3 : 2);
+        QCOMPARE(alturas.last(), alturas.first());
+        // Everything the category shows fits: no panel squeezed below its size.
+        QVERIFY(det->height() >= det->minimumSizeHint().height());
+    }
+
     void visibilidadePaineis_data()
     {
         QTest::addColumn<QString>("layout");

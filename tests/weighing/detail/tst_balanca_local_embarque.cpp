@@ -2,6 +2,7 @@
 // with their loading places, the places' consistency, manual closing and reopening, the reversal
 // right asked on every press, the reversal order, and the partial controls' state.
 #include "platform/db/Query.h"
+#include "platform/format/NumberFormat.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
@@ -27,6 +28,9 @@ class TestBalancaLocalEmbarque : public QObject {
     double nDiferencaPeso = 0;
     TF_BalancaDetalheLocalEmbarque *det = nullptr;
     QStringList mensagens;
+    // Yes/No questions (a reversal's confirmation) apart from the other messages, and the answer.
+    QStringList perguntas;
+    ui::Answer resposta = ui::Answer::Yes;
     QStringList erros;
     std::function<void()> naTela;
 
@@ -88,9 +92,15 @@ private slots:
         c.nDiferencaPeso = &nDiferencaPeso;
         det->setContextoLista(c);
         mensagens.clear();
+        perguntas.clear();
+        resposta = ui::Answer::Yes;
         erros.clear();
         naTela = {};
-        ui::setMessageHandler([this](const QString &texto, ui::MessageType, ui::Buttons) {
+        ui::setMessageHandler([this](const QString &texto, ui::MessageType, ui::Buttons botoes) {
+            if (botoes == ui::Buttons::YesNo) {
+                perguntas << texto;
+                return resposta;
+            }
             mensagens << texto;
             return ui::Answer::Ok;
         });
@@ -320,6 +330,99 @@ private slots:
         };
         abre(35, final > 0 ? QStringLiteral("F") : QStringLiteral("P"));
         QCOMPARE(mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    }
+
+    // A weight box closed to typing stays enabled and legible (read-only): by the right to type,
+    // by a weight already taken, and for the partial once tare and final both exist.
+    void caixasDePesoLegiveis_data()
+    {
+        QTest::addColumn<int>("alterar");
+        QTest::addColumn<double>("tara");
+        QTest::addColumn<double>("parcial");
+        QTest::addColumn<double>("final");
+        QTest::addColumn<QString>("escrita"); // tare, partial, final: 1 open to typing
+        QTest::newRow("no right, nothing taken") << 0 << 0.0 << 0.0 << 0.0 << "000";
+        QTest::newRow("right, nothing taken") << 1 << 0.0 << 0.0 << 0.0 << "111";
+        QTest::newRow("right, tare and partial") << 1 << 14000.0 << 26000.0 << 0.0 << "001";
+        QTest::newRow("right, tare and final") << 1 << 14000.0 << 0.0 << 38000.0 << "000";
+    }
+
+    void caixasDePesoLegiveis()
+    {
+        QFETCH(int, alterar);
+        QFETCH(double, tara);
+        QFETCH(double, parcial);
+        QFETCH(double, final);
+        QFETCH(QString, escrita);
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_alterar_peso_balancao = %1").arg(alterar));
+        insere(37, tara, parcial, parcial > 0 ? "1" : "NULL", final, final > 0 ? "2" : "NULL");
+        QString visto;
+        naTela = [&] {
+            for (widgets::DataEdit *e : {det->DBEdit3, det->DBEdit8, det->DBEdit2}) {
+                QVERIFY2(e->isEnabled(), qPrintable(e->objectName()));
+                visto += e->isReadOnly() ? u'0' : u'1';
+                // Legible: the text is not drawn in the disabled grey.
+                QVERIFY(e->palette().color(QPalette::Text) != e->palette().color(QPalette::Disabled, QPalette::Text));
+            }
+            if (tara > 0)
+                QCOMPARE(det->DBEdit3->text().remove(u'.'), QStringLiteral("14000"));
+        };
+        abre(37, final > 0 ? QStringLiteral("F") : QStringLiteral("P"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QCOMPARE(visto, escrita);
+    }
+
+    // A press that erases a weight looks like it (glyph, caption) and asks first, showing the weight;
+    // "Não" keeps the weight.
+    void estornoPedeConfirmacao_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("pergunta");
+        for (const int r : {int(ui::Answer::No), int(ui::Answer::Yes)}) {
+            const char *sufixo = r == int(ui::Answer::Yes) ? ", sim" : ", não";
+            QTest::newRow(qPrintable(QStringLiteral("tare") + QLatin1String(sufixo)))
+                << "tara" << r << "Estornar &Tara" << "Estornar a Tara de %1 kg? O peso será apagado da pesagem.";
+            QTest::newRow(qPrintable(QStringLiteral("partial") + QLatin1String(sufixo)))
+                << "parcial" << r << "Estornar Bruto &Parcial"
+                << "Estornar o Peso Bruto Parcial de %1 kg? O peso será apagado da pesagem.";
+            QTest::newRow(qPrintable(QStringLiteral("final") + QLatin1String(sufixo)))
+                << "final" << r << "Estornar &Bruto Final"
+                << "Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.";
+        }
+    }
+
+    void estornoPedeConfirmacao()
+    {
+        QFETCH(QString, botao);
+        QFETCH(int, resposta);
+        QFETCH(QString, legenda);
+        QFETCH(QString, pergunta);
+        const bool tara = botao == QLatin1String("tara");
+        const bool parcial = botao == QLatin1String("parcial");
+        const bool final = botao == QLatin1String("final");
+        insere(38, 14000, parcial ? 26000 : 0, parcial ? "1" : "NULL", final ? 38000 : 0, final ? "2" : "NULL");
+        const QString campoPeso = tara ? "Tara (Kg)" : parcial ? "Peso Bruto Parcial (Kg)" : "Peso Bruto (Kg)";
+        const double antes = tara ? 14000 : parcial ? 26000 : 38000;
+        QToolButton *b1 = nullptr;
+        naTela = [&] {
+            b1 = tara ? det->SpeedButton2 : parcial ? det->btnBrutoParcial : det->SpeedButton1;
+            QCOMPARE(b1->text(), legenda);
+            QCOMPARE(TF_BalancaDetalhe::glifo(b1), 2);
+            QVERIFY(b1->font().bold());
+            this->resposta = ui::Answer(resposta);
+            b1->click();
+            QCOMPARE(perguntas, QStringList{pergunta.arg(fmt::formatFloat(QStringLiteral("#,##0"), antes))});
+            const bool apagou = resposta == int(ui::Answer::Yes);
+            QCOMPARE(campo(campoPeso), apagou ? 0.0 : antes);
+            QCOMPARE(TF_BalancaDetalhe::glifo(b1), apagou ? (tara ? 1 : 0) : 2);
+            QCOMPARE(b1->text() == legenda, !apagou);
+            QCOMPARE(b1->font().bold(), !apagou);
+        };
+        abre(38, final ? QStringLiteral("F") : QStringLiteral("P"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join('\n')));
     }
 
     void telaDoLocalDeEmbarque()

@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QThread>
+#include <QToolButton>
 #include <QtTest>
 #include <future>
 #include <memory>
@@ -598,6 +599,70 @@ private slots:
         QCOMPARE(trilha(numero), QStringList());
     }
 
+    // Deleting a pending weighing or cancelling a closed one that another workstation changed
+    // since the list read it is refused like a save: the message, the row as the other left it
+    // (the deleted weighing's items too), the weighing still on the list. Untouched, both go.
+    void exclusaoECancelamentoConcorrentes_data()
+    {
+        QTest::addColumn<bool>("cancela");  // cancel the closed weighing (else delete the pending one)
+        QTest::addColumn<QString>("outra"); // what the other workstation stored; empty: nothing
+        QTest::addColumn<QString>("depois"); // "driver/cancelled/items" of the weighing afterwards
+        QTest::newRow("delete, untouched") << false << "" << "";
+        QTest::newRow("delete after the driver") << false << "motorista = 'Motorista da outra porta'"
+                                                 << "Motorista da outra porta/0/1";
+        QTest::newRow("delete after the tare") << false << "tara = 9900" << "-/0/1";
+        QTest::newRow("delete after a cancellation") << false << "cancelado = 1" << "-/1/1";
+        QTest::newRow("cancel, untouched") << true << "" << "-/1/0";
+        QTest::newRow("cancel after the driver") << true << "motorista = 'Motorista da outra porta'"
+                                                 << "Motorista da outra porta/0/0";
+        QTest::newRow("cancel after the remarks") << true << "observacao = 'Lacre conferido'" << "-/0/0";
+        QTest::newRow("cancel after a cancellation") << true << "cancelado = 1" << "-/1/0";
+    }
+    void exclusaoECancelamentoConcorrentes()
+    {
+        QFETCH(bool, cancela);
+        QFETCH(QString, outra);
+        QFETCH(QString, depois);
+        tdb->exec(QStringLiteral(
+            "INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa, placa,"
+            " tara, data_tara, peso_bruto, data_peso_bruto, peso_liquido, usuario, cancelado) VALUES"
+            " (1901, 1, 1, current_date, 'MS', 'RCE 1901', 9850, current_date + time '05:10', 0, NULL, -9850, 'OPERADOR', 0),"
+            " (1902, 1, 1, current_date, 'MS', 'RCE 1902', 9850, current_date + time '05:20', 30000,"
+            "  current_date + time '05:40', 20150, 'OPERADOR', 0);"
+            "INSERT INTO tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, data_saida, peso_saida, usuario_saida)"
+            " VALUES (1901, 1901, current_date + time '05:15', 9850, 'OPERADOR')"));
+        const qint64 numero = cancela ? 1902 : 1901;
+        TF_Balanca lista;
+        abreCategoria1(lista);
+        if (QTest::currentTestFailed())
+            return;
+        if (cancela)
+            lista.PageControl1->setCurrentIndex(1);
+        QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        if (!outra.isEmpty()) {
+            QSqlDatabase outraSessao = tdb->connectOperator(QStringLiteral("supervisor"));
+            QSqlQuery u(outraSessao);
+            QVERIFY2(u.exec(QStringLiteral("UPDATE tervo_pec.pesagem SET %1 WHERE id_pesagem = %2").arg(outra).arg(numero)),
+                     qPrintable(u.lastError().text()));
+        }
+        QToolButton *botao = cancela ? lista.btnCancela : lista.B_Exclui;
+        QVERIFY(botao->isEnabled());
+        botao->click();
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT (SELECT coalesce(motorista, '-') || '/' || cancelado || '/' || (SELECT count(*)"
+                                            " FROM tervo_pec.pesagem_item i WHERE i.id_pesagem = p.id_pesagem)"
+                                            " FROM tervo_pec.pesagem p WHERE id_pesagem = %1)").arg(numero)).toString(),
+                 depois);
+        if (outra.isEmpty()) {
+            QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+            QCOMPARE(lista.MainTable->locate("Número Pesagem", numero), cancela); // cancelled: on "Canceladas"
+        } else {
+            QCOMPARE(erros.size(), 1);
+            QVERIFY2(erros.first().contains("alterado ou excluído por outro usuário"), qPrintable(erros.first()));
+            QCOMPARE(lista.PageControl1->currentIndex(), cancela ? 1 : 0);
+            QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        }
+    }
+
     // Another gate registers the same truck and holds its save open until this gate's save is
     // waiting on it: this gate then sees the other's weighing and is refused with the rule's
     // message, with its input kept; the truck has one open weighing.
@@ -683,6 +748,8 @@ private slots:
 
     // One operator action, one read of the list: the tare saved from "Novo", the gross saved
     // from "Altera" (which brings "Fechadas" to the front), the operator going back to "Pendentes".
+    // The company's parameters are read only as the list opens, when its company changes and when
+    // the operator presses "Localiza".
     void umaLeituraDaListaPorAcao()
     {
         TF_Balanca lista;
@@ -691,6 +758,11 @@ private slots:
             return;
         int leituras = 0;
         lista.MainTable->beforeOpen = [&leituras](db::Query &) { ++leituras; };
+        QStringList parametros; // "query company" per read
+        for (db::Query *q : {lista.Q_Parametros, lista.Q_ParametrosVenda})
+            q->beforeOpen = [&parametros](db::Query &p) {
+                parametros << p.objectName() + u' ' + p.paramByName("CODIGO_EMPRESA").value().toString();
+            };
         qint64 numero = 0;
         naTela = [&](TF_BalancaDetalhe &det) {
             numero = det.MainTable->fieldByName("Número Pesagem").asInteger();
@@ -718,6 +790,22 @@ private slots:
         lista.PageControl1->setCurrentIndex(1);
         QCOMPARE(leituras, 1);
         QVERIFY(lista.MainTable->locate("Número Pesagem", numero));
+        QCOMPARE(parametros, QStringList());
+        lista.B_Localiza->click();
+        QCOMPARE(parametros, (QStringList{"Q_ParametrosVenda 1", "Q_Parametros 1"}));
+
+        // Another company: its parameters, read once as the list is read for it; the list opened
+        // again reads its own again.
+        parametros.clear();
+        lista.DBLookupComboBox1->setKeyValue(2);
+        lista.PageControl1->setCurrentIndex(0);
+        lista.PageControl1->setCurrentIndex(1);
+        QCOMPARE(parametros, (QStringList{"Q_ParametrosVenda 2", "Q_Parametros 2"}));
+        parametros.clear();
+        lista.close();
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        QCOMPARE(parametros, (QStringList{"Q_ParametrosVenda 1", "Q_Parametros 1"}));
         QVERIFY2(mensagens.isEmpty() && erros.isEmpty(), qPrintable(mensagens.join('\n') + erros.join('\n')));
     }
 

@@ -1,12 +1,12 @@
-// Pictures of the weighing list and of the gate screen on a pending weighing with a live reading,
-// at two window sizes, drawn offscreen: grava_telas <folder>. For looking at the layout; not a test.
+// Pictures of the weighing list, of the gate screen on a pending weighing with a live reading and of
+// the loading-place screen with a tare and a partial gross taken (not saved), at two window sizes, drawn offscreen: grava_telas <folder>. For looking at the layout; not a test.
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "scale/CapturaPeso.h"
 #include "SessaoDemo.h"
 #include "tests/support/ParametrosDemo.h"
-#include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/detail/U_BalancaDetalheLocalEmbarque.h"
 #include "weighing/list/U_Balanca.h"
 
 #include "Frames.h"
@@ -64,6 +64,34 @@ int main(int argc, char **argv)
             return int(QDialog::Rejected);
         });
         lista.B_Altera->click();
+
+        // Loading place, weighing 1008: the tare and a partial gross from stable readings.
+        lista.DBLookupComboBox2->setKeyValue(5);
+        lista.B_Localiza->click();
+        QTest::qWait(50);
+        ui::setModalHandler([&](QDialog &tela) {
+            tela.show();
+            tela.resize(tamanho);
+            (void)QTest::qWaitForWindowExposed(&tela);
+            if (auto *det = qobject_cast<TF_BalancaDetalheLocalEmbarque *>(&tela)) {
+                const auto pesa = [det](double kg, QToolButton *botao) {
+                    det->captura()->TrataLeituraBalanca(
+                        QString::fromLatin1(sim::genericFrame(sim::GenericLayout{}, 0, sim::Reading{kg, true})));
+                    QTest::qWait(20);
+                    botao->click();
+                };
+                pesa(14800, det->SpeedButton2);
+                pesa(29600, det->btnBrutoParcial);
+                QTest::qWait(50);
+                tela.grab().save(pasta.filePath(QStringLiteral("local_embarque") + sufixo));
+            }
+            tela.hide();
+            return int(QDialog::Rejected);
+        });
+        if (lista.MainTable->locate(QStringLiteral("Número Pesagem"), 1008))
+            lista.B_Altera->click();
+        else
+            qWarning("weighing 1008 not listed");
         ui::setModalHandler({});
     }
     return 0;

@@ -19,6 +19,7 @@
 #include "weighing/list/U_Balanca.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "framework/C_FiltroGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/LinhaCriterio.h"
 #include "framework/U_Preview.h"
 #include "platform/report/Report.h"
@@ -545,6 +546,46 @@ private slots:
                  f->MainTable->fieldByName(QStringLiteral("Líquido (Kg)")).displayText());
     }
 
+    // Every shown column is as wide as its longest text (the net in bold) and its caption, and
+    // the columns take the grid's whole width, at both window sizes.
+    void colunasCabemEUsamALargura_data()
+    {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<int>("aba");
+        for (const QSize t : {QSize(1024, 768), QSize(1600, 1000)})
+            for (const int aba : {0, 1})
+                QTest::addRow("%dx%d %s", t.width(), t.height(), aba ? "closed" : "pending") << t << aba;
+    }
+    void colunasCabemEUsamALargura()
+    {
+        QFETCH(QSize, tamanho);
+        QFETCH(int, aba);
+        f->resize(tamanho);
+        escolhe(2, aba);
+        QCoreApplication::processEvents();
+        widgets::BandedTableView *grade = aba ? f->cxGridFechadas : f->cxGridPendentes;
+        widgets::DataSetModel *modelo = aba ? f->modeloFechadas : f->modeloPendentes;
+        QVERIFY(modelo->rowCount() > 0);
+        int total = 0;
+        for (int c = 0; c < modelo->columnCount(); ++c) {
+            if (grade->isColumnHidden(c))
+                continue;
+            const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
+            int precisa = grade->horizontalHeader()->fontMetrics().horizontalAdvance(titulo);
+            for (int r = 0; r < modelo->rowCount(); ++r) {
+                const QModelIndex i = modelo->index(r, c);
+                const QVariant fonte = modelo->data(i, Qt::FontRole);
+                const QFontMetrics fm(fonte.isValid() ? fonte.value<QFont>() : grade->font());
+                precisa = std::max(precisa, fm.horizontalAdvance(modelo->data(i).toString()));
+            }
+            QVERIFY2(grade->columnWidth(c) >= precisa + 6,
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(titulo).arg(grade->columnWidth(c)).arg(precisa + 6)));
+            total += grade->columnWidth(c);
+        }
+        QVERIFY2(total >= grade->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 of %2 px used").arg(total).arg(grade->viewport()->width())));
+    }
+
     // A filter from the filter dialog shows on the toolbar with the grid's captions, stays
     // through "Localiza", and goes in one action.
     void filtroVisivelELimpaEmUmaAcao()
@@ -1055,6 +1096,52 @@ private slots:
     }
 
     // Screenshots for a look at the screen: BALANCA_CAPTURAS=1 ctest -R tst_lista_balanca
+    // F3 in the entry-record number, the plate typed as an operator does: a plate with a free
+    // entry record opens the search on it; a plate whose entries are all tied to other weighings
+    // says so instead of opening an empty search.
+    void f3NaEntradaDoVeiculo_data()
+    {
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<int>("linhas"); // -1: no search opened
+        QTest::newRow("free entry") << "BRA2E19" << 1;
+        QTest::newRow("entry tied to 1002") << "ABC1234" << -1;
+        QTest::newRow("entry tied to 1009") << "JKL3456" << -1;
+    }
+    void f3NaEntradaDoVeiculo()
+    {
+        QFETCH(QString, placa);
+        QFETCH(int, linhas);
+        escolhe(2, 0);
+        int vistas = -1;
+        QString gravada;
+        aoModal = [&](QDialog &d) {
+            if (auto *p = qobject_cast<TF_PesquisaGlobal5 *>(&d)) {
+                vistas = p->DBGrid1->model()->rowCount();
+                return int(QDialog::Rejected);
+            }
+            if (auto *det = qobject_cast<TF_BalancaDetalhe *>(&d)) {
+                d.show();
+                (void)QTest::qWaitForWindowExposed(&d);
+                det->cmbUF->setFocus();
+                QTest::keyClicks(det->cmbUF, "MS");
+                QTest::keyClick(det->cmbUF, Qt::Key_Tab);
+                QTest::keyClicks(det->DBEdit1, placa);
+                QTest::keyClick(det->DBEdit1, Qt::Key_Tab);
+                gravada = f->MainTable->fieldByName("Placa").asString();
+                det->edtControleVeiculo->setFocus();
+                QTest::keyClick(det->edtControleVeiculo, Qt::Key_F3);
+                d.hide();
+            }
+            return int(QDialog::Rejected);
+        };
+        f->B_Novo->click();
+        QCOMPARE(gravada.remove(u' '), placa);
+        QCOMPARE(vistas, linhas);
+        const QString aviso = QStringLiteral("Nenhuma entrada de veículo em aberto para a placa %1.")
+                                  .arg(placa.left(3) + u' ' + placa.mid(3));
+        QCOMPARE(textos().contains(aviso), linhas < 0);
+    }
+
     void capturasDeTela()
     {
         if (qEnvironmentVariableIsEmpty("BALANCA_CAPTURAS"))

@@ -204,6 +204,25 @@ private slots:
         QVERIFY(q->updatesPending());
     }
 
+    // Deleting a weighing another workstation changed since it was read is refused the same way:
+    // the row and its values stay.
+    void exclusaoPerdidaRecusada_data() { atualizacaoPerdidaRecusada_data(); }
+    void exclusaoPerdidaRecusada()
+    {
+        QFETCH(QString, outra);
+        b.insere({.id = 1, .tara = "15000"});
+        auto q = abreLista("P");
+        QCOMPARE(q->recordCount(), 1);
+        QSqlDatabase outraSessao = b.tdb->connectOperator(QStringLiteral("supervisor"));
+        QSqlQuery u(outraSessao);
+        QVERIFY2(u.exec("UPDATE tervo_pec.pesagem SET " + outra + " WHERE id_pesagem = 1"), qPrintable(u.lastError().text()));
+        const QString antes = b.tdb->scalar("SELECT row_to_json(p)::text FROM tervo_pec.pesagem p WHERE id_pesagem = 1").toString();
+        q->deleteRecord();
+        QVERIFY_THROWS_EXCEPTION(db::UpdateConflict, grava(*q));
+        QCOMPARE(b.tdb->scalar("SELECT row_to_json(p)::text FROM tervo_pec.pesagem p WHERE id_pesagem = 1").toString(), antes);
+        QVERIFY(q->updatesPending());
+    }
+
     // A weighing read as cancelled is not a lost update: the guard compares the flag as read, and
     // the server itself refuses any change to a cancelled weighing, saying so.
     void canceladaComoLidaRecusadaPeloServidor()

@@ -452,9 +452,16 @@ private slots:
         QCOMPARE(ns["DATA_EMISSAO"].toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(15, 58)));
         QVERIFY(b.linhas(sqlpesagem::Q_NotaSaida(), {{"ID_PESAGEM", 111}}).isEmpty());
 
+        // Cancelled only as the list read it: after another write the version read cancels nothing.
+        const QVariant lida = linha(111, "F", 1)["VERSAO_REGISTRO"];
+        b.tdb->exec("UPDATE tervo_pec.pesagem SET motorista = 'Outro motorista' WHERE id_pesagem = 111");
         db::TempQuery q;
         q->setSql(sqlpesagem::CancelaPesagem());
         q->paramByName("ID_PESAGEM").setValue(111);
+        q->paramByName("VERSAO_REGISTRO").setValue(lida);
+        QCOMPARE(q->execSql(), 0);
+        QVERIFY(ids("F", 1).contains(111));
+        q->paramByName("VERSAO_REGISTRO").setValue(linha(111, "F", 1)["VERSAO_REGISTRO"]);
         QCOMPARE(q->execSql(), 1);
         QCOMPARE(ids("F", 1), QList<qint64>{110});
         const basesql::Linha c = linha(111, "C", 1);
