@@ -43,7 +43,11 @@ CapturaPeso::CapturaPeso(Tela tela, QObject *parent)
     m_comPort->setObjectName(QStringLiteral("ComPort"));
     m_pacote->setObjectName(QStringLiteral("ComDataPacketBalanca"));
     // Which link the splitter's bytes came from; set before the splitter sees them.
-    connect(m_comPort, &serial::SerialPort::dataReceived, this, [this] { m_bytesDoSocket = false; });
+    connect(m_comPort, &serial::SerialPort::dataReceived, this, [this] {
+        m_bytesDoSocket = false;
+        if (m_link == Link::Serial)
+            m_silencio.start(silencioMaximo);
+    });
     m_pacote->attach(m_comPort);
     connect(m_pacote, &serial::PacketSplitter::packetReceived, this, &CapturaPeso::recebePacoteSerial);
     // What the driver held is gone, and so is what had not been handled yet.
@@ -77,10 +81,13 @@ CapturaPeso::CapturaPeso(Tela tela, QObject *parent)
     connect(&m_reconexao, &QTimer::timeout, this, &CapturaPeso::tentaReconectar);
     m_silencio.setSingleShot(true);
     connect(&m_silencio, &QTimer::timeout, this, [this] {
-        if (m_link != Link::Socket || !m_socket->active())
+        if (m_link == Link::Socket && m_socket->active())
+            m_socket->close();
+        else if (m_link == Link::Serial && m_comPort->connected())
+            m_comPort->close();
+        else
             return;
-        m_socket->close();
-        linkPerdido(tr("o indicador não envia dados há %1 s").arg(silencioMaximoSocket / 1000));
+        linkPerdido(tr("o indicador não envia dados há %1 s").arg(silencioMaximo / 1000));
     });
 }
 
@@ -295,8 +302,8 @@ void CapturaPeso::linkAberto()
     m_tentativas = 0;
     if (m_estado != EstadoLink::Lendo)
         mudaEstado(EstadoLink::SemLeitura);
-    if (m_link == Link::Socket)
-        m_silencio.start(silencioMaximoSocket);
+    if (m_link != Link::Nenhum)
+        m_silencio.start(silencioMaximo);
 }
 
 void CapturaPeso::linkPerdido(const QString &motivo)
@@ -490,7 +497,7 @@ void CapturaPeso::recebePacoteSerial(const QByteArray &pacote)
 void CapturaPeso::recebeDadosSocket(const QByteArray &dados)
 {
     if (m_link == Link::Socket)
-        m_silencio.start(silencioMaximoSocket);
+        m_silencio.start(silencioMaximo);
     m_bytesDoSocket = true;
     m_pacote->feed(dados);
 }

@@ -8,7 +8,7 @@
 // capture takes only a stable reading younger than the bound while the newest reading is stable,
 // and otherwise is refused with a message. The display shows "Sem leitura" once the bound passes.
 // A link that drops is told to the operator once and reopened with growing pauses, without
-// blocking the screen; a TCP link that stays silent too long counts as dropped (half-open).
+// blocking the screen; a link that stays silent too long counts as dropped (half-open).
 //
 // Received frames are handled after the configured wait (TempoEspera) by a timer: the screen
 // keeps running during the wait. Frames that arrive while one waits replace it, so the display
@@ -65,9 +65,9 @@ public:
     };
 
     static constexpr int validadeLeituraPadrao = 1000; // ms
-    // A TCP indicator silent for this long is treated as gone: the connection is dropped and
-    // opened again (a half-open link never reports itself).
-    static constexpr int silencioMaximoSocket = 3000; // ms
+    // An indicator silent for this long is treated as gone: the link is closed and opened again
+    // (a half-open TCP link or a stalled serial adapter never reports itself).
+    static constexpr int silencioMaximo = 3000; // ms
     // Pauses between reconnection attempts; the last repeats.
     static constexpr int pausasReconexao[] = {250, 500, 1000, 2000};
 

@@ -4,43 +4,43 @@
 <context>
     <name>CapturaPeso</name>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="83"/>
+        <location filename="../scale/CapturaPeso.cpp" line="90"/>
         <source>o indicador não envia dados há %1 s</source>
         <translation>the indicator has sent no data for %1 s</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="150"/>
+        <location filename="../scale/CapturaPeso.cpp" line="157"/>
         <source>Balança conectada</source>
         <translation>Scale connected</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="152"/>
-        <location filename="../scale/CapturaPeso.cpp" line="174"/>
+        <location filename="../scale/CapturaPeso.cpp" line="159"/>
+        <location filename="../scale/CapturaPeso.cpp" line="181"/>
         <source>Sem leitura</source>
         <translation>No reading</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="154"/>
+        <location filename="../scale/CapturaPeso.cpp" line="161"/>
         <source>Conexão perdida</source>
         <translation>Link lost</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="558"/>
+        <location filename="../scale/CapturaPeso.cpp" line="565"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>File %1 not found! Check that the file name is correct in the System Settings! </translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="603"/>
+        <location filename="../scale/CapturaPeso.cpp" line="610"/>
         <source>Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar.</source>
         <translation>Link to the scale lost! The weight cannot be captured until readings return.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="605"/>
+        <location filename="../scale/CapturaPeso.cpp" line="612"/>
         <source>Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente.</source>
         <translation>No recent reading from the scale! Check the indicator and the link and capture again.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="607"/>
+        <location filename="../scale/CapturaPeso.cpp" line="614"/>
         <source>O peso está em movimento! Aguarde a estabilização da balança e capture novamente.</source>
         <translation>The weight is in motion! Wait for the scale to settle and capture again.</translation>
     </message>
@@ -197,13 +197,13 @@
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="151"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="139"/>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="140"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
@@ -213,12 +213,12 @@
         <translation>Print &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="141"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Print Weighing Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
@@ -336,14 +336,14 @@
 <context>
     <name>TCF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="130"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="127"/>
         <source>Peso Bruto</source>
         <translation>Gross Weight</translation>
     </message>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="106"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="145"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="129"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="126"/>
         <source>Pesagem</source>
         <translation>Weighing</translation>
     </message>
@@ -510,17 +510,17 @@
         <translation>Entry Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="131"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="128"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configure</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="132"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="129"/>
         <source>Liberar Divergência</source>
         <translation>Release Divergence</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="133"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="130"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Release divergences of the weighing items</translation>
     </message>
@@ -535,12 +535,12 @@
         <translation>Exit/Entry Control Weighings</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="134"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="131"/>
         <source>Inclui Item da Pesagem</source>
         <translation>Add Weighing Item</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="135"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="132"/>
         <source>Altera Item da Pesagem</source>
         <translation>Change Weighing Item</translation>
     </message>
@@ -684,97 +684,97 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="159"/>
         <source>Balança</source>
         <translation>Weighbridge</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="160"/>
         <source>Relatório de pesagens</source>
         <translation>Weighing report</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="445"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="458"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>The Category must be selected!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="514"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="527"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>Confirm cancelling Weighing </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="526"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="539"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>The Weighing could not be cancelled because it is already linked to Load Ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="530"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="543"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>The Weighing could not be cancelled because it is already linked to Product Reception </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="534"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="547"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>The Weighing could not be cancelled because it is already linked to Outgoing Invoice </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="535"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="548"/>
         <source>, de </source>
         <translation>, of </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="620"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="639"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>Operation not allowed! There is already an open weighing for this truck!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="630"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="649"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>No Load Ticket linked to this truck was found! Check that the truck&apos;s plate was typed on the Load Ticket!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="635"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="654"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>There are orders not yet dispatched! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="667"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="686"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>The tare weight difference must be justified, please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="678"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="697"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>ALL grain classification fields must be filled in!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="683"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="702"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>Attention! The Weighing cannot be changed, load ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="683"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="702"/>
         <source> já foi faturado.</source>
         <translation> has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="695"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="714"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>Operation not allowed! The net weight cannot be less than zero! Check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="701"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="720"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>Attention! The plate was not entered correctly! Please check</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="728"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>Attention! The Vehicle Entry at the weighbridge is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="718"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="737"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
@@ -807,167 +807,172 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="107"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="95"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="547"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="547"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="576"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
         <source>Estornar Peso Bruto</source>
         <translation>Reverse Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="313"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="310"/>
         <source>PESAGEM CANCELADA por %1 em %2 — somente consulta</source>
         <translation>WEIGHING CANCELLED by %1 on %2 — view only</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="543"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="572"/>
         <source>Estornar &amp;Bruto</source>
         <translation>Reverse &amp;Gross</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="543"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="575"/>
         <source>Estornar &amp;Tara</source>
         <translation>Reverse &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="576"/>
         <source>Estornar Tara</source>
         <translation>Reverse Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="546"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="572"/>
         <source>Peso &amp;Bruto</source>
         <translation>&amp;Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="546"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="575"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="563"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="632"/>
         <source>Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the gross weight of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="564"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="686"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the tare of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="596"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="614"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="603"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="621"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="663"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="681"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>Attention! Before reversing the Tare the Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="707"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="725"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>The Gross Weight cannot be checked, as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="717"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="735"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>The Tare cannot be checked as the Gross Weight has already been captured! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="722"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="740"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>The Tare cannot be checked as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="917"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="935"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is lower than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="920"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="938"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is higher than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="982"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1000"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>The vehicle is Inactive in the system. Please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="993"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1011"/>
         <source>Informe a placa!</source>
         <translation>Enter the plate!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1025"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1017"/>
+        <source>Nenhuma entrada de veículo em aberto para a placa %1.</source>
+        <translation>No open vehicle entry for plate %1.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1045"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1067"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1087"/>
         <source>É Necessário informar a tara!</source>
         <translation>The tare must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1073"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1093"/>
         <source>Atenção! Possui um registro de saída sem o peso de Entrada!</source>
         <translation>Attention! There is an exit record without its Entry weight!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1080"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1100"/>
         <source>Atenção! É necessário justificar o ultimo registro divergente!</source>
         <translation>Attention! The last divergent record must be justified!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1148"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1168"/>
         <source>Atenção! O peso de Saída não pode ser menor que a Tara</source>
         <translation>Attention! The Exit weight cannot be less than the Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1152"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1172"/>
         <source>Atenção! É Necessário informar a Data Entrada!</source>
         <translation>Attention! The Entry Date must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1154"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1174"/>
         <source>Atenção! É Necessário informar a Data Saída!</source>
         <translation>Attention! The Exit Date must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1180"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1200"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
         <translation>User not allowed to Release Weight Divergence!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1195"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1215"/>
         <source>Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!</source>
         <translation>Attention! To Justify the Weighing the Exit Weight and the Entry Weight must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1197"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1217"/>
         <source>Atenção! Não possui divergência de pesos para justificar!</source>
         <translation>Attention! There is no weight divergence to justify!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1199"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1219"/>
         <source>Atenção! Registro já Justificado!</source>
         <translation>Attention! Record already Justified!</translation>
     </message>
@@ -1077,6 +1082,7 @@
     <name>TF_BalancaDetalheLocalEmbarque</name>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="15"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
         <source>Bruto &amp;Parcial</source>
         <translation>&amp;Partial Gross</translation>
     </message>
@@ -1116,108 +1122,138 @@
         <translation>Read the &quot;Partial&quot; gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="137"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
         <source>            &amp;Tara</source>
         <translation>            &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="138"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="368"/>
         <source>   &amp;Bruto Final</source>
         <translation>   &amp;Final Gross</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="140"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="255"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="259"/>
         <source>&amp;Reabrir Pesagem</source>
         <translation>&amp;Reopen Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="142"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="255"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="141"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="259"/>
         <source>&amp;Fechar Pesagem</source>
         <translation>&amp;Close Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="311"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="321"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="310"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="320"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="382"/>
         <source>Primeiro deve-se registrar a pesagem da &quot;Tara&quot;.</source>
         <translation>The &quot;Tare&quot; must be weighed first.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="315"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="314"/>
         <source>Informe o Local de Carregamento da &quot;2ª Pesagem&quot;.</source>
         <translation>Enter the Loading Place of the &quot;2nd Weighing&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="324"/>
         <source>Informe o Local de Carregamento da &quot;1ª Pesagem&quot;.</source>
         <translation>Enter the Loading Place of the &quot;1st Weighing&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="330"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="329"/>
         <source>A &quot;1ª Pesagem&quot; e a &quot;2ª Pesagem&quot; não podem ter o mesmo &quot;Local de carregamento&quot;.</source>
         <translation>The &quot;1st Weighing&quot; and the &quot;2nd Weighing&quot; cannot have the same &quot;Loading place&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="358"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="368"/>
+        <source>Estornar &amp;Bruto Final</source>
+        <translation>Reverse &amp;Final Gross</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="369"/>
         <source>Ler o Peso Bruto Final</source>
         <translation>Read the Final Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="359"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="369"/>
         <source>Estornar Peso Bruto Final</source>
         <translation>Reverse Final Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="360"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
+        <source>Estornar Bruto &amp;Parcial</source>
+        <translation>Reverse &amp;Partial Gross</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
         <source>Ler o Peso Bruto Parcial</source>
         <translation>Read the Partial Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="361"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
         <source>Estornar Peso Bruto Parcial</source>
         <translation>Reverse Partial Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="362"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <source>Estornar &amp;Tara</source>
+        <translation>Reverse &amp;Tare</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="362"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Estornar Tara</source>
         <translation>Reverse Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="390"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="392"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="410"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="412"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial</source>
         <translation>Attention! Before reversing the Tare the Partial Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="412"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="414"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final</source>
         <translation>Attention! Before reversing the Tare the Final Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="414"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="416"/>
         <source>Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara</source>
         <translation>Attention! Before reversing the Partial Gross Weight the Tare must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="415"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="417"/>
         <source>Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara</source>
         <translation>Attention! Before reversing the Final Gross Weight the Tare must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="421"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="423"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="431"/>
+        <source>Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>Reverse the final gross weight of %1 kg? The weight will be erased from the weighing.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="432"/>
+        <source>Estornar o Peso Bruto Parcial de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>Reverse the partial gross weight of %1 kg? The weight will be erased from the weighing.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="433"/>
+        <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>Reverse the tare of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
 </context>
 <context>
@@ -1674,7 +1710,7 @@
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5.cpp" line="127"/>
+        <location filename="../framework/C_PesquisaGlobal5.cpp" line="131"/>
         <source>Nenhum registro encontrado.</source>
         <translation>No record found.</translation>
     </message>
@@ -2088,13 +2124,33 @@
 <context>
     <name>db::Field</name>
     <message>
-        <location filename="../platform/db/Field.cpp" line="91"/>
-        <location filename="../platform/db/Field.cpp" line="135"/>
+        <location filename="../platform/db/Field.cpp" line="70"/>
+        <source>Texto maior que o permitido no campo %1! O campo aceita no máximo %2 caracteres.</source>
+        <translation>Text longer than allowed in the field %1! The field accepts at most %2 characters.</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="87"/>
+        <source>O campo %1 aceita somente números inteiros!</source>
+        <translation>The field %1 accepts whole numbers only!</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="89"/>
+        <source>Valor com mais casas decimais que o permitido no campo %1! O campo aceita no máximo %2 casas decimais.</source>
+        <translation>Value with more decimal places than allowed in the field %1! The field accepts at most %2 decimal places.</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="95"/>
+        <source>Valor numérico maior que o permitido no campo %1! O campo aceita no máximo %2 dígitos inteiros.</source>
+        <translation>Numeric value larger than allowed in the field %1! The field accepts at most %2 whole digits.</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="143"/>
+        <location filename="../platform/db/Field.cpp" line="187"/>
         <source>&apos;%1&apos; não é um valor numérico válido</source>
         <translation>&apos;%1&apos; is not a valid numeric value</translation>
     </message>
     <message>
-        <location filename="../platform/db/Field.cpp" line="101"/>
+        <location filename="../platform/db/Field.cpp" line="153"/>
         <source>&apos;%1&apos; não é uma data válida</source>
         <translation>&apos;%1&apos; is not a valid date</translation>
     </message>
@@ -2110,53 +2166,54 @@
 <context>
     <name>db::Query</name>
     <message>
-        <location filename="../platform/db/Query.cpp" line="109"/>
+        <location filename="../platform/db/Query.cpp" line="122"/>
         <source>Operação não permitida em um conjunto de dados fechado</source>
         <translation>Operation not allowed on a closed dataset</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="138"/>
+        <location filename="../platform/db/Query.cpp" line="151"/>
         <source>O comando não retorna registros</source>
         <translation>The statement returns no records</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="290"/>
+        <location filename="../platform/db/Query.cpp" line="305"/>
         <source>Número de valores diferente do número de campos</source>
         <translation>Number of values differs from the number of fields</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="340"/>
+        <location filename="../platform/db/Query.cpp" line="355"/>
         <source>Campo &apos;%1&apos; não encontrado</source>
         <translation>Field &apos;%1&apos; not found</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="371"/>
+        <location filename="../platform/db/Query.cpp" line="386"/>
         <source>O registro não está em modo de edição ou inclusão</source>
         <translation>The record is not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="458"/>
-        <location filename="../platform/db/Query.cpp" line="531"/>
+        <location filename="../platform/db/Query.cpp" line="474"/>
+        <location filename="../platform/db/Query.cpp" line="547"/>
         <source>Não é possível modificar um conjunto de dados somente leitura</source>
         <translation>Cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="524"/>
+        <location filename="../platform/db/Query.cpp" line="540"/>
         <source>Não é possível excluir: nenhum registro</source>
         <translation>Cannot delete: no record</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="560"/>
+        <location filename="../platform/db/Query.cpp" line="576"/>
         <source>Há alterações pendentes no cache</source>
         <translation>There are pending changes in the cache</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="584"/>
+        <location filename="../platform/db/Query.cpp" line="600"/>
         <source>Comando de atualização não definido</source>
         <translation>Update statement not defined</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="620"/>
+        <location filename="../platform/db/Query.cpp" line="636"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="563"/>
         <source>O registro foi alterado ou excluído por outro usuário desde que foi lido. Atualize a consulta e repita a operação.</source>
         <translation>The record was changed or deleted by another user since it was read. Refresh the query and repeat the operation.</translation>
     </message>
@@ -2359,7 +2416,7 @@ The weight cannot be captured until readings return. Reconnection is automatic.<
 <context>
     <name>widgets::FieldLink</name>
     <message>
-        <location filename="../platform/widgets/FieldLink.cpp" line="78"/>
+        <location filename="../platform/widgets/FieldLink.cpp" line="79"/>
         <source>O texto do campo %1 tem um caractere que não pode ser gravado (caractere nulo ou inválido, na posição %2). Corrija o texto.</source>
         <translation>The text of the field %1 has a character that cannot be saved (a null or invalid character, at position %2). Correct the text.</translation>
     </message>

@@ -4,43 +4,43 @@
 <context>
     <name>CapturaPeso</name>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="83"/>
+        <location filename="../scale/CapturaPeso.cpp" line="90"/>
         <source>o indicador não envia dados há %1 s</source>
         <translation>el indicador no envía datos hace %1 s</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="150"/>
+        <location filename="../scale/CapturaPeso.cpp" line="157"/>
         <source>Balança conectada</source>
         <translation>Balanza conectada</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="152"/>
-        <location filename="../scale/CapturaPeso.cpp" line="174"/>
+        <location filename="../scale/CapturaPeso.cpp" line="159"/>
+        <location filename="../scale/CapturaPeso.cpp" line="181"/>
         <source>Sem leitura</source>
         <translation>Sin lectura</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="154"/>
+        <location filename="../scale/CapturaPeso.cpp" line="161"/>
         <source>Conexão perdida</source>
         <translation>Conexión perdida</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="558"/>
+        <location filename="../scale/CapturaPeso.cpp" line="565"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>¡Archivo %1 no encontrado! ¡Verifique si el nombre del archivo está correcto en la Configuración del Sistema! </translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="603"/>
+        <location filename="../scale/CapturaPeso.cpp" line="610"/>
         <source>Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar.</source>
         <translation>¡Conexión con la balanza perdida! El peso no puede capturarse hasta que vuelva la lectura.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="605"/>
+        <location filename="../scale/CapturaPeso.cpp" line="612"/>
         <source>Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente.</source>
         <translation>¡Ninguna lectura reciente de la balanza! Verifique el indicador y la conexión y capture nuevamente.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="607"/>
+        <location filename="../scale/CapturaPeso.cpp" line="614"/>
         <source>O peso está em movimento! Aguarde a estabilização da balança e capture novamente.</source>
         <translation>¡El peso está en movimiento! Espere la estabilización de la balanza y capture nuevamente.</translation>
     </message>
@@ -197,13 +197,13 @@
         <translation>Encabezado</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="151"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="139"/>
         <source>Cancela</source>
         <translation>Cancela</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="152"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="140"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
@@ -213,12 +213,12 @@
         <translation>Imprimir &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="153"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="141"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Imprimir Ticket del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="154"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
@@ -336,14 +336,14 @@
 <context>
     <name>TCF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="130"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="127"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="106"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="145"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="129"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="126"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
@@ -510,17 +510,17 @@
         <translation>Pesaje Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="131"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="128"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configurar</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="132"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="129"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="133"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="130"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Liberar divergencias de los ítems del pesaje</translation>
     </message>
@@ -535,12 +535,12 @@
         <translation>Pesajes Control Salida/Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="134"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="131"/>
         <source>Inclui Item da Pesagem</source>
         <translation>Incluye Ítem del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="135"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="132"/>
         <source>Altera Item da Pesagem</source>
         <translation>Modifica Ítem del Pesaje</translation>
     </message>
@@ -684,97 +684,97 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="155"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="159"/>
         <source>Balança</source>
         <translation>Báscula</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="156"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="160"/>
         <source>Relatório de pesagens</source>
         <translation>Informe de pesajes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="445"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="458"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>¡Es necesario seleccionar la Categoría!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="514"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="527"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>¿Confirma la cancelación del Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="526"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="539"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado al Romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="530"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="543"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Recepción de Productos </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="534"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="547"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Factura de Salida </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="535"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="548"/>
         <source>, de </source>
         <translation>, de </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="620"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="639"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>¡Operación no permitida! ¡Ya existe un pesaje abierto para este camión!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="630"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="649"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>¡No se encontró ningún Romaneo vinculado a este camión! ¡Verifique si se digitó la placa del camión en el Romaneo!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="635"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="654"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>¡Existen pedidos que no fueron expedidos! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="667"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="686"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>¡Es necesario justificar la diferencia de peso de la tara, por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="678"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="697"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>¡Es necesario informar TODOS los campos de clasificación de granos!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="683"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="702"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>¡Atención! El Pesaje no puede ser modificado, romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="683"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="702"/>
         <source> já foi faturado.</source>
         <translation> ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="695"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="714"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>¡Operación no permitida! ¡El peso neto no puede ser menor que cero! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="701"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="720"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>¡Atención! ¡La placa no fue informada correctamente! Por favor verifique</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="728"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>¡Atención! ¡Es obligatorio informar la Entrada del Vehículo en la Báscula!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="718"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="737"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
@@ -807,167 +807,172 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="107"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="95"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="547"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="547"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="576"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
         <source>Estornar Peso Bruto</source>
         <translation>Anular Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="313"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="310"/>
         <source>PESAGEM CANCELADA por %1 em %2 — somente consulta</source>
         <translation>PESAJE ANULADO por %1 el %2 — solo consulta</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="543"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="572"/>
         <source>Estornar &amp;Bruto</source>
         <translation>Anular &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="543"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="575"/>
         <source>Estornar &amp;Tara</source>
         <translation>Anular &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="544"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="576"/>
         <source>Estornar Tara</source>
         <translation>Anular Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="546"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="572"/>
         <source>Peso &amp;Bruto</source>
         <translation>Peso &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="546"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="575"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="563"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="632"/>
         <source>Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular el Peso Bruto de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="564"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="686"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular la Tara de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="596"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="614"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de anulación en la Categoría de Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="603"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="621"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el remito %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="663"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="681"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>¡Atención! Antes de anular la Tara es necesario anular el Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="707"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="725"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>¡No es posible verificar el Peso Bruto, pues aún no fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="717"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="735"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues el Peso Bruto ya fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="722"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="740"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues aún no fue capturada! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="917"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="935"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es menor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="920"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="938"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es mayor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="982"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1000"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>El vehículo está Inactivo en el sistema. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="993"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1011"/>
         <source>Informe a placa!</source>
         <translation>¡Informe la placa!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1025"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1017"/>
+        <source>Nenhuma entrada de veículo em aberto para a placa %1.</source>
+        <translation>Ninguna entrada de vehículo abierta para la placa %1.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1045"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1067"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1087"/>
         <source>É Necessário informar a tara!</source>
         <translation>¡Es Necesario informar la tara!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1073"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1093"/>
         <source>Atenção! Possui um registro de saída sem o peso de Entrada!</source>
         <translation>¡Atención! ¡Hay un registro de salida sin el peso de Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1080"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1100"/>
         <source>Atenção! É necessário justificar o ultimo registro divergente!</source>
         <translation>¡Atención! ¡Es necesario justificar el último registro divergente!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1148"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1168"/>
         <source>Atenção! O peso de Saída não pode ser menor que a Tara</source>
         <translation>¡Atención! El peso de Salida no puede ser menor que la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1152"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1172"/>
         <source>Atenção! É Necessário informar a Data Entrada!</source>
         <translation>¡Atención! ¡Es Necesario informar la Fecha de Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1154"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1174"/>
         <source>Atenção! É Necessário informar a Data Saída!</source>
         <translation>¡Atención! ¡Es Necesario informar la Fecha de Salida!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1180"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1200"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
         <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1195"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1215"/>
         <source>Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!</source>
         <translation>¡Atención! ¡Para Justificar el Pesaje es Necesario informar el Peso Salida y el Peso Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1197"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1217"/>
         <source>Atenção! Não possui divergência de pesos para justificar!</source>
         <translation>¡Atención! ¡No hay divergencia de pesos para justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1199"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1219"/>
         <source>Atenção! Registro já Justificado!</source>
         <translation>¡Atención! ¡Registro ya Justificado!</translation>
     </message>
@@ -1077,6 +1082,7 @@
     <name>TF_BalancaDetalheLocalEmbarque</name>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="15"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
         <source>Bruto &amp;Parcial</source>
         <translation>Bruto &amp;Parcial</translation>
     </message>
@@ -1116,108 +1122,138 @@
         <translation>Leer el peso bruto &quot;Parcial&quot;</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="137"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
         <source>            &amp;Tara</source>
         <translation>            &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="138"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="368"/>
         <source>   &amp;Bruto Final</source>
         <translation>   &amp;Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="140"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="255"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="259"/>
         <source>&amp;Reabrir Pesagem</source>
         <translation>&amp;Reabrir Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="142"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="255"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="141"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="259"/>
         <source>&amp;Fechar Pesagem</source>
         <translation>&amp;Cerrar Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="311"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="321"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="310"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="320"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="382"/>
         <source>Primeiro deve-se registrar a pesagem da &quot;Tara&quot;.</source>
         <translation>Primero se debe registrar el pesaje de la &quot;Tara&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="315"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="314"/>
         <source>Informe o Local de Carregamento da &quot;2ª Pesagem&quot;.</source>
         <translation>Informe el Local de Carga del &quot;2º Pesaje&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="324"/>
         <source>Informe o Local de Carregamento da &quot;1ª Pesagem&quot;.</source>
         <translation>Informe el Local de Carga del &quot;1º Pesaje&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="330"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="329"/>
         <source>A &quot;1ª Pesagem&quot; e a &quot;2ª Pesagem&quot; não podem ter o mesmo &quot;Local de carregamento&quot;.</source>
         <translation>El &quot;1º Pesaje&quot; y el &quot;2º Pesaje&quot; no pueden tener el mismo &quot;Local de carga&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="358"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="368"/>
+        <source>Estornar &amp;Bruto Final</source>
+        <translation>Anular &amp;Bruto Final</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="369"/>
         <source>Ler o Peso Bruto Final</source>
         <translation>Leer el Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="359"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="369"/>
         <source>Estornar Peso Bruto Final</source>
         <translation>Revertir Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="360"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
+        <source>Estornar Bruto &amp;Parcial</source>
+        <translation>Anular Bruto &amp;Parcial</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
         <source>Ler o Peso Bruto Parcial</source>
         <translation>Leer el Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="361"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
         <source>Estornar Peso Bruto Parcial</source>
         <translation>Revertir Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="362"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <source>Estornar &amp;Tara</source>
+        <translation>Anular &amp;Tara</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="362"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Estornar Tara</source>
         <translation>Revertir Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="390"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="392"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el romaneo %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="410"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="412"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial</source>
         <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="412"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="414"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final</source>
         <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="414"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="416"/>
         <source>Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara</source>
         <translation>¡Atención! Antes de revertir el Peso Bruto Parcial es necesario revertir la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="415"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="417"/>
         <source>Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara</source>
         <translation>¡Atención! Antes de revertir el Peso Bruto Final es necesario revertir la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="421"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="423"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de reversión en la Categoría de Pesaje </translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="431"/>
+        <source>Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>¿Anular el Peso Bruto Final de %1 kg? El peso se borrará del pesaje.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="432"/>
+        <source>Estornar o Peso Bruto Parcial de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>¿Anular el Peso Bruto Parcial de %1 kg? El peso se borrará del pesaje.</translation>
+    </message>
+    <message>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="433"/>
+        <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
+        <translation>¿Anular la Tara de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
 </context>
 <context>
@@ -1674,7 +1710,7 @@
         <translation>&amp;Localizar</translation>
     </message>
     <message>
-        <location filename="../framework/C_PesquisaGlobal5.cpp" line="127"/>
+        <location filename="../framework/C_PesquisaGlobal5.cpp" line="131"/>
         <source>Nenhum registro encontrado.</source>
         <translation>Ningún registro encontrado.</translation>
     </message>
@@ -2088,13 +2124,33 @@
 <context>
     <name>db::Field</name>
     <message>
-        <location filename="../platform/db/Field.cpp" line="91"/>
-        <location filename="../platform/db/Field.cpp" line="135"/>
+        <location filename="../platform/db/Field.cpp" line="70"/>
+        <source>Texto maior que o permitido no campo %1! O campo aceita no máximo %2 caracteres.</source>
+        <translation>¡Texto mayor que el permitido en el campo %1! El campo acepta como máximo %2 caracteres.</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="87"/>
+        <source>O campo %1 aceita somente números inteiros!</source>
+        <translation>¡El campo %1 acepta solamente números enteros!</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="89"/>
+        <source>Valor com mais casas decimais que o permitido no campo %1! O campo aceita no máximo %2 casas decimais.</source>
+        <translation>¡Valor con más decimales que los permitidos en el campo %1! El campo acepta como máximo %2 decimales.</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="95"/>
+        <source>Valor numérico maior que o permitido no campo %1! O campo aceita no máximo %2 dígitos inteiros.</source>
+        <translation>¡Valor numérico mayor que el permitido en el campo %1! El campo acepta como máximo %2 dígitos enteros.</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Field.cpp" line="143"/>
+        <location filename="../platform/db/Field.cpp" line="187"/>
         <source>&apos;%1&apos; não é um valor numérico válido</source>
         <translation>&apos;%1&apos; no es un valor numérico válido</translation>
     </message>
     <message>
-        <location filename="../platform/db/Field.cpp" line="101"/>
+        <location filename="../platform/db/Field.cpp" line="153"/>
         <source>&apos;%1&apos; não é uma data válida</source>
         <translation>&apos;%1&apos; no es una fecha válida</translation>
     </message>
@@ -2110,53 +2166,54 @@
 <context>
     <name>db::Query</name>
     <message>
-        <location filename="../platform/db/Query.cpp" line="109"/>
+        <location filename="../platform/db/Query.cpp" line="122"/>
         <source>Operação não permitida em um conjunto de dados fechado</source>
         <translation>Operación no permitida en un conjunto de datos cerrado</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="138"/>
+        <location filename="../platform/db/Query.cpp" line="151"/>
         <source>O comando não retorna registros</source>
         <translation>El comando no devuelve registros</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="290"/>
+        <location filename="../platform/db/Query.cpp" line="305"/>
         <source>Número de valores diferente do número de campos</source>
         <translation>Número de valores distinto del número de campos</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="340"/>
+        <location filename="../platform/db/Query.cpp" line="355"/>
         <source>Campo &apos;%1&apos; não encontrado</source>
         <translation>Campo &apos;%1&apos; no encontrado</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="371"/>
+        <location filename="../platform/db/Query.cpp" line="386"/>
         <source>O registro não está em modo de edição ou inclusão</source>
         <translation>El registro no está en modo de edición o inclusión</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="458"/>
-        <location filename="../platform/db/Query.cpp" line="531"/>
+        <location filename="../platform/db/Query.cpp" line="474"/>
+        <location filename="../platform/db/Query.cpp" line="547"/>
         <source>Não é possível modificar um conjunto de dados somente leitura</source>
         <translation>No es posible modificar un conjunto de datos de solo lectura</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="524"/>
+        <location filename="../platform/db/Query.cpp" line="540"/>
         <source>Não é possível excluir: nenhum registro</source>
         <translation>No es posible eliminar: ningún registro</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="560"/>
+        <location filename="../platform/db/Query.cpp" line="576"/>
         <source>Há alterações pendentes no cache</source>
         <translation>Hay cambios pendientes en la caché</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="584"/>
+        <location filename="../platform/db/Query.cpp" line="600"/>
         <source>Comando de atualização não definido</source>
         <translation>Comando de actualización no definido</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="620"/>
+        <location filename="../platform/db/Query.cpp" line="636"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="563"/>
         <source>O registro foi alterado ou excluído por outro usuário desde que foi lido. Atualize a consulta e repita a operação.</source>
         <translation>El registro fue modificado o eliminado por otro usuario desde que fue leído. Actualice la consulta y repita la operación.</translation>
     </message>
@@ -2359,7 +2416,7 @@ El peso no puede capturarse hasta que vuelva la lectura. La reconexión es autom
 <context>
     <name>widgets::FieldLink</name>
     <message>
-        <location filename="../platform/widgets/FieldLink.cpp" line="78"/>
+        <location filename="../platform/widgets/FieldLink.cpp" line="79"/>
         <source>O texto do campo %1 tem um caractere que não pode ser gravado (caractere nulo ou inválido, na posição %2). Corrija o texto.</source>
         <translation>El texto del campo %1 tiene un carácter que no puede grabarse (carácter nulo o inválido, en la posición %2). Corrija el texto.</translation>
     </message>

@@ -6,6 +6,8 @@
 #include "platform/format/NumberFormat.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace db {
@@ -44,6 +46,56 @@ bool Field::isNumeric() const
 bool Field::isDateTime() const
 {
     return m_type == QMetaType::QDate || m_type == QMetaType::QTime || m_type == QMetaType::QDateTime;
+}
+
+void Field::setLimits(int size, int precision, int scale)
+{
+    m_size = std::max(0, size);
+    m_precision = precision;
+    m_scale = scale;
+}
+
+void Field::checkLimits(const QVariant &v) const
+{
+    if (!v.isValid() || v.isNull())
+        return;
+    if (m_size > 0 && v.typeId() == QMetaType::QString) {
+        // The server counts characters, not UTF-16 units, and cuts an excess made only of blanks.
+        const QString text = v.toString();
+        qsizetype end = 0;
+        for (int chars = 0; end < text.size() && chars < m_size; ++chars)
+            end += text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
+        for (qsizetype i = end; i < text.size(); ++i)
+            if (text.at(i) != u' ')
+                throw DbError(QCoreApplication::translate("db::Field", "Texto maior que o permitido no campo %1! "
+                                                                       "O campo aceita no máximo %2 caracteres.")
+                                  .arg(displayLabel())
+                                  .arg(m_size));
+        return;
+    }
+    if (m_scale < 0 || !isNumeric())
+        return;
+    const double d = v.toDouble();
+    if (!std::isfinite(d))
+        return;
+    // A decimal value held in binary differs from its digits in the last bits only; anything
+    // beyond that is a decimal the column would round away.
+    const double scaled = d * std::pow(10.0, m_scale);
+    const double whole = std::nearbyint(scaled);
+    if (std::abs(scaled - whole) > 64 * DBL_EPSILON * std::max(1.0, std::abs(scaled))) {
+        if (m_scale == 0)
+            throw DbError(QCoreApplication::translate("db::Field", "O campo %1 aceita somente números inteiros!")
+                              .arg(displayLabel()));
+        throw DbError(QCoreApplication::translate("db::Field", "Valor com mais casas decimais que o permitido no "
+                                                               "campo %1! O campo aceita no máximo %2 casas decimais.")
+                          .arg(displayLabel())
+                          .arg(m_scale));
+    }
+    if (m_precision > 0 && std::abs(whole) >= std::pow(10.0, m_precision))
+        throw DbError(QCoreApplication::translate("db::Field", "Valor numérico maior que o permitido no campo %1! "
+                                                               "O campo aceita no máximo %2 dígitos inteiros.")
+                          .arg(displayLabel())
+                          .arg(m_precision - m_scale));
 }
 
 QVariant Field::value() const

@@ -31,6 +31,15 @@ public:
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool v) { m_readOnly = v; }
 
+    // The column's limits as the statement's result describes them: characters of a varchar(n)
+    // or char(n), digits and decimals of a numeric(p,s); 0 or -1 when the column has none.
+    int size() const { return m_size; }
+    int precision() const { return m_precision; }
+    int scale() const { return m_scale; }
+    void setLimits(int size, int precision, int scale);
+    // Refuses, naming the field, a value the column would reject or round (DbError).
+    void checkLimits(const QVariant &v) const;
+
     // The current record's value (the edit buffer while editing).
     QVariant value() const;
     void setValue(const QVariant &v); // converts to the field's type; dataset must be editing
@@ -67,6 +76,9 @@ private:
     QString m_displayFormat;
     bool m_visible = true;
     bool m_readOnly = false;
+    int m_size = 0;
+    int m_precision = -1;
+    int m_scale = -1;
 };
 
 } // namespace db

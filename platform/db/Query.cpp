@@ -32,6 +32,19 @@ QMetaType::Type normalType(QMetaType::Type t)
     }
 }
 
+// The driver reads varchar(n), char(n) and numeric(p,s) from the column's type modifier.
+void setColumnLimits(Field &f, const QSqlField &column)
+{
+    enum { BpcharOid = 1042, VarcharOid = 1043, NumericOid = 1700 };
+    switch (column.typeID()) {
+    case BpcharOid: case VarcharOid: f.setLimits(column.length(), -1, -1); break;
+    case NumericOid:
+        f.setLimits(0, column.length(), column.length() > 0 ? column.precision() : -1);
+        break;
+    default: f.setLimits(0, -1, -1);
+    }
+}
+
 bool firstKeywordWrites(const QString &sql)
 {
     // Skip comments and blanks, then look at the verb.
@@ -150,6 +163,8 @@ void Query::open()
             m_fieldPtrs << m_fields.back().get();
         }
     }
+    for (int i = 0; i < rec.count(); ++i)
+        setColumnLimits(*m_fields[i], rec.field(i));
     m_rows.clear();
     m_deleted.clear();
     const int n = rec.count();
@@ -376,6 +391,7 @@ void Query::setFieldValue(int index, const QVariant &v)
     requireEditing();
     Field &f = *m_fieldPtrs.at(index);
     const QVariant converted = f.convert(v);
+    f.checkLimits(converted);
     QVariant &slot = m_buffer[index];
     const bool changed = slot.isNull() != converted.isNull() || slot != converted;
     slot = converted;

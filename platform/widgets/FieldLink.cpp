@@ -1,6 +1,7 @@
 #include "FieldLink.h"
 
 #include "ErrorReport.h"
+#include "platform/db/Abort.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -180,6 +181,14 @@ void FieldLink::onUpdateRecordRequested()
 {
     if (!m_modified || m_busy)
         return;
+    if (m_refused) {
+        // The operator was told when leaving the box and has not changed the text since: the
+        // save stops at it without telling the same thing again. (No focus change: a date box
+        // taking the focus would put its last valid date over the text.)
+        if (m_dataSet)
+            m_dataSet->refuseRecordUpdate(std::make_exception_ptr(db::Abort()));
+        return;
+    }
     try {
         write();
     } catch (...) {

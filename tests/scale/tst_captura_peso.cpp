@@ -43,6 +43,15 @@ TParametrizacaoPeriferico generico()
     return testsupport::parametrosDemo();
 }
 
+// The demo layout read from the serial device `porta`.
+TParametrizacaoPeriferico serialEm(const QString &porta)
+{
+    TParametrizacaoPeriferico p = generico();
+    p.balancaComunicacao = QStringLiteral("S");
+    p.PortaComunicacao = porta;
+    return p;
+}
+
 // The continuous output with status bytes, through the model routine: stable when the motion bit
 // of the second status byte is clear.
 TParametrizacaoPeriferico modelo()
@@ -408,9 +417,7 @@ private slots:
         QFETCH(bool, limpa);
         sim::PtyPair pty;
         QVERIFY2(pty.open(), qPrintable(pty.error()));
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = pty.slavePath();
+        TParametrizacaoPeriferico p = serialEm(pty.slavePath());
         CapturaPeso c(item ? CapturaPeso::Tela::Item : CapturaPeso::Tela::Detalhe);
         c.setParametroPeriferico(&p);
         c.ConfiguraBalanca();
@@ -731,9 +738,7 @@ private slots:
         QVERIFY2(pty->open(), qPrintable(pty->error()));
         QVERIFY(QFile::link(pty->slavePath(), link));
         Mensagens mensagens;
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = link;
+        TParametrizacaoPeriferico p = serialEm(link);
         CapturaPeso c;
         QLabel estado;
         c.setLblEstadoLink(&estado);
@@ -849,12 +854,51 @@ private slots:
         QCOMPARE(mensagens.textos.size(), 1);
         QVERIFY(mensagens.textos.at(0).contains(QStringLiteral("recente")));
 
-        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, CapturaPeso::silencioMaximoSocket + 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, CapturaPeso::silencioMaximo + 3000);
         QCOMPARE(mensagens.textos.size(), 2);
         QVERIFY(indicador.aceita());
         indicador.envia(quadro(14800, true));
         QTRY_COMPARE(c.Numero, 14800.0);
         QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        c.AoFecharTela();
+    }
+
+    // A serial indicator that stops sending while its port stays open (indicator hung, adapter
+    // stalled): past the silence limit the port is closed and opened again, the operator hears it
+    // once, and the readings return when the indicator speaks again.
+    void serialSilentAndBack()
+    {
+        sim::PtyPair pty;
+        QVERIFY2(pty.open(), qPrintable(pty.error()));
+        Mensagens mensagens;
+        TParametrizacaoPeriferico p = serialEm(pty.slavePath());
+        CapturaPeso c;
+        QLabel estado;
+        c.setLblEstadoLink(&estado);
+        c.setParametroPeriferico(&p);
+        c.setValidadeLeitura(1000);
+        c.AoMostrarTela();
+        pty.write(quadro(30000, true));
+        QTRY_COMPARE(c.Numero, 30000.0);
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        QSignalSpy aberturas(c.ComPort(), &serial::SerialPort::buffersCleared);
+
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura, 2500);
+        QCOMPARE(c.textoPeso(), CapturaPeso::textoSemLeitura());
+        QVERIFY(mensagens.textos.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(c.estadoLink(), CapturaPeso::EstadoLink::Perdido, CapturaPeso::silencioMaximo + 3000);
+        QCOMPARE(estado.text(), QStringLiteral("Conexão perdida"));
+        QCOMPARE(mensagens.textos.size(), 1);
+        QVERIFY(mensagens.textos.at(0).contains(pty.slavePath()));
+        // Opened again on its own, without a further message.
+        QTRY_VERIFY_WITH_TIMEOUT(!aberturas.isEmpty() && c.ComPort()->connected(), 5000);
+        QTRY_COMPARE(c.estadoLink(), CapturaPeso::EstadoLink::SemLeitura);
+        pty.write(quadro(14800, true));
+        QTRY_COMPARE(c.Numero, 14800.0);
+        QCOMPARE(c.estadoLink(), CapturaPeso::EstadoLink::Lendo);
+        QCOMPARE(estado.text(), QStringLiteral("Balança conectada"));
+        QCOMPARE(*c.PesoCapturado(), 14800.0);
+        QCOMPARE(mensagens.textos.size(), 1);
         c.AoFecharTela();
     }
 
@@ -866,9 +910,7 @@ private slots:
         sim::PtyPair pty;
         QVERIFY2(pty.open(), qPrintable(pty.error()));
         Mensagens mensagens;
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = pty.slavePath();
+        TParametrizacaoPeriferico p = serialEm(pty.slavePath());
         CapturaPeso c;
         c.setParametroPeriferico(&p);
         c.AoMostrarTela();
@@ -900,9 +942,7 @@ private slots:
     // parser and the packet strings configured and the display reset.
     void openingThatThrowsStillConfigures()
     {
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = QStringLiteral("/dev/no-such-scale");
+        TParametrizacaoPeriferico p = serialEm(QStringLiteral("/dev/no-such-scale"));
         const serial::MessageHandler anterior =
             serial::setMessageHandler([](const serial::LinkMessage &) { throw std::runtime_error("no box"); });
         CapturaPeso c;
@@ -992,9 +1032,7 @@ private slots:
     void weightFileModeOpensNoLink()
     {
         Mensagens mensagens;
-        TParametrizacaoPeriferico p = generico();
-        p.balancaComunicacao = QStringLiteral("S");
-        p.PortaComunicacao = QStringLiteral("/dev/no-such-scale");
+        TParametrizacaoPeriferico p = serialEm(QStringLiteral("/dev/no-such-scale"));
         CapturaPeso c;
         c.setParametroPeriferico(&p);
         c.setArquivoBalancao(QStringLiteral("/tmp/peso.txt"));

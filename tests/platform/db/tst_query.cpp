@@ -395,6 +395,78 @@ private slots:
         QCOMPARE(q.fieldByName(QStringLiteral("momento")).displayText(), QStringLiteral("08:05"));
     }
 
+    void columnLimits_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("input");
+        QTest::addColumn<QString>("refusal"); // empty: accepted and stored as given
+        const QString longo = QStringLiteral("Texto maior que o permitido no campo Motorista! O campo aceita no máximo 5 caracteres.");
+        const QString decimais = QStringLiteral("Valor com mais casas decimais que o permitido no campo Peso Bruto (Kg)! "
+                                                "O campo aceita no máximo 3 casas decimais.");
+        QTest::newRow("exact length") << QStringLiteral("motorista") << QVariant(QStringLiteral("JOSÉS")) << QStringLiteral("");
+        QTest::newRow("one over") << QStringLiteral("motorista") << QVariant(QStringLiteral("JOSÉSS")) << longo;
+        QTest::newRow("accents are one character") << QStringLiteral("motorista") << QVariant(QStringLiteral("ÇÃÕÉÜ")) << QStringLiteral("");
+        QTest::newRow("emoji is one character") << QStringLiteral("motorista") << QVariant(QStringLiteral("🚚🚚🚚🚚🚚")) << QStringLiteral("");
+        QTest::newRow("emoji one over") << QStringLiteral("motorista") << QVariant(QStringLiteral("🚚🚚🚚🚚🚚🚚")) << longo;
+        QTest::newRow("blanks past the end") << QStringLiteral("motorista") << QVariant(QStringLiteral("JOSÉS   ")) << QStringLiteral("");
+        QTest::newRow("char(n) one over") << QStringLiteral("UF") << QVariant(QStringLiteral("MSX"))
+            << QStringLiteral("Texto maior que o permitido no campo UF! O campo aceita no máximo 2 caracteres.");
+        QTest::newRow("text has no limit") << "obs" << QVariant(QString(5000, u'x')) << "";
+        QTest::newRow("3 decimals typed") << QStringLiteral("Peso Bruto (Kg)") << QVariant(QStringLiteral("1234,567")) << QStringLiteral("");
+        QTest::newRow("4 decimals typed") << QStringLiteral("Peso Bruto (Kg)") << QVariant(QStringLiteral("1234,5678")) << decimais;
+        QTest::newRow("4th decimal zero") << QStringLiteral("Peso Bruto (Kg)") << QVariant(QStringLiteral("1234,5670")) << QStringLiteral("");
+        QTest::newRow("4 decimals below one") << QStringLiteral("Peso Bruto (Kg)") << QVariant(QStringLiteral("0,0001")) << decimais;
+        QTest::newRow("4 decimals set as number") << "Peso Bruto (Kg)" << QVariant(15000.0005) << decimais;
+        QTest::newRow("binary noise of a sum") << "Peso Bruto (Kg)" << QVariant(0.1 + 0.2) << "";
+        QTest::newRow("largest whole part") << QStringLiteral("Peso Bruto (Kg)") << QVariant(QStringLiteral("99999999999,999")) << QStringLiteral("");
+        QTest::newRow("whole part too long") << QStringLiteral("Peso Bruto (Kg)") << QVariant(QStringLiteral("100000000000"))
+            << QStringLiteral("Valor numérico maior que o permitido no campo Peso Bruto (Kg)! O campo aceita no máximo 11 dígitos inteiros.");
+        QTest::newRow("decimal in whole numeric") << QStringLiteral("eixos") << QVariant(QStringLiteral("2,5"))
+            << QStringLiteral("O campo eixos aceita somente números inteiros!");
+        QTest::newRow("double precision free") << QStringLiteral("fator") << QVariant(QStringLiteral("1,23456789")) << QStringLiteral("");
+    }
+
+    void columnLimits()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, input);
+        QFETCH(QString, refusal);
+        tdb->exec(QStringLiteral("CREATE TABLE limite (id int PRIMARY KEY, motorista varchar(5), uf char(2), obs text,"
+                  " bruto numeric(14,3), eixos numeric(4,0), fator double precision)"));
+        tdb->exec(QStringLiteral("INSERT INTO limite (id, motorista, bruto) VALUES (1, 'ANA', 10)"));
+        UpdateSql limiteUpd;
+        limiteUpd.modifySql = QStringList{QStringLiteral("UPDATE limite SET motorista = :motorista, uf = :UF, obs = :obs,"),
+                                          QStringLiteral(" bruto = :\"Peso Bruto (Kg)\", eixos = :eixos, fator = :fator WHERE id = :id")};
+        Query q;
+        q.setSql(QStringLiteral("SELECT id, motorista, uf AS \"UF\", obs, bruto AS \"Peso Bruto (Kg)\", eixos, fator FROM limite"));
+        q.setUpdateObject(&limiteUpd);
+        q.open();
+        q.fieldByName(QStringLiteral("motorista")).setDisplayLabel(QStringLiteral("Motorista"));
+        Field &f = q.fieldByName(column);
+        q.edit();
+        const QVariant before = f.value();
+        try {
+            if (input.typeId() == QMetaType::QString)
+                f.setAsString(input.toString());
+            else
+                f.setValue(input);
+            QVERIFY2(refusal.isEmpty(), "accepted a value the column cannot hold as given");
+        } catch (const DbError &e) {
+            QCOMPARE(e.message(), refusal);
+            QCOMPARE(f.value(), before); // the refused value never reached the record
+            q.cancel();
+            return;
+        }
+        // The server takes what was accepted without an error and without rounding it.
+        q.post();
+        const QVariant stored = tdb->scalar(QStringLiteral("SELECT %1 FROM limite").arg(column == QStringLiteral("UF") ? QStringLiteral("uf")
+                                                                                       : column.startsWith(QStringLiteral("Peso")) ? QStringLiteral("bruto") : column));
+        if (f.isNumeric())
+            QCOMPARE(stored.toDouble(), f.asFloat());
+        else
+            QCOMPARE(stored.toString(), f.asString().trimmed());
+    }
+
     void freshDatabasePerTest()
     {
         // init() created exactly the two fixture rows; a row added here must not leak into another copy

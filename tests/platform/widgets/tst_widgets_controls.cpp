@@ -2,6 +2,7 @@
 // dataset posts, masks and letter case, refused values, lookup lists, date editors.
 #include "WidgetFixture.h"
 
+#include "platform/db/Abort.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/DataCheckBox.h"
 #include "platform/widgets/DataComboBox.h"
@@ -237,11 +238,12 @@ private slots:
         QCOMPARE(field(fieldName).value(), before);
         QVERIFY(edit->link()->isModified());
 
-        // the post collects the same refusal and fails; the record stays in edit
-        QVERIFY_THROWS_EXCEPTION(db::DbError, q->post());
+        // the post fails at the refused text without telling it again (the operator heard it on
+        // leaving the box); the record stays in edit
+        QVERIFY_THROWS_EXCEPTION(db::Abort, q->post());
         QCOMPARE(q->state(), DataSetState::Edit);
         QCOMPARE(edit->text(), typed);
-        QCOMPARE(reported->count(), 1); // the caller of post gets that one
+        QCOMPARE(reported->count(), 1);
 
         retype(edit, corrected);
         leave();

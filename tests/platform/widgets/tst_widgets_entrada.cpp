@@ -2,6 +2,7 @@
 // keeps the operator's text: dates that do not exist (typed or pasted), NUL and lone surrogates.
 #include "WidgetFixture.h"
 
+#include "platform/db/Abort.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/DataDateEdit.h"
@@ -129,9 +130,10 @@ private slots:
         QCOMPARE(line->text(), shown);
         QCOMPARE(q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime(), before);
         QCOMPARE(reports(), QStringList{QStringLiteral("Data inválida: %1! Informe a data no formato dd/mm/aaaa.").arg(shown)});
-        // Saving the record fails with the same refusal; nothing changed is written.
+        // Saving the record stops at it without telling it again; nothing changed is written.
         reported->clear();
-        QVERIFY_THROWS_EXCEPTION(db::DbError, q->post());
+        QVERIFY_THROWS_EXCEPTION(db::Abort, q->post());
+        QCOMPARE(reports(), QStringList());
         QCOMPARE(q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime(), before);
         QCOMPARE(line->text(), shown);
     }
@@ -166,6 +168,15 @@ private slots:
                                                   << "O texto do campo OBSERVACAO tem um caractere que não pode ser gravado "
                                                      "(caractere nulo ou inválido, na posição 1). Corrija o texto.";
         QTest::newRow("emoji pair kept") << "OBSERVACAO" << QStringLiteral("carga 🐂 ok") << "";
+        // The column's size and scale: the refusal names the field and its limit.
+        QTest::newRow("plate at its length") << "Placa" << QStringLiteral("ABC12345") << "";
+        QTest::newRow("plate one over") << "Placa" << QStringLiteral("ABC123456")
+                                        << "Texto maior que o permitido no campo Placa! O campo aceita no máximo 8 caracteres.";
+        QTest::newRow("accents at the length") << "Placa" << QStringLiteral("ÁÉÍÓÚÇÃÕ") << "";
+        QTest::newRow("weight with 3 decimals") << "Peso Bruto (Kg)" << QStringLiteral("1234,567") << "";
+        QTest::newRow("weight with a 4th decimal") << "Peso Bruto (Kg)" << QStringLiteral("1234,5678")
+                                                   << "Valor com mais casas decimais que o permitido no campo Peso Bruto (Kg)! "
+                                                      "O campo aceita no máximo 3 casas decimais.";
     }
 
     void textosColados()

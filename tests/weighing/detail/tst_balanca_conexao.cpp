@@ -153,8 +153,10 @@ private slots:
 
     void cleanup()
     {
-        if (DataModule_Library)
+        if (DataModule_Library) {
             DataModule_Library->Database1.releaseHandle();
+            DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
+        }
         sessao.reset();
         tdb.reset();
     }
@@ -162,8 +164,20 @@ private slots:
     // The server ends the session in the middle of the save (a trigger of the weighing table ends
     // its own backend): the suite's message, never a connection of the module's own; the host
     // reopens the session, and the same screen's "Grava" writes what was typed.
+    void sessaoEncerradaNoMeioDaGravacao_data()
+    {
+        // The host's language setting, handed over in the session rows as the host writes them.
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("pt") << "1" << perdida;
+        QTest::newRow("es") << "2" << QStringLiteral("¡Conexión con la base de datos perdida! Cierre el sistema y entre nuevamente.");
+        QTest::newRow("en") << "3" << QStringLiteral("Connection to the database lost! Close the system and log in again.");
+    }
+
     void sessaoEncerradaNoMeioDaGravacao()
     {
+        QFETCH(QString, idioma);
+        QFETCH(QString, texto);
         tdb = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Source::Demo);
         tdb->exec(QStringLiteral("UPDATE tervo.config_tervo SET utiliza_validacao_carga_exped = 0"));
         tdb->exec(QStringLiteral(
@@ -172,7 +186,10 @@ private slots:
             "CREATE TRIGGER encerra_sessao BEFORE INSERT ON tervo_pec.pesagem"
             " FOR EACH ROW EXECUTE FUNCTION public.encerra_sessao()"));
         const auto &c = testsupport::cluster();
-        QVERIFY(iniciaHost(configuracao(c.host, c.port, tdb->name(), c.demoPassword, c.rolePassword)));
+        ConfiguracaoHost config = configuracao(c.host, c.port, tdb->name(), c.demoPassword, c.rolePassword);
+        config.language = idioma;
+        QVERIFY(iniciaHost(config));
+        QCOMPARE(DataModule_Library->siLangDispatcher_Main.activeLanguage(), idioma.toInt());
         const auto backends = [&] {
             return tdb->scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1'"
                                               " AND usename = 'operador'").arg(tdb->name())).toInt();
@@ -203,7 +220,7 @@ private slots:
         };
         lista.B_Novo->click();
         QVERIFY(numero > 0);
-        QCOMPARE(depoisDaQueda, (QStringList{perdida, perdida}));
+        QCOMPARE(depoisDaQueda, (QStringList{texto, texto}));
         QVERIFY(manteveDigitado);
         QCOMPARE(dialogos.size(), 2);
         QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));

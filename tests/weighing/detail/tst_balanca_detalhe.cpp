@@ -14,6 +14,7 @@
 #include "platform/widgets/ControlEvents.h"
 #include "scale/CapturaPeso.h"
 #include "tests/support/ParametrosDemo.h"
+#include "tests/support/SaidaDaCaixa.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/sql/AtualizaPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
@@ -1337,6 +1338,50 @@ private slots:
         };
         abre(41, 1);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
+    }
+
+    // A typed weight the field refuses is told once, however the operator leaves the box or saves
+    // afterwards (until the text is changed); the box keeps the text and nothing is written.
+    void pesoRecusadoUmaSoVez_data()
+    {
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("tab") << "tab" << "15x00";
+        QTest::newRow("clique noutra caixa") << "clique" << "15x00";
+        QTest::newRow("enter") << "enter" << "15x00";
+        QTest::newRow("grava direto") << "grava" << "15x00";
+        QTest::newRow("tab e grava") << "tab grava" << "15x00";
+        QTest::newRow("clique e grava") << "clique grava" << "15x00";
+        QTest::newRow("enter e grava") << "enter grava" << "15x00";
+        QTest::newRow("grava duas vezes") << "grava grava" << "15x00";
+        QTest::newRow("quarta decimal, tab e grava") << "tab grava" << "15000,1234";
+        QTest::newRow("quarta decimal, grava direto") << "grava" << "15000,1234";
+    }
+
+    void pesoRecusadoUmaSoVez()
+    {
+        QFETCH(QString, passos);
+        QFETCH(QString, digitado);
+        permissao(1, 1, 0, 0);
+        b.insere({.id = 13, .categoria = 1});
+        const testsupport::RecusasNoDialogo recusas;
+        QString mostrado;
+        bool aberta = false;
+        naTela = [&] {
+            det->DBEdit3->setFocus();
+            QTRY_VERIFY(det->DBEdit3->hasFocus());
+            det->DBEdit3->selectAll();
+            QTest::keyClicks(det->DBEdit3, digitado);
+            testsupport::saiDaCaixa(passos, det->DBEdit2, det->B_Grava);
+            mostrado = det->DBEdit3->text();
+            aberta = det->isVisible();
+        };
+        abre(13, 1);
+        const QStringList dialogos = erros + textos();
+        QCOMPARE(dialogos.size(), 1);
+        QCOMPARE(mostrado, digitado);
+        QVERIFY(aberta);
+        QCOMPARE(b.tdb->scalar(QStringLiteral("SELECT tara FROM tervo_pec.pesagem WHERE id_pesagem = 13")).toDouble(), 0.0);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "scale/CapturaPeso.h"
 #include "tests/support/ParametrosDemo.h"
+#include "tests/support/SaidaDaCaixa.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/items/U_BalancaDetalheItem.h"
 #include "weighing/items/U_BalancaDetalheItemJustificativa.h"
@@ -217,6 +218,44 @@ private slots:
         QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem_item WHERE id_pesagem = 20")).toInt(), mensagem.isEmpty() ? 1 : 0);
         if (mensagem.isEmpty() && !entrada.isEmpty())
             QCOMPARE(banco(QStringLiteral("SELECT usuario_entrada FROM tervo_pec.pesagem_item")), QStringLiteral("OPERADOR"));
+    }
+
+    // A typed exit weight the field refuses is told once, whether the operator saves at once or
+    // leaves the box first; the box keeps the text and no item is written.
+    void pesoRecusadoUmaSoVez_data()
+    {
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("grava direto") << "grava" << "24x00";
+        QTest::newRow("tab e grava") << "tab grava" << "24x00";
+        QTest::newRow("enter e grava") << "enter grava" << "24x00";
+        QTest::newRow("quarta decimal, tab e grava") << "tab grava" << "24000,0001";
+    }
+
+    void pesoRecusadoUmaSoVez()
+    {
+        QFETCH(QString, passos);
+        QFETCH(QString, digitado);
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_alterar_peso_balancao = 1"
+                                   " WHERE id_categoria_pesagem = 3"));
+        b.insere({.id = 20, .categoria = 3, .tara = QStringLiteral("15000")});
+        const testsupport::RecusasNoDialogo recusas;
+        QString mostrado;
+        naTela = [&] { det->btnInserirPesagens->click(); };
+        noItem = [&](TF_BalancaDetalheItem &i) {
+            QVERIFY(!i.edtPesoBrutoSaida->isReadOnly());
+            i.edtPesoBrutoSaida->setFocus();
+            QTRY_VERIFY(i.edtPesoBrutoSaida->hasFocus());
+            i.edtPesoBrutoSaida->selectAll();
+            QTest::keyClicks(i.edtPesoBrutoSaida, digitado);
+            testsupport::saiDaCaixa(passos, i.edtPesoBrutoEntrada, i.B_Grava);
+            mostrado = i.edtPesoBrutoSaida->text();
+        };
+        abre(20);
+        QCOMPARE(itensAbertos, 1);
+        QCOMPARE((erros + mensagens).size(), 1);
+        QCOMPARE(mostrado, digitado);
+        QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem_item")).toInt(), 0);
     }
 
     // The item screen's four states, from the item being altered.

@@ -137,12 +137,13 @@ private slots:
 
     void valoresArredondadosPelaColuna()
     {
-        // Values the columns round when written (grams, fractions of a second) still count as the
-        // values read at the next save.
+        // Values the columns round when written (fractions of a second) still count as the values
+        // read at the next save. A weight finer than its column is refused instead of rounded.
         b.insere({.id = 1, .tara = QStringLiteral("9000")});
         auto q = abreLista(QStringLiteral("P"));
         q->edit();
-        q->fieldByName(campos::lista::Tara).setValue(9000.1234);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, q->fieldByName(campos::lista::Tara).setValue(9000.1234));
+        q->fieldByName(campos::lista::Tara).setValue(9000.123);
         q->fieldByName(campos::lista::DataTara).setValue(QDateTime(QDate(2024, 3, 5), QTime(7, 15, 20, 700)));
         q->post();
         grava(*q);
