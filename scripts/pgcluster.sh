@@ -124,9 +124,8 @@ port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
 # Two checkouts can derive the same port: take the next free one and remember it.
 move_off_taken_port() {
-  local wanted=$port
   while port_in_use "$port"; do port=$((port + 1)); done
-  if [ "$port" != "$wanted" ] || [ ! -f "$dir/port" ]; then
+  if [ "$port" != "$(cat "$dir/port" 2>/dev/null)" ]; then
     echo "port = $port" >> "$dir/data/postgresql.conf"   # the last setting wins
     echo "$port" > "$dir/port"
   fi
@@ -138,8 +137,20 @@ start() {
   [ -f "$dir/data/PG_VERSION" ] || { rm -rf "$dir"; init_cluster; }
   if ! running; then
     [ -n "${BALANCA_PG_PORT:-}" ] || move_off_taken_port
+    # The port is free when checked, but our ports lie in the kernel's ephemeral range, so any
+    # outgoing connection may take it before the server binds: then move on and try again.
+    local tries=0
     # The server must not inherit the lock's descriptor, or it would hold the lock for its lifetime.
-    as_server "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/data/server.log" -w -t 60 start >/dev/null 9>&-
+    until as_server "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/data/server.log" -w -t 60 start >/dev/null 9>&-; do
+      tries=$((tries + 1))
+      if [ -n "${BALANCA_PG_PORT:-}" ] || [ $tries -ge 5 ] \
+         || ! tail -n 5 "$dir/data/server.log" | grep -q 'could not create any TCP/IP sockets'; then
+        echo "pgcluster: could not start the server, see $dir/data/server.log" >&2
+        exit 1
+      fi
+      port=$((port + 1))
+      move_off_taken_port
+    done
     log "server started on port $port"
   fi
   write_env
