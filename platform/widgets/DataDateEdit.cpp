@@ -208,6 +208,9 @@ void DataDateEdit::focusOutEvent(QFocusEvent *event)
             m_link->commit();
         return;
     }
+    // The digits typed over the text never told the spin box (its signals were quiet): read them
+    // now, or leaving the box would write the old date back over them.
+    interpretText();
     QDateTimeEdit::focusOutEvent(event);
     if (FieldLink::leavesControl(event->reason()))
         m_link->commit();

@@ -2,6 +2,7 @@
 // dataset posts, masks and letter case, refused values, lookup lists, date editors.
 #include "WidgetFixture.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/db/Abort.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/DataCheckBox.h"
@@ -507,12 +508,13 @@ private slots:
         q->next(); // no date
         QVERIFY(date->isEmpty());
 
-        // typing a day into the empty editor starts from today
+        // typing a day into the empty editor starts from today (the workstation's clock)
+        clocks::setLocalClock([] { return QDateTime(QDate(2027, 3, 8), QTime(10, 20)); });
         enter(date);
         QTest::keyClicks(date, QStringLiteral("15"));
         leave();
-        const QDate today = QDate::currentDate();
-        QCOMPARE(field(QStringLiteral("Data Peso Bruto")).asDateTime(), QDateTime(QDate(today.year(), today.month(), 15), QTime(0, 0)));
+        clocks::resetClocks();
+        QCOMPARE(field(QStringLiteral("Data Peso Bruto")).asDateTime(), QDateTime(QDate(2027, 3, 15), QTime(0, 0)));
 
         // unbound, as the list's date range
         auto *range = place(new DataDateEdit);

@@ -138,17 +138,38 @@ private slots:
         QCOMPARE(line->text(), shown);
     }
 
-    // A date that exists is taken as typed (the refusal is for impossible dates only).
+    // A date that exists is taken as typed or pasted (the refusal is for impossible dates only),
+    // also when the box is left right after the last digit.
+    void dataPossivelGravada_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QDateTime>("stored");
+        QTest::newRow("29/02 of a leap year pasted") << "paste" << "29/02/2028 06:05" << QDateTime(QDate(2028, 2, 29), QTime(6, 5));
+        QTest::newRow("29/02 of a leap year typed") << "type" << "29/02/2028 06:05" << QDateTime(QDate(2028, 2, 29), QTime(6, 5));
+        QTest::newRow("day and month typed only") << "type" << "1503" << QDateTime(QDate(2026, 3, 15), QTime(8, 30));
+    }
+
     void dataPossivelGravada()
     {
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QDateTime, stored);
         auto *date = new DataDateEdit;
         date->setWithTime(true);
         bound(date, QStringLiteral("Data Peso Bruto"));
         QVERIFY(showWindow());
-        paste(date, date->findChild<QLineEdit *>(), QStringLiteral("29/02/2028 06:05"));
+        auto *line = date->findChild<QLineEdit *>();
+        if (how == QLatin1String("paste")) {
+            paste(date, line, input);
+        } else {
+            date->setFocus(Qt::TabFocusReason);
+            date->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClicks(date, input);
+        }
         leave();
         QCOMPARE(reports(), QStringList());
-        QCOMPARE(q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime(), QDateTime(QDate(2028, 2, 29), QTime(6, 5)));
+        QCOMPARE(q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime(), stored);
     }
 
     // Pasted texts the database cannot keep as they are: refused with the field's name, the text
