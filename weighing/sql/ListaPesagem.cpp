@@ -20,10 +20,10 @@ QString alias(const QString &campo)
 const QString placaFrota = QStringLiteral("replace(replace(E.NUMERO_PLACA, ' ', ''), '-', '')");
 const QString placaPesagem = QStringLiteral("replace(P.PLACA, ' ', '')");
 
-// One branch of the list. The first branch takes the weighings of registered active vehicles
-// (the one with the highest code when a plate is registered twice), the second the others; both
-// filter alike, so every weighing is listed once.
-QStringList ramo(bool frota)
+// The weighings of the list, each once: those of a registered active vehicle with its tare and
+// capacity (the one with the highest code when a plate is registered twice), the others with both
+// null. One pass over the weighings, so each row's subqueries and server calls run once.
+QStringList pesagens()
 {
     QStringList s;
     s << QStringLiteral("SELECT P.ID_PESAGEM %1,").arg(alias(NumeroPesagem))
@@ -45,8 +45,7 @@ QStringList ramo(bool frota)
       << QStringLiteral("                    THEN 1 ELSE 0 END")
       << QStringLiteral("          FROM TERVO_VEN.ROMANEIO R")
       << QStringLiteral("         WHERE R.ID_PESAGEM = P.ID_PESAGEM) EXISTE_DIVERGENCIA,")
-      << (frota ? QStringLiteral("       E.TARA_KG TARA_VEICULO, E.CAPACIDADE_CARGA,")
-                : QStringLiteral("       NULL TARA_VEICULO, NULL CAPACIDADE_CARGA,"))
+      << QStringLiteral("       E.TARA_KG TARA_VEICULO, E.CAPACIDADE_CARGA,")
       << QStringLiteral("       P.PESO_TARA_CONFERENCIA, P.PESO_BRUTO_CONFERENCIA, P.DATA_CONFERENCIA_TARA,")
       << QStringLiteral("       P.DATA_CONFERENCIA_BRUTO, P.USUARIO_CONFERENCIA_TARA, P.USUARIO_CONFERENCIA_BRUTO,")
       << QStringLiteral("       P.OBSERVACAO_CONFERENCIA,")
@@ -79,8 +78,7 @@ QStringList ramo(bool frota)
       << QStringLiteral("       P.DATA_ENCERRAMENTO_MANUAL, P.USUARIO_ENCERRAMENTO_MANUAL,")
       // The row's version as read: a save finds its row only while nobody else wrote it since.
       << QStringLiteral("       CAST(CAST(P.xmin AS text) AS bigint) VERSAO_REGISTRO,")
-      << (frota ? QStringLiteral("       COALESCE(E.TARA_KG - P.TARA, 0) DIFERENCA_TARA,")
-                : QStringLiteral("       0 DIFERENCA_TARA,"))
+      << QStringLiteral("       COALESCE(E.TARA_KG - P.TARA, 0) DIFERENCA_TARA,")
       << QStringLiteral("       CASE WHEN :SITUACAO = 'F' AND C.CONFERE_FATURAMENTO = 1")
       << QStringLiteral("            THEN COALESCE(P.PESO_LIQUIDO - NULLIF(PR.PESO, 0), 0)")
       << QStringLiteral("            ELSE 0 END DIFERENCA_CARGA")
@@ -91,16 +89,14 @@ QStringList ramo(bool frota)
       // The loaded weight, asked once per row of the closed tab (it is most of the list's cost);
       // OFFSET 0 keeps the planner from copying the call into each column that uses it.
       << QStringLiteral("  LEFT JOIN LATERAL (SELECT PKG_PESAGEM.PESO_ROMANEIO(P.ID_PESAGEM) PESO")
-      << QStringLiteral("                      WHERE :SITUACAO = 'F' AND C.CONFERE_FATURAMENTO = 1 OFFSET 0) PR ON TRUE");
-    if (frota) {
-        s << QStringLiteral("  JOIN LATERAL (SELECT E.TARA_KG, E.CAPACIDADE_CARGA")
-          << QStringLiteral("                  FROM TERVO_FRO.EQUIPAMENTO E")
-          << QStringLiteral("                 WHERE %1 = %2").arg(placaFrota, placaPesagem)
-          << QStringLiteral("                   AND E.ATIVO_INATIVO = 'A'")
-          << QStringLiteral("                 ORDER BY E.CODIGO_EQUIPAMENTO DESC")
-          << QStringLiteral("                 LIMIT 1) E ON TRUE");
-    }
-    s << QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA")
+      << QStringLiteral("                      WHERE :SITUACAO = 'F' AND C.CONFERE_FATURAMENTO = 1 OFFSET 0) PR ON TRUE")
+      << QStringLiteral("  LEFT JOIN LATERAL (SELECT E.TARA_KG, E.CAPACIDADE_CARGA")
+      << QStringLiteral("                       FROM TERVO_FRO.EQUIPAMENTO E")
+      << QStringLiteral("                      WHERE %1 = %2").arg(placaFrota, placaPesagem)
+      << QStringLiteral("                        AND E.ATIVO_INATIVO = 'A'")
+      << QStringLiteral("                      ORDER BY E.CODIGO_EQUIPAMENTO DESC")
+      << QStringLiteral("                      LIMIT 1) E ON TRUE")
+      << QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA")
       << QStringLiteral("   AND P.DATA_CRIACAO BETWEEN :DATA_INICIAL AND :DATA_FINAL")
       << QStringLiteral("   AND P.ID_CATEGORIA_PESAGEM = :CATEGORIA_PESAGEM")
       << QStringLiteral("   AND ((:SITUACAO = 'P' AND COALESCE(P.CANCELADO, 0) = 0")
@@ -108,12 +104,6 @@ QStringList ramo(bool frota)
       << QStringLiteral("     OR (:SITUACAO = 'F' AND COALESCE(P.CANCELADO, 0) = 0")
       << QStringLiteral("         AND COALESCE(P.PESO_BRUTO, 0) <> 0 AND COALESCE(P.TARA, 0) <> 0)")
       << QStringLiteral("     OR (:SITUACAO = 'C' AND P.CANCELADO = 1))");
-    if (!frota) {
-        s << QStringLiteral("   AND NOT EXISTS (SELECT 1")
-          << QStringLiteral("                     FROM TERVO_FRO.EQUIPAMENTO E")
-          << QStringLiteral("                    WHERE %1 = %2").arg(placaFrota, placaPesagem)
-          << QStringLiteral("                      AND E.ATIVO_INATIVO = 'A')");
-    }
     return s;
 }
 
@@ -121,13 +111,11 @@ QStringList ramo(bool frota)
 
 QStringList MainTable()
 {
-    // The union sits in a derived table so the filter builder's conditions and the title
+    // The weighings sit in a derived table so the filter builder's conditions and the title
     // ordering can name the list's fields (aliases included) after the marker lines.
     QStringList s;
     s << QStringLiteral("SELECT /*PRG# 3284*/ * FROM (");
-    s << ramo(true);
-    s << QStringLiteral("UNION ALL");
-    s << ramo(false);
+    s << pesagens();
     s << QStringLiteral(") PESAGENS")
       << QStringLiteral("/* Clausula WHERE */")
       << QStringLiteral("/* Clausula ORDER BY */")

@@ -100,7 +100,7 @@ private slots:
 
     void frota_data()
     {
-        // vehicles: code, plate, active flag, tare; expected registered tare (null = second branch)
+        // vehicles: code, plate, active flag, tare; expected registered tare (null: no active vehicle)
         QTest::addColumn<QStringList>("veiculos");
         QTest::addColumn<QString>("placaPesagem");
         QTest::addColumn<QVariant>("taraVeiculo");
@@ -340,7 +340,7 @@ private slots:
         b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_tara = '2024-03-05 07:09:59',"
                     " data_peso_bruto_parcial = '2024-03-05 18:30:00', peso_bruto_parcial = 12000 WHERE id_pesagem = 92"));
         auto q = b.abre(sqlpesagem::MainTable(), b.lista(QStringLiteral("P"), 1));
-        // newest first across both branches
+        // newest first, fleet vehicles and others alike
         QList<qint64> ordem;
         for (q->first(); !q->eof(); q->next())
             ordem << q->value(campos::lista::NumeroPesagem).toLongLong();
