@@ -236,6 +236,7 @@ void Database::run(const QString &sql)
 }
 
 void Database::startTransaction() { run(QStringLiteral("BEGIN")); }
+void Database::startTransaction(const QString &thenRun) { run(QStringLiteral("BEGIN; ") + thenRun); }
 void Database::commit() { run(QStringLiteral("COMMIT")); }
 void Database::rollback() { run(QStringLiteral("ROLLBACK")); }
 void Database::savepoint(const QString &name) { run(QStringLiteral("SAVEPOINT ") + name); }

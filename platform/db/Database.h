@@ -61,6 +61,8 @@ public:
 
     // Transactions of the session (the host's, when adopted): they see each other's.
     void startTransaction();
+    // BEGIN and the given statements (settings of the new transaction) in one round trip.
+    void startTransaction(const QString &thenRun);
     void commit();
     void rollback();
     bool inTransaction();
@@ -70,6 +72,10 @@ public:
     void rollbackToSavepoint(const QString &name);
 
     // Datasets register while open, so the component can close them.
+    // The module's own transaction set the lock bound: savepoints inside it need not set it again.
+    bool ownLockTimeout() const { return m_ownLockTimeout; }
+    void setOwnLockTimeout(bool on) { m_ownLockTimeout = on; }
+
     void registerDataSet(Query *q) { m_dataSets.insert(q); }
     void unregisterDataSet(Query *q) { m_dataSets.remove(q); }
 
@@ -81,6 +87,7 @@ private:
     QSqlDatabase m_db;
     QString m_ownConnectionName;
     bool m_adopted = false;
+    bool m_ownLockTimeout = false;
     QSet<Query *> m_dataSets;
 };
 

@@ -26,6 +26,17 @@ QString applyLockTimeout(Database &database)
     return q.value(0).toString();
 }
 
+void beginWithLockTimeout(Database &database)
+{
+    const int ms = g_lockTimeout;
+    if (ms <= 0) {
+        database.startTransaction();
+        return;
+    }
+    database.startTransaction(QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(ms));
+    database.setOwnLockTimeout(true);
+}
+
 void restoreLockTimeout(Database &database, const QString &previous)
 {
     if (previous.isNull())

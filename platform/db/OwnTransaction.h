@@ -19,6 +19,8 @@ void setLockTimeout(int ms);
 // Sets the bound for the rest of the current transaction; returns the setting it replaced.
 QString applyLockTimeout(Database &database);
 void restoreLockTimeout(Database &database, const QString &previous);
+// BEGIN with the bound set, in one round trip.
+void beginWithLockTimeout(Database &database);
 
 class OwnTransaction {
 public:
@@ -26,16 +28,17 @@ public:
         : m_database(database), m_own(!database.inTransaction())
     {
         if (m_own) {
-            m_database.startTransaction();
             try {
-                applyLockTimeout(m_database);
+                beginWithLockTimeout(m_database);
             } catch (...) {
-                rollback();
+                rollback(); // a BEGIN that went through must not stay open
                 throw;
             }
         } else {
             m_savepoint.emplace(database, savepoint);
-            m_previousLockTimeout = applyLockTimeout(m_database);
+            // Inside our own transaction the bound is in force already; another's gets it back.
+            if (!m_database.ownLockTimeout())
+                m_previousLockTimeout = applyLockTimeout(m_database);
         }
     }
     ~OwnTransaction() { rollback(); }
@@ -47,8 +50,9 @@ public:
             m_savepoint->release();
             m_savepoint.reset();
         } else if (m_own) {
-            m_database.commit();
             m_own = false;
+            m_database.setOwnLockTimeout(false);
+            m_database.commit();
         }
     }
     // Undoes our work now (a handler that goes on after a failure); nothing once committed.
@@ -58,6 +62,7 @@ public:
         if (!m_own)
             return;
         m_own = false;
+        m_database.setOwnLockTimeout(false);
         try {
             if (m_database.inTransaction())
                 m_database.rollback();

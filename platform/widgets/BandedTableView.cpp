@@ -60,8 +60,15 @@ void BandedTableView::setFitColumns(bool fit)
 void BandedTableView::measureColumns()
 {
     m_contentWidths.clear();
+    m_measurePending = false;
     if (!m_fitColumns || !model())
         return;
+    // A grid on a tab behind another measures when it comes to the front: measuring every text
+    // of every grid of a list at each reading is most of what a reading costs the workstation.
+    if (!isVisible()) {
+        m_measurePending = true;
+        return;
+    }
     const int columns = model()->columnCount();
     for (int c = 0; c < columns; ++c) {
         if (isColumnHidden(c)) {
@@ -107,6 +114,13 @@ void BandedTableView::spreadColumns()
         given += share;
         m_header->resizeSection(c, w + share);
     }
+}
+
+void BandedTableView::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    if (m_measurePending)
+        measureColumns();
 }
 
 void BandedTableView::updateGeometries()

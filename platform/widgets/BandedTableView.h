@@ -39,7 +39,8 @@ public:
         QString band;
     };
     // Columns as wide as their contents and captions (up to 1000 rows), the width left over shared
-    // among them, again after each reset and resize. Off by default: the caller's widths stand.
+    // among them, again after each reset and resize (a hidden grid when it is shown). Off by
+    // default: the caller's widths stand.
     void setFitColumns(bool fit);
     bool fitColumns() const { return m_fitColumns; }
 
@@ -52,6 +53,7 @@ signals:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void updateGeometries() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void followCursor(int row);
@@ -68,6 +70,7 @@ private:
     bool m_following = false;
     bool m_fitColumns = false;
     bool m_spreading = false;
+    bool m_measurePending = false; // the contents changed while the grid was hidden
     QList<int> m_contentWidths; // per column, 0 for a hidden one
     int m_spreadWidth = -1;     // viewport width the columns were last spread over
 };

@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace widgets;
@@ -351,6 +352,41 @@ private slots:
             QVERIFY2(view.columnWidth(c) >= precisa(c),
                      qPrintable(QStringLiteral("%1: %2 < %3").arg(c).arg(view.columnWidth(c)).arg(precisa(c))));
         QVERIFY(view.horizontalHeader()->length() > view.viewport()->width());
+    }
+
+    // A grid behind another tab fits the contents it holds when it comes to the front, also
+    // when the list was reopened with a longer text while it was hidden.
+    void hiddenGridFitsWhenShown()
+    {
+        DataSetModel frente;
+        DataSetModel atras;
+        for (DataSetModel *m : {&frente, &atras}) {
+            m->addColumn(QStringLiteral("Placa"), QStringLiteral("Placa"));
+            m->addColumn(QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"));
+            m->setDataSet(q.get());
+        }
+        QTabWidget abas;
+        auto *visivel = new BandedTableView;
+        auto *oculta = new BandedTableView;
+        visivel->setModel(&frente);
+        oculta->setModel(&atras);
+        visivel->setFitColumns(true);
+        oculta->setFitColumns(true);
+        abas.addTab(visivel, QStringLiteral("Pendentes"));
+        abas.addTab(oculta, QStringLiteral("Fechadas"));
+        abas.resize(300, 200);
+        abas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&abas));
+        const QString longa = QStringLiteral("observação longa, mais larga que a coluna de antes");
+        fx->tdb->exec(QStringLiteral("UPDATE pesagem_t SET obs = '%1' WHERE id = 2").arg(longa));
+        const auto restaura = qScopeGuard([this] { fx->tdb->exec(QStringLiteral("UPDATE pesagem_t SET obs = NULL WHERE id = 2")); });
+        q->close();
+        q->open();
+        const int precisa = oculta->fontMetrics().horizontalAdvance(longa);
+        QVERIFY(visivel->columnWidth(1) >= precisa);
+        abas.setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY2(oculta->columnWidth(1) >= precisa, qPrintable(QStringLiteral("%1 < %2").arg(oculta->columnWidth(1)).arg(precisa)));
     }
 
     void rowColoursAndCellStylesAsDrawn()
