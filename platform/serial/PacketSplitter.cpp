@@ -112,6 +112,10 @@ void PacketSplitter::feed(const QByteArray &chunk)
             if (!m_start.isEmpty() && m_start != m_stop) {
                 const qsizetype n = m_buffer.indexOf(m_start, body);
                 if (n >= 0 && (s < 0 || n < s)) {
+                    // A start that may be the beginning of a stop the chunking cut: the next
+                    // bytes tell which it is.
+                    if (s < 0 && m_stop.startsWith(QByteArrayView(m_buffer).sliced(n)))
+                        break;
                     pos = n; // a new start before the stop: the unfinished packet is lost
                     continue;
                 }

@@ -71,6 +71,9 @@ void TestPacketSplitter::splitsAlike_data()
         {"stop only: up to each stop", {}, "\r\n", 1024, QByteArray("a\r\nbb\r\r\nc"),
          {QByteArray("a\r\n"), QByteArray("bb\r\r\n")}},
         {"start equal to stop", "|", "|", 1024, QByteArray("x|a||b|y"), {QByteArray("|a|"), QByteArray("|b|")}},
+        // A start that is the beginning of the stop: a stop cut by the chunking is still a stop.
+        {"start the stop's first byte", cr, "\r\n", 1024, QByteArray("x\r1\r\ny\r22\r\n"),
+         {QByteArray("\r1\r\n"), QByteArray("\r22\r\n")}},
         {"NUL and high bytes pass", stx, cr, 1024, QByteArray("\x02\x00\xff" "1\r", 5),
          {QByteArray("\x02\x00\xff" "1\r", 5)}},
         {"packet at the cap is delivered", stx, cr, 9, QByteArray("\x02" "D001234\r"), {QByteArray("\x02" "D001234\r")}},
