@@ -14,6 +14,7 @@
 #include "platform/db/UpdateSql.h"
 #include "GeracaoPesagens.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposAtualizaPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 #include "weighing/sql/Romaneios.h"
@@ -36,11 +37,11 @@ using bench::mediana;
 
 QVariantMap parametros(const QString &situacao, const QDate &hoje)
 {
-    return {{QStringLiteral("SITUACAO"), situacao},
-            {QStringLiteral("CODIGO_EMPRESA"), 1},
-            {QStringLiteral("DATA_INICIAL"), hoje.addDays(-7)},
-            {QStringLiteral("DATA_FINAL"), hoje},
-            {QStringLiteral("CATEGORIA_PESAGEM"), 2}};
+    return {{campos::lista::Situacao, situacao},
+            {campos::lista::CodigoEmpresa, 1},
+            {campos::lista::DataInicial, hoje.addDays(-7)},
+            {campos::lista::DataFinal, hoje},
+            {campos::lista::CategoriaPesagemParam, 2}};
 }
 
 void defineParametros(db::Query &q, const QVariantMap &p)
@@ -140,14 +141,14 @@ std::vector<double> grava(std::vector<Escala *> escalas, int repeticoes)
             for (const QStringList &sql : {sqlpesagem::RomaneioFaturado(), sqlpesagem::VerificaPedidosExpedidos()}) {
                 db::TempQuery c(base);
                 c->setSql(sql);
-                c->paramByName(QStringLiteral("ID_PESAGEM")).setValue(s.id);
+                c->paramByName(campos::atualiza::IdPesagem).setValue(s.id);
                 c->open();
             }
             {
                 db::TempQuery c(base);
                 c->setSql(sqlpesagem::VerificaPesagemAberta());
-                c->paramByName(QStringLiteral("PLACA")).setValue(s.placa);
-                c->paramByName(QStringLiteral("ID_PESAGEM")).setValue(s.id);
+                c->paramByName(campos::atualiza::Placa).setValue(s.placa);
+                c->paramByName(campos::atualiza::IdPesagem).setValue(s.id);
                 c->open();
             }
             s.q.edit();
@@ -158,8 +159,8 @@ std::vector<double> grava(std::vector<Escala *> escalas, int repeticoes)
             {
                 db::TempQuery c(base);
                 c->setSql(sqlpesagem::ZeraLiberacaoRomaneio());
-                c->paramByName(QStringLiteral("DIFERENCA_PESO")).setValue(10.0);
-                c->paramByName(QStringLiteral("ID_PESAGEM")).setValue(s.id);
+                c->paramByName(campos::atualiza::DiferencaPeso).setValue(10.0);
+                c->paramByName(campos::atualiza::IdPesagem).setValue(s.id);
                 c->execSql();
             }
             database.rollback();

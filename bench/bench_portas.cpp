@@ -266,8 +266,8 @@ int porta(const QString &banco, int numero, int segundos, int placas)
                 continue;
             naTela = [&](TF_BalancaDetalhe &det) {
                 db::Query *r = det.MainTable;
-                const QString lido = r->fieldByName(QStringLiteral("MOTORISTA")).asString().section(u'<', 0, 0);
-                r->fieldByName(QStringLiteral("MOTORISTA"))
+                const QString lido = r->fieldByName(campos::lista::Motorista).asString().section(u'<', 0, 0);
+                r->fieldByName(campos::lista::Motorista)
                     .setValue(QStringLiteral("g%1.%2<%3").arg(numero).arg(++sequencia).arg(lido.left(40)));
                 grava(det, 'M');
             };

@@ -76,10 +76,10 @@ int main(int argc, char **argv)
 
     widgets::DataSetModel modelo;
     modelo.setDataSet(&q);
-    for (const QString &campo : {campos::lista::NumeroPesagem, campos::lista::Placa, QStringLiteral("DATA_CRIACAO"),
+    for (const QString &campo : {campos::lista::NumeroPesagem, campos::lista::Placa, campos::lista::DataCriacao,
                                  campos::lista::PesoBruto, campos::lista::HorarioPeso, campos::lista::Tara,
                                  campos::lista::HorarioTara, campos::lista::Liquido, campos::lista::Usuario,
-                                 QStringLiteral("OBSERVACAO")})
+                                 campos::lista::Observacao})
         modelo.addColumn(campo);
     widgets::BandedTableView grade;
     grade.setModel(&modelo);

@@ -1,6 +1,7 @@
 #include "C_BalancaDetalhe.h"
 
 #include "platform/widgets/CharCase.h"
+#include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
 
 #include <QEvent>
@@ -58,8 +59,8 @@ void TCF_BalancaDetalhe::ligaCampos(db::Query *registro)
     liga(DBTextNumero, campos::lista::NumeroPesagem);
     liga(cmbUF, campos::lista::UfPlaca);
     liga(DBEdit1, campos::lista::Placa);
-    liga(edtControleVeiculo, QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO"));
-    liga(DBText6, QStringLiteral("DESCRICAO_CONTROLE"));
+    liga(edtControleVeiculo, campos::lista::SequencialControleVeiculo);
+    liga(DBText6, campos::lista::DescricaoControle);
     liga(DBEdit2, campos::lista::PesoBruto);
     liga(adrock_peso_bruto, campos::lista::DataPesoBruto);
     liga(txtDataPesoBruto, campos::lista::DataPesoBruto);
@@ -67,44 +68,45 @@ void TCF_BalancaDetalhe::ligaCampos(db::Query *registro)
     liga(adrock_tara, campos::lista::DataTara);
     liga(txtDataTara, campos::lista::DataTara);
     liga(DBTextLiquido, campos::lista::Liquido);
-    liga(DBMemoObservacao, QStringLiteral("OBSERVACAO"));
-    liga(EdtBrutoConferencia, QStringLiteral("PESO_BRUTO_CONFERENCIA"));
-    liga(txtDataConferenciaBruto, QStringLiteral("DATA_CONFERENCIA_BRUTO"));
-    liga(txtUsuarioConferenciaBruto, QStringLiteral("USUARIO_CONFERENCIA_BRUTO"));
-    liga(EdtTaraConferencia, QStringLiteral("PESO_TARA_CONFERENCIA"));
-    liga(txtDataConferenciaTara, QStringLiteral("DATA_CONFERENCIA_TARA"));
-    liga(txtUsuarioConferenciaTara, QStringLiteral("USUARIO_CONFERENCIA_TARA"));
-    liga(MemoObsConferencia, QStringLiteral("OBSERVACAO_CONFERENCIA"));
-    liga(txtTaraVeiculo, QStringLiteral("TARA_VEICULO"));
-    liga(txtDiferencaTara, QStringLiteral("DIFERENCA_TARA"));
-    liga(edtJustificativa, QStringLiteral("JUSTIFICATIVA_TARA"));
-    liga(edtTransportadora, QStringLiteral("TRANSPORTADORA"));
-    liga(edtMarcaCaminhao, QStringLiteral("MARCA_CAMINHAO"));
-    liga(edtMotorista, QStringLiteral("MOTORISTA"));
-    liga(edtIdentidade, QStringLiteral("IDENTIDADE"));
-    liga(edtNumeroContainer, QStringLiteral("NUMERO_CONTAINER"));
-    liga(edtUfPlacaContainer, QStringLiteral("UF_PLACA_CONTAINER"));
-    liga(edtPlacaContainer, QStringLiteral("PLACA_CONTAINER"));
-    liga(edtUmidade, QStringLiteral("UMIDADE"));
-    liga(edtImpureza, QStringLiteral("IMPUREZA"));
-    liga(edtArdAvar, QStringLiteral("ARD_AVAR"));
-    liga(edtEsverdeado, QStringLiteral("ESVERDEADO"));
-    liga(edtDocumentoControle, QStringLiteral("DOCUMENTO_CONTROLE"));
+    liga(DBMemoObservacao, campos::lista::Observacao);
+    liga(EdtBrutoConferencia, campos::lista::PesoBrutoConferencia);
+    liga(txtDataConferenciaBruto, campos::lista::DataConferenciaBruto);
+    liga(txtUsuarioConferenciaBruto, campos::lista::UsuarioConferenciaBruto);
+    liga(EdtTaraConferencia, campos::lista::PesoTaraConferencia);
+    liga(txtDataConferenciaTara, campos::lista::DataConferenciaTara);
+    liga(txtUsuarioConferenciaTara, campos::lista::UsuarioConferenciaTara);
+    liga(MemoObsConferencia, campos::lista::ObservacaoConferencia);
+    liga(txtTaraVeiculo, campos::lista::TaraVeiculo);
+    liga(txtDiferencaTara, campos::lista::DiferencaTara);
+    liga(edtJustificativa, campos::lista::JustificativaTara);
+    liga(edtTransportadora, campos::lista::Transportadora);
+    liga(edtMarcaCaminhao, campos::lista::MarcaCaminhao);
+    liga(edtMotorista, campos::lista::Motorista);
+    liga(edtIdentidade, campos::lista::Identidade);
+    liga(edtNumeroContainer, campos::lista::NumeroContainer);
+    liga(edtUfPlacaContainer, campos::lista::UfPlacaContainer);
+    liga(edtPlacaContainer, campos::lista::PlacaContainer);
+    liga(edtUmidade, campos::lista::Umidade);
+    liga(edtImpureza, campos::lista::Impureza);
+    liga(edtArdAvar, campos::lista::ArdAvar);
+    liga(edtEsverdeado, campos::lista::Esverdeado);
+    liga(edtDocumentoControle, campos::lista::DocumentoControle);
 }
 
 void TCF_BalancaDetalhe::montaGradeItens()
 {
     modeloItens->clearColumns();
-    const std::pair<const char *, const char *> colunas[] = {
-        {"DATA_SAIDA", QT_TR_NOOP("Data")},          {"PESO_SAIDA", QT_TR_NOOP("Peso")},
-        {"USUARIO_SAIDA", QT_TR_NOOP("Usuário")},    {"DATA_ENTRADA", QT_TR_NOOP("Data")},
-        {"PESO_ENTRADA", QT_TR_NOOP("Peso")},        {"USUARIO_ENTRADA", QT_TR_NOOP("Usuário")},
-        {"DIFERENCA", QT_TR_NOOP("Diferença")},      {"JUSTIFICATIVA", QT_TR_NOOP("Justificativa")},
-        {"USUARIO_JUSTIFICATIVA", QT_TR_NOOP("Usuário")},
+    namespace itens = campos::itens;
+    const std::pair<QString, const char *> colunas[] = {
+        {itens::DataSaida, QT_TR_NOOP("Data")},         {itens::PesoSaida, QT_TR_NOOP("Peso")},
+        {itens::UsuarioSaida, QT_TR_NOOP("Usuário")},   {itens::DataEntrada, QT_TR_NOOP("Data")},
+        {itens::PesoEntrada, QT_TR_NOOP("Peso")},       {itens::UsuarioEntrada, QT_TR_NOOP("Usuário")},
+        {itens::Diferenca, QT_TR_NOOP("Diferença")},    {itens::Justificativa, QT_TR_NOOP("Justificativa")},
+        {itens::UsuarioJustificativa, QT_TR_NOOP("Usuário")},
     };
     for (const auto &[campo, titulo] : colunas)
-        modeloItens->addColumn(QLatin1String(campo), tr(titulo));
-    modeloItens->setColumnVisible(modeloItens->addColumn(QStringLiteral("DIVERGENTE")), false);
+        modeloItens->addColumn(campo, tr(titulo));
+    modeloItens->setColumnVisible(modeloItens->addColumn(itens::Divergente), false);
     grdPesagens->setModel(modeloItens);
     grdPesagens->setBands({});
     grdPesagens->appendBand(tr("Pesagem Saída"), 3);

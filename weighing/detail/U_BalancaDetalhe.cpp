@@ -21,7 +21,11 @@
 #include "scale/CapturaPeso.h"
 #include "scale/Comunicacao.h"
 #include "scale/FieldHelpers.h"
+#include "weighing/sql/CamposDetalhePesagem.h"
+#include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
+#include "weighing/sql/CamposRomaneios.h"
+#include "weighing/sql/CamposVeiculos.h"
 #include "weighing/sql/DetalhePesagem.h"
 #include "weighing/sql/ItensPesagem.h"
 #include "weighing/sql/Romaneios.h"
@@ -121,8 +125,8 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
     Q_PesagemItem->setObjectName(QStringLiteral("Q_PesagemItem"));
     Q_PesagemItem->setSql(sqlpesagem::Q_PesagemItem());
     Q_PesagemItem->afterOpen = [](db::Query &q) {
-        for (const char *campo : {"PESO_SAIDA", "PESO_ENTRADA", "DIFERENCA"})
-            q.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral(",0"));
+        for (const QString &campo : {campos::itens::PesoSaida, campos::itens::PesoEntrada, campos::itens::Diferenca})
+            q.fieldByName(campo).setDisplayFormat(QStringLiteral(",0"));
     };
     Q_PesagemItem->setCachedUpdates(true);
     m_updItem = std::make_unique<db::UpdateSql>();
@@ -138,9 +142,9 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
     Q_ValidaItem->setSql(sqlpesagem::Q_PesagemItem());
     modeloItens->setDataSet(Q_PesagemItem);
     modeloItens->setRowTextColor([this](int row) {
-        return modeloItens->displayText(row, QStringLiteral("DIVERGENTE")).toInt() != 0 ? QColor(Qt::red) : QColor(Qt::black);
+        return modeloItens->displayText(row, campos::itens::Divergente).toInt() != 0 ? QColor(Qt::red) : QColor(Qt::black);
     });
-    cmbUF->setListSource(Q_Estados, QStringLiteral("UF"), QStringLiteral("UF"));
+    cmbUF->setListSource(Q_Estados, campos::veiculos::Uf, campos::veiculos::Uf);
 
     liga(SpeedButton1, [this] { SpeedButton1Click(); });
     liga(SpeedButton2, [this] { SpeedButton2Click(); });
@@ -283,21 +287,21 @@ void TF_BalancaDetalhe::FormShow()
     abreJustificativa(false);
 
     const bool parcial = m_contexto.Q_Categoria && m_contexto.Q_Categoria->active() && !m_contexto.Q_Categoria->isEmpty()
-                         && m_contexto.Q_Categoria->fieldByName(QStringLiteral("UTILIZA_CTRL_PESAGEM_PARCIAL")).asInteger() == 1;
+                         && m_contexto.Q_Categoria->fieldByName(campos::lista::UtilizaCtrlPesagemParcial).asInteger() == 1;
     btnLiberarDivergencia->setVisible(parcial);
     pnlItemPesagem->setVisible(parcial);
     Q_PesagemItem->close();
     if (parcial) {
-        Q_PesagemItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(campos::lista::NumeroPesagem));
+        Q_PesagemItem->paramByName(campos::itens::IdPesagem).setAsFloat(peso(campos::lista::NumeroPesagem));
         Q_PesagemItem->open();
         pnlItens->setEnabled(peso(campos::lista::PesoBruto) == 0 || peso(campos::lista::Tara) == 0);
     }
 
     ajustaAltura();
 
-    const bool cancelada = MainTable->fieldByName(QStringLiteral("CANCELADO")).asInteger() == 1;
+    const bool cancelada = MainTable->fieldByName(campos::lista::Cancelado).asInteger() == 1;
     const bool travada = cancelada
-                         || !MainTable->fieldByName(QStringLiteral("DATA_SAIDA_CONTROLE")).asString().trimmed().isEmpty();
+                         || !MainTable->fieldByName(campos::lista::DataSaidaControle).asString().trimmed().isEmpty();
     for (QWidget *painel : {static_cast<QWidget *>(Panel10), pnlPesagens, static_cast<QWidget *>(pnlDadosAdicionais),
                             static_cast<QWidget *>(pnlDocumentoControle), static_cast<QWidget *>(pnlItemPesagem)})
         HabilitaControles(painel, !travada);
@@ -307,9 +311,9 @@ void TF_BalancaDetalhe::FormShow()
     // Said at the top, so the locked fields do not look like a fault.
     m_avisoCancelada->setVisible(cancelada);
     if (cancelada) {
-        const QDateTime quando = MainTable->fieldByName(QStringLiteral("DATA_CANCELAMENTO")).value().toDateTime();
+        const QDateTime quando = MainTable->fieldByName(campos::lista::DataCancelamento).value().toDateTime();
         m_avisoCancelada->setText(tr("PESAGEM CANCELADA por %1 em %2 — somente consulta")
-                                      .arg(MainTable->fieldByName(QStringLiteral("USUARIO_CANCELAMENTO")).asString(),
+                                      .arg(MainTable->fieldByName(campos::lista::UsuarioCancelamento).asString(),
                                            quando.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
     }
     if (!travada) {
@@ -328,15 +332,15 @@ void TF_BalancaDetalhe::visibilidadePaineis()
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::CategoriaDetalhe());
-    q->paramByName(QStringLiteral("id_categoria_pesagem")).setValue(MainTable->value(QStringLiteral("ID_CATEGORIA_PESAGEM")));
+    q->paramByName(campos::detalhe::categoria::IdCategoriaPesagem).setValue(MainTable->value(campos::lista::IdCategoriaPesagem));
     q->open();
-    const int c = int(q->fieldByName(QStringLiteral("informa_classificacao_graos")).asInteger());
-    const int d = int(q->fieldByName(QStringLiteral("informa_doc_controle")).asInteger());
-    m_conferirBruto = int(q->fieldByName(QStringLiteral("conferir_peso_bruto")).asInteger());
-    m_conferirTara = int(q->fieldByName(QStringLiteral("conferir_tara")).asInteger());
+    const int c = int(q->fieldByName(campos::detalhe::categoria::InformaClassificacaoGraos).asInteger());
+    const int d = int(q->fieldByName(campos::detalhe::categoria::InformaDocControle).asInteger());
+    m_conferirBruto = int(q->fieldByName(campos::detalhe::categoria::ConferirPesoBruto).asInteger());
+    m_conferirTara = int(q->fieldByName(campos::detalhe::categoria::ConferirTara).asInteger());
 
     const QString L = LerConfiguracao(QStringLiteral("LAYOUT_TICKET_BALANCAO")).toString();
-    const bool confere = MainTable->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1;
+    const bool confere = MainTable->fieldByName(campos::lista::ConfereFaturamento).asInteger() == 1;
     const bool layoutA = L == QLatin1String("LAYOUT_A");
     const bool layoutBC = L == QLatin1String("LAYOUT_B") || L == QLatin1String("LAYOUT_C");
     const bool layoutD = L == QLatin1String("LAYOUT_D");
@@ -361,12 +365,12 @@ void TF_BalancaDetalhe::permissoes()
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::PermissoesCategoria());
-    q->paramByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(MainTable->value(QStringLiteral("ID_CATEGORIA_PESAGEM")));
+    q->paramByName(campos::detalhe::permissoes::IdCategoriaPesagem).setValue(MainTable->value(campos::lista::IdCategoriaPesagem));
     q->open();
     const bool temLinha = !q->isEmpty();
-    PERMITE_ALTERAR_PESO_BALANCAO = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_ALTERAR_PESO_BALANCAO")).asInteger()) : 0;
-    PERMITE_ESTORNAR_PESO_BALANCAO = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_ESTORNAR_PESO_BALANCAO")).asInteger()) : 0;
-    m_permiteConferir = temLinha ? int(q->fieldByName(QStringLiteral("PERMITE_CONFERIR_PESAGEM")).asInteger()) : 0;
+    PERMITE_ALTERAR_PESO_BALANCAO = temLinha ? int(q->fieldByName(campos::detalhe::permissoes::PermiteAlterarPesoBalancao).asInteger()) : 0;
+    PERMITE_ESTORNAR_PESO_BALANCAO = temLinha ? int(q->fieldByName(campos::detalhe::permissoes::PermiteEstornarPesoBalancao).asInteger()) : 0;
+    m_permiteConferir = temLinha ? int(q->fieldByName(campos::detalhe::permissoes::PermiteConferirPesagem).asInteger()) : 0;
 
     const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1;
     for (widgets::DataEdit *e : {DBEdit2, DBEdit3})
@@ -510,7 +514,7 @@ bool TF_BalancaDetalhe::RomaneioFaturado(double pesagem)
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::RomaneioFaturado());
-    q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(pesagem);
+    q->paramByName(campos::romaneios::IdPesagem).setValue(pesagem);
     q->open();
     return !q->isEmpty();
 }
@@ -613,7 +617,7 @@ void TF_BalancaDetalhe::verificaCaptura(const QString &campoPeso, TipoCaptura ti
         AtualizaBotoesCaptura(tipo);
     } else if (peso(campoPeso) != 0) {
         ui::showMessage(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
-                            + textoCurto(peso(QStringLiteral("ID_CATEGORIA_PESAGEM"))) + u'-'
+                            + textoCurto(peso(campos::lista::IdCategoriaPesagem)) + u'-'
                             + MainTable->fieldByName(campos::lista::CategoriaPesagem).asString(),
                         ui::MessageType::Warning);
         throw db::Abort();
@@ -878,24 +882,24 @@ void TF_BalancaDetalhe::corDivergencia(bool fora)
 void TF_BalancaDetalhe::diferenca_peso(double p_peso_liquido, double p_id_carcaca_pesagem)
 {
     Q_PesoRomaneio->close();
-    Q_PesoRomaneio->paramByName(QStringLiteral("ID_PESAGEM")).setValue(p_id_carcaca_pesagem);
+    Q_PesoRomaneio->paramByName(campos::romaneios::IdPesagem).setValue(p_id_carcaca_pesagem);
     Q_PesoRomaneio->open();
     if (Q_PesoRomaneio->isEmpty())
         return;
     double superior = 0;
     double inferior = 0;
     if (db::Query *venda = m_contexto.Q_ParametrosVenda; venda && venda->active() && !venda->isEmpty()) {
-        superior = venda->fieldByName(QStringLiteral("PESO_MAXIMO_BALANCAO")).asFloat();
-        inferior = venda->fieldByName(QStringLiteral("PESO_MINIMO_BALANCAO")).asFloat();
+        superior = venda->fieldByName(campos::lista::PesoMaximoBalancao).asFloat();
+        inferior = venda->fieldByName(campos::lista::PesoMinimoBalancao).asFloat();
     }
     Q_PesoTipoFrota->close();
-    Q_PesoTipoFrota->paramByName(QStringLiteral("ID_PESAGEM")).setValue(p_id_carcaca_pesagem);
+    Q_PesoTipoFrota->paramByName(campos::romaneios::IdPesagem).setValue(p_id_carcaca_pesagem);
     Q_PesoTipoFrota->open();
     if (!Q_PesoTipoFrota->isEmpty()) {
-        superior = Q_PesoTipoFrota->fieldByName(QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO")).asFloat();
-        inferior = Q_PesoTipoFrota->fieldByName(QStringLiteral("PESO_MINIMO_FROTA_BALANCAO")).asFloat();
+        superior = Q_PesoTipoFrota->fieldByName(campos::romaneios::PesoMaximoFrotaBalancao).asFloat();
+        inferior = Q_PesoTipoFrota->fieldByName(campos::romaneios::PesoMinimoFrotaBalancao).asFloat();
     }
-    const double expedido = Q_PesoRomaneio->fieldByName(QStringLiteral("PESO_TOTAL_EXPEDIDO")).asFloat();
+    const double expedido = Q_PesoRomaneio->fieldByName(campos::romaneios::PesoTotalExpedido).asFloat();
     const double divergencia = p_peso_liquido - expedido;
     Label10->setText(fmt::formatFloat(formatoCarga, expedido));
     Label11->setText(fmt::formatFloat(formatoCarga, divergencia));
@@ -916,18 +920,18 @@ void TF_BalancaDetalhe::abreJustificativa(bool aberta)
 
 void TF_BalancaDetalhe::ValidaTaraVeiculo()
 {
-    if (MainTable->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() != 1 || vValidaVeiculo != 1)
+    if (MainTable->fieldByName(campos::lista::ConfereFaturamento).asInteger() != 1 || vValidaVeiculo != 1)
         return;
     double percentual = 0;
     if (db::Query *venda = m_contexto.Q_ParametrosVenda; venda && venda->active() && !venda->isEmpty())
-        percentual = venda->fieldByName(QStringLiteral("PERCENTUAL_TOLERANCIA_TARA")).asFloat();
-    const double R = peso(QStringLiteral("TARA_VEICULO"));
+        percentual = venda->fieldByName(campos::lista::PercentualToleranciaTara).asFloat();
+    const double R = peso(campos::lista::TaraVeiculo);
     const double W = peso(campos::lista::Tara);
     if (W == 0) {
         // No tare (not taken yet, or reversed): nothing diverges, so nothing to justify or notify.
         abreJustificativa(false);
         exigeEdicao();
-        MainTable->fieldByName(QStringLiteral("DIFERENCA_TARA")).setAsFloat(0);
+        MainTable->fieldByName(campos::lista::DiferencaTara).setAsFloat(0);
         return;
     }
     const double tol = R * percentual / 100;
@@ -942,7 +946,7 @@ void TF_BalancaDetalhe::ValidaTaraVeiculo()
         abreJustificativa(false);
     }
     exigeEdicao();
-    MainTable->fieldByName(QStringLiteral("DIFERENCA_TARA")).setAsFloat(d);
+    MainTable->fieldByName(campos::lista::DiferencaTara).setAsFloat(d);
 }
 
 // ---- Vehicle identification ------------------------------------------------------------------
@@ -973,25 +977,25 @@ void TF_BalancaDetalhe::DBEdit1Exit()
     m_placaIdentificada = {numero, chave};
     db::TempQuery q;
     q->setSql(sqlpesagem::VeiculoPorPlaca());
-    q->paramByName(QStringLiteral("PLACA")).setValue(RemoveEspacos(placa.asString()).remove(u' ').toUpper());
-    q->paramByName(QStringLiteral("UF_PLACA")).setValue(MainTable->fieldByName(campos::lista::UfPlaca).asString());
+    q->paramByName(campos::veiculos::Placa).setValue(RemoveEspacos(placa.asString()).remove(u' ').toUpper());
+    q->paramByName(campos::veiculos::UfPlaca).setValue(MainTable->fieldByName(campos::lista::UfPlaca).asString());
     q->open();
     exigeEdicao();
-    auto &taraVeiculo = MainTable->fieldByName(QStringLiteral("TARA_VEICULO"));
-    const QStringList campos{QStringLiteral("MARCA_CAMINHAO"), QStringLiteral("TRANSPORTADORA"), QStringLiteral("MOTORISTA")};
-    const QStringList origens{QStringLiteral("MARCA"), QStringLiteral("PROPRIETARIO"), QStringLiteral("MOTORISTA")};
+    auto &taraVeiculo = MainTable->fieldByName(campos::lista::TaraVeiculo);
+    const QStringList daPesagem{campos::lista::MarcaCaminhao, campos::lista::Transportadora, campos::lista::Motorista};
+    const QStringList origens{campos::veiculos::Marca, campos::veiculos::Proprietario, campos::veiculos::Motorista};
     if (q->isEmpty()) {
         taraVeiculo.setAsFloat(0);
-        for (const QString &c : campos)
+        for (const QString &c : daPesagem)
             MainTable->fieldByName(c).clear();
         return;
     }
     for (q->first(); !q->eof(); q->next()) {
-        if (q->fieldByName(QStringLiteral("ATIVO_INATIVO")).asString() != QLatin1String("A"))
+        if (q->fieldByName(campos::veiculos::AtivoInativo).asString() != QLatin1String("A"))
             continue;
-        taraVeiculo.setAsFloat(q->fieldByName(QStringLiteral("TARA")).asFloat());
-        for (int i = 0; i < campos.size(); ++i) {
-            auto &f = MainTable->fieldByName(campos.at(i));
+        taraVeiculo.setAsFloat(q->fieldByName(campos::veiculos::Tara).asFloat());
+        for (int i = 0; i < daPesagem.size(); ++i) {
+            auto &f = MainTable->fieldByName(daPesagem.at(i));
             // A value the operator has not touched since reading the weighing stays.
             if (f.asString().isEmpty() || f.value() != f.oldValue())
                 f.setValue(q->fieldByName(origens.at(i)).value());
@@ -1017,37 +1021,37 @@ void TF_BalancaDetalhe::btnControleVeiculoClick()
     // Entries already tied to another weighing are not offered: an empty dialog would not say so.
     pesquisa.MensagemSemRegistros = tr("Nenhuma entrada de veículo em aberto para a placa %1.").arg(placa.trimmed());
     const QVariant escolhido = pesquisa.Open(
-        sqlpesagem::PesquisaControleVeiculo(placa, MainTable->value(QStringLiteral("CODIGO_EMPRESA")),
+        sqlpesagem::PesquisaControleVeiculo(placa, MainTable->value(campos::lista::CodigoEmpresa),
                                             MainTable->value(campos::lista::NumeroPesagem),
                                             MainTable->database().connection().driver()),
         1, 1, 1, pgWordSearch);
     if (escolhido.isNull())
         return;
     exigeEdicao();
-    MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(escolhido);
+    MainTable->fieldByName(campos::lista::SequencialControleVeiculo).setValue(escolhido);
     edtControleVeiculoExit();
 }
 
 void TF_BalancaDetalhe::edtControleVeiculoExit()
 {
-    const QString numero = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).asString().trimmed();
+    const QString numero = MainTable->fieldByName(campos::lista::SequencialControleVeiculo).asString().trimmed();
     exigeEdicao();
-    auto &descricao = MainTable->fieldByName(QStringLiteral("DESCRICAO_CONTROLE"));
+    auto &descricao = MainTable->fieldByName(campos::lista::DescricaoControle);
     if (numero.isEmpty() || numero == QLatin1String("0")) {
         descricao.clear();
         return;
     }
     db::TempQuery q;
     q->setSql(sqlpesagem::ValidaControleVeiculo());
-    q->paramByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(MainTable->value(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")));
-    q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->value(campos::lista::NumeroPesagem));
+    q->paramByName(campos::veiculos::SequencialControleVeiculo).setValue(MainTable->value(campos::lista::SequencialControleVeiculo));
+    q->paramByName(campos::veiculos::IdPesagem).setValue(MainTable->value(campos::lista::NumeroPesagem));
     q->open();
     if (q->isEmpty()) {
         ui::showMessage(tr("Controle de Veículo não cadastrado no Sistema!"), ui::MessageType::Warning);
         descricao.clear();
         throw db::Abort();
     }
-    descricao.setValue(q->fieldByName(QStringLiteral("DESCRICAO_CONTROLE")).value());
+    descricao.setValue(q->fieldByName(campos::veiculos::DescricaoControle).value());
 }
 
 // ---- Exit and entry weighings (items) ---------------------------------------------------------
@@ -1064,7 +1068,7 @@ TF_BalancaDetalheItem *TF_BalancaDetalhe::formItem()
 void TF_BalancaDetalhe::reabreValidaItem()
 {
     Q_ValidaItem->close();
-    Q_ValidaItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(campos::lista::NumeroPesagem));
+    Q_ValidaItem->paramByName(campos::itens::IdPesagem).setAsFloat(peso(campos::lista::NumeroPesagem));
     Q_ValidaItem->open();
     Q_ValidaItem->first();
 }
@@ -1089,15 +1093,15 @@ void TF_BalancaDetalhe::btnInserirPesagensClick()
         throw db::Abort();
     }
     reabreValidaItem();
-    if (!Q_ValidaItem->isEmpty() && Q_ValidaItem->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat() != 0
-        && Q_ValidaItem->fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat() == 0) {
+    if (!Q_ValidaItem->isEmpty() && Q_ValidaItem->fieldByName(campos::itens::PesoSaida).asFloat() != 0
+        && Q_ValidaItem->fieldByName(campos::itens::PesoEntrada).asFloat() == 0) {
         ui::showMessage(tr("Atenção! Possui um registro de saída sem o peso de Entrada!"), ui::MessageType::Warning,
                         ui::Buttons::Ok);
         throw db::Abort();
     }
     for (Q_ValidaItem->first(); !Q_ValidaItem->eof(); Q_ValidaItem->next())
-        if (Q_ValidaItem->fieldByName(QStringLiteral("DIVERGENTE")).asInteger() != 0
-            && Q_ValidaItem->fieldByName(QStringLiteral("JUSTIFICATIVA")).asString().trimmed().isEmpty()) {
+        if (Q_ValidaItem->fieldByName(campos::itens::Divergente).asInteger() != 0
+            && Q_ValidaItem->fieldByName(campos::itens::Justificativa).asString().trimmed().isEmpty()) {
             ui::showMessage(tr("Atenção! É necessário justificar o ultimo registro divergente!"), ui::MessageType::Warning,
                             ui::Buttons::Ok);
             throw db::Abort();
@@ -1129,13 +1133,13 @@ void TF_BalancaDetalhe::editaItem(bool novo)
     const auto retoma = [this] {
         m_captura->RetomaPortaAposItem();
         const QVariant atual = Q_PesagemItem->active() && !Q_PesagemItem->isEmpty()
-                                   ? Q_PesagemItem->value(QStringLiteral("ID_PESAGEM_ITEM"))
+                                   ? Q_PesagemItem->value(campos::itens::IdPesagemItem)
                                    : QVariant();
         Q_PesagemItem->close();
-        Q_PesagemItem->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(campos::lista::NumeroPesagem));
+        Q_PesagemItem->paramByName(campos::itens::IdPesagem).setAsFloat(peso(campos::lista::NumeroPesagem));
         Q_PesagemItem->open();
         if (!atual.isNull())
-            Q_PesagemItem->locate(QStringLiteral("ID_PESAGEM_ITEM"), atual);
+            Q_PesagemItem->locate(campos::itens::IdPesagemItem, atual);
     };
     try {
         if (novo)
@@ -1151,10 +1155,10 @@ void TF_BalancaDetalhe::editaItem(bool novo)
 
 void TF_BalancaDetalhe::Q_PesagemItemAfterInsert(db::Query &item)
 {
-    item.fieldByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(ProximoSequencial(QStringLiteral("TERVO_PEC.SQ_PESAGEM_ITEM")));
-    item.fieldByName(QStringLiteral("ID_PESAGEM")).setAsFloat(peso(campos::lista::NumeroPesagem));
-    item.fieldByName(QStringLiteral("DATA_SAIDA")).setValue(DataHoraServidor());
-    item.fieldByName(QStringLiteral("USUARIO_SAIDA")).setValue(UsuarioAtual());
+    item.fieldByName(campos::itens::IdPesagemItem).setValue(ProximoSequencial(QStringLiteral("TERVO_PEC.SQ_PESAGEM_ITEM")));
+    item.fieldByName(campos::itens::IdPesagem).setAsFloat(peso(campos::lista::NumeroPesagem));
+    item.fieldByName(campos::itens::DataSaida).setValue(DataHoraServidor());
+    item.fieldByName(campos::itens::UsuarioSaida).setValue(UsuarioAtual());
 }
 
 void TF_BalancaDetalhe::Q_PesagemItemBeforePost(db::Query &item)
@@ -1163,15 +1167,15 @@ void TF_BalancaDetalhe::Q_PesagemItemBeforePost(db::Query &item)
         ui::showMessage(texto, ui::MessageType::Warning, ui::Buttons::Ok);
         throw db::Abort();
     };
-    const double saida = item.fieldByName(QStringLiteral("PESO_SAIDA")).asFloat();
-    const double entrada = item.fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat();
+    const double saida = item.fieldByName(campos::itens::PesoSaida).asFloat();
+    const double entrada = item.fieldByName(campos::itens::PesoEntrada).asFloat();
     if (peso(campos::lista::Tara) > saida)
         recusa(tr("Atenção! O peso de Saída não pode ser menor que a Tara"));
-    if (entrada != 0 && item.fieldByName(QStringLiteral("USUARIO_ENTRADA")).asString().isEmpty())
-        item.fieldByName(QStringLiteral("USUARIO_ENTRADA")).setValue(UsuarioAtual());
-    if (entrada != 0 && item.fieldByName(QStringLiteral("DATA_ENTRADA")).isNull())
+    if (entrada != 0 && item.fieldByName(campos::itens::UsuarioEntrada).asString().isEmpty())
+        item.fieldByName(campos::itens::UsuarioEntrada).setValue(UsuarioAtual());
+    if (entrada != 0 && item.fieldByName(campos::itens::DataEntrada).isNull())
         recusa(tr("Atenção! É Necessário informar a Data Entrada!"));
-    if (saida != 0 && item.fieldByName(QStringLiteral("DATA_SAIDA")).isNull())
+    if (saida != 0 && item.fieldByName(campos::itens::DataSaida).isNull())
         recusa(tr("Atenção! É Necessário informar a Data Saída!"));
 }
 
@@ -1195,9 +1199,9 @@ void TF_BalancaDetalhe::btnLiberarDivergenciaClick()
     // The login the server accepted, not the text as typed.
     db::TempQuery funcionario;
     funcionario->setSql(sqlpesagem::Q_Funcionario());
-    funcionario->paramByName(QStringLiteral("USERNAME")).setAsString(login.current_user.trimmed());
+    funcionario->paramByName(campos::romaneios::Username).setAsString(login.current_user.trimmed());
     funcionario->open();
-    if (funcionario->isEmpty() || funcionario->fieldByName(QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")).asInteger() != 1) {
+    if (funcionario->isEmpty() || funcionario->fieldByName(campos::romaneios::LiberaCarregamentoDivergente).asInteger() != 1) {
         ui::showMessage(tr("Usuário sem permissão para Liberar Divergência de Peso!"), ui::MessageType::Warning,
                         ui::Buttons::Ok);
         return;
@@ -1211,12 +1215,12 @@ void TF_BalancaDetalhe::btnLiberarDivergenciaClick()
         ui::showMessage(texto, ui::MessageType::Warning, ui::Buttons::Ok);
         throw db::Abort();
     };
-    if (Q_PesagemItem->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat() == 0
-        && Q_PesagemItem->fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat() == 0)
+    if (Q_PesagemItem->fieldByName(campos::itens::PesoSaida).asFloat() == 0
+        && Q_PesagemItem->fieldByName(campos::itens::PesoEntrada).asFloat() == 0)
         recusa(tr("Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!"));
-    if (Q_PesagemItem->fieldByName(QStringLiteral("DIVERGENTE")).asInteger() == 0)
+    if (Q_PesagemItem->fieldByName(campos::itens::Divergente).asInteger() == 0)
         recusa(tr("Atenção! Não possui divergência de pesos para justificar!"));
-    if (!Q_PesagemItem->fieldByName(QStringLiteral("JUSTIFICATIVA")).asString().trimmed().isEmpty())
+    if (!Q_PesagemItem->fieldByName(campos::itens::Justificativa).asString().trimmed().isEmpty())
         recusa(tr("Atenção! Registro já Justificado!"));
 
     Q_PesagemItem->edit();
@@ -1231,9 +1235,9 @@ void TF_BalancaDetalhe::btnLiberarDivergenciaClick()
         Q_PesagemItem->cancel();
         return;
     }
-    Q_PesagemItem->fieldByName(QStringLiteral("USUARIO_JUSTIFICATIVA")).setValue(UsuarioAtual());
-    Q_PesagemItem->fieldByName(QStringLiteral("DATA_JUSTIFICATIVA")).setValue(DataHoraServidor());
-    Q_PesagemItem->fieldByName(QStringLiteral("JUSTIFICATIVA")).setAsString(dialogo.edtJustificativa->toPlainText());
+    Q_PesagemItem->fieldByName(campos::itens::UsuarioJustificativa).setValue(UsuarioAtual());
+    Q_PesagemItem->fieldByName(campos::itens::DataJustificativa).setValue(DataHoraServidor());
+    Q_PesagemItem->fieldByName(campos::itens::Justificativa).setAsString(dialogo.edtJustificativa->toPlainText());
     try {
         Q_PesagemItem->post();
     } catch (...) {

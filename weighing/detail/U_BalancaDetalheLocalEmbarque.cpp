@@ -9,6 +9,8 @@
 #include "platform/ui/MessageService.h"
 #include "platform/widgets/ControlEvents.h"
 #include "scale/CapturaPeso.h"
+#include "weighing/sql/CamposDetalhePesagem.h"
+#include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/DetalhePesagem.h"
 
@@ -27,9 +29,9 @@ const QString campoTara = campos::lista::Tara;
 const QString dataFinal = campos::lista::DataPesoBruto;
 const QString dataParcial = campos::lista::DataPesoBrutoParcial;
 const QString dataTara = campos::lista::DataTara;
-const QString localParcial = QStringLiteral("LOCAL_PESAGEM_PARCIAL");
-const QString localFinal = QStringLiteral("LOCAL_PESAGEM_FINAL");
-const QString dataEncerramento = QStringLiteral("DATA_ENCERRAMENTO_MANUAL");
+const QString localParcial = campos::lista::LocalPesagemParcial;
+const QString localFinal = campos::lista::LocalPesagemFinal;
+const QString dataEncerramento = campos::lista::DataEncerramentoManual;
 
 // An empty date counts as earlier than any date.
 bool anterior(const QVariant &a, const QVariant &b)
@@ -59,8 +61,8 @@ TF_BalancaDetalheLocalEmbarque::TF_BalancaDetalheLocalEmbarque(QWidget *parent) 
     Q_LocalPesagem2 = new db::Query(this);
     Q_LocalPesagem2->setObjectName(QStringLiteral("Q_LocalPesagem2"));
     Q_LocalPesagem2->setSql(sqlpesagem::LocaisCarregamento());
-    cbmPesagem1->setListSource(Q_LocalPesagem1, QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"));
-    cbmPesagem2->setListSource(Q_LocalPesagem2, QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"));
+    cbmPesagem1->setListSource(Q_LocalPesagem1, campos::detalhe::locais::Codigo, campos::detalhe::locais::Descricao);
+    cbmPesagem2->setListSource(Q_LocalPesagem2, campos::detalhe::locais::Codigo, campos::detalhe::locais::Descricao);
 
     const auto liga = [](QAbstractButton *b, std::function<void()> fn) {
         QObject::connect(b, &QAbstractButton::clicked, b, [fn = std::move(fn)] { ui::guarded(fn); });
@@ -167,8 +169,8 @@ void TF_BalancaDetalheLocalEmbarque::FormShow()
         q->open();
     }
 
-    const bool cancelada = MainTable->fieldByName(QStringLiteral("CANCELADO")).asInteger() == 1;
-    m_travada = cancelada || !MainTable->fieldByName(QStringLiteral("DATA_SAIDA_CONTROLE")).asString().trimmed().isEmpty();
+    const bool cancelada = MainTable->fieldByName(campos::lista::Cancelado).asInteger() == 1;
+    m_travada = cancelada || !MainTable->fieldByName(campos::lista::DataSaidaControle).asString().trimmed().isEmpty();
     for (widgets::DataEdit *e : {DBEdit2, DBEdit8, DBEdit3})
         e->setProperty("itemLivre", true);
 
@@ -212,12 +214,12 @@ void TF_BalancaDetalheLocalEmbarque::painelDetalhes()
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::CategoriaDetalhe());
-    q->paramByName(QStringLiteral("id_categoria_pesagem")).setValue(MainTable->value(QStringLiteral("ID_CATEGORIA_PESAGEM")));
+    q->paramByName(campos::detalhe::categoria::IdCategoriaPesagem).setValue(MainTable->value(campos::lista::IdCategoriaPesagem));
     q->open();
-    const int c = int(q->fieldByName(QStringLiteral("informa_classificacao_graos")).asInteger());
-    const int d = int(q->fieldByName(QStringLiteral("informa_doc_controle")).asInteger());
+    const int c = int(q->fieldByName(campos::detalhe::categoria::InformaClassificacaoGraos).asInteger());
+    const int d = int(q->fieldByName(campos::detalhe::categoria::InformaDocControle).asInteger());
     const QString L = LerConfiguracao(QStringLiteral("LAYOUT_TICKET_BALANCAO")).toString();
-    const bool confere = MainTable->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1;
+    const bool confere = MainTable->fieldByName(campos::lista::ConfereFaturamento).asInteger() == 1;
     const bool layoutA = L == QLatin1String("LAYOUT_A");
     const bool layoutBC = L == QLatin1String("LAYOUT_B") || L == QLatin1String("LAYOUT_C");
     const bool layoutD = L == QLatin1String("LAYOUT_D");
@@ -277,7 +279,7 @@ void TF_BalancaDetalheLocalEmbarque::Q_PesagemItemAfterScroll()
         estado(DBEdit3, true);
     } else {
         // Latest item first: a vehicle gone out after its tare takes no new tare.
-        const bool saiu = Q_ValidaItem->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat() != 0;
+        const bool saiu = Q_ValidaItem->fieldByName(campos::itens::PesoSaida).asFloat() != 0;
         estado(DBEdit2, saiu);
         estado(DBEdit8, saiu);
         estado(DBEdit3, false);
@@ -292,9 +294,9 @@ bool TF_BalancaDetalheLocalEmbarque::PermiteEstorno()
     // The one pressing the button answers for the weight, whoever recorded the weighing.
     db::TempQuery q;
     q->setSql(sqlpesagem::PermissoesCategoria());
-    q->paramByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(MainTable->value(QStringLiteral("ID_CATEGORIA_PESAGEM")));
+    q->paramByName(campos::detalhe::permissoes::IdCategoriaPesagem).setValue(MainTable->value(campos::lista::IdCategoriaPesagem));
     q->open();
-    return !q->isEmpty() && q->fieldByName(QStringLiteral("PERMITE_ESTORNAR_PESO_BALANCAO")).asInteger() == 1;
+    return !q->isEmpty() && q->fieldByName(campos::detalhe::permissoes::PermiteEstornarPesoBalancao).asInteger() == 1;
 }
 
 void TF_BalancaDetalheLocalEmbarque::ValidaLocaisCarregamento()
@@ -422,7 +424,7 @@ void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
     }
     if (!PermiteEstorno())
         recusa(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
-                   + textoCurto(peso(QStringLiteral("ID_CATEGORIA_PESAGEM"))) + u'-'
+                   + textoCurto(peso(campos::lista::IdCategoriaPesagem)) + u'-'
                    + MainTable->fieldByName(campos::lista::CategoriaPesagem).asString(),
                ui::MessageType::Warning);
     AtualizaBotoesCaptura(botao);
@@ -549,7 +551,7 @@ void TF_BalancaDetalheLocalEmbarque::btnFecharPesagemClick()
         for (const QString &c : {campoParcial, dataParcial, campos::lista::HorarioPesoParcial, localParcial})
             MainTable->fieldByName(c).clear();
         MainTable->fieldByName(dataEncerramento).setValue(DataHoraServidor());
-        MainTable->fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO_MANUAL")).setValue(UsuarioAtual());
+        MainTable->fieldByName(campos::lista::UsuarioEncerramentoManual).setValue(UsuarioAtual());
         registraTrilha(QStringLiteral("PESO_BRUTO"), peso(campoFinal), QStringLiteral("MANUAL"));
         registraTrilha(QStringLiteral("PESO_BRUTO_PARCIAL"), 0, QStringLiteral("MANUAL"));
         AfterScrollMainTable();
@@ -561,7 +563,7 @@ void TF_BalancaDetalheLocalEmbarque::btnFecharPesagemClick()
         move(localFinal, localParcial);
         MainTable->fieldByName(campoFinal).setAsFloat(0);
         for (const QString &c : {dataFinal, campos::lista::HorarioPeso, localFinal, dataEncerramento,
-                                 QStringLiteral("USUARIO_ENCERRAMENTO_MANUAL")})
+                                 campos::lista::UsuarioEncerramentoManual})
             MainTable->fieldByName(c).clear();
         registraTrilha(QStringLiteral("PESO_BRUTO_PARCIAL"), peso(campoParcial), QStringLiteral("MANUAL"));
         registraTrilha(QStringLiteral("PESO_BRUTO"), 0, QStringLiteral("MANUAL"));

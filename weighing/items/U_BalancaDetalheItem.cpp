@@ -9,6 +9,7 @@
 #include "scale/CapturaPeso.h"
 #include "scale/VisorPeso.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
 
 #include <QEvent>
@@ -99,14 +100,14 @@ void TF_BalancaDetalheItem::changeEvent(QEvent *event)
 
 TF_BalancaDetalheItem::Lado TF_BalancaDetalheItem::saida() const
 {
-    return {btnPesoBrutoSaida, edtPesoBrutoSaida, edtDataSaida, QStringLiteral("PESO_SAIDA"), QStringLiteral("DATA_SAIDA"),
-            QStringLiteral("USUARIO_SAIDA")};
+    return {btnPesoBrutoSaida, edtPesoBrutoSaida, edtDataSaida, campos::itens::PesoSaida, campos::itens::DataSaida,
+            campos::itens::UsuarioSaida};
 }
 
 TF_BalancaDetalheItem::Lado TF_BalancaDetalheItem::entrada() const
 {
-    return {btnPesoBrutoEntrada, edtPesoBrutoEntrada, edtDataEntrada, QStringLiteral("PESO_ENTRADA"),
-            QStringLiteral("DATA_ENTRADA"), QStringLiteral("USUARIO_ENTRADA")};
+    return {btnPesoBrutoEntrada, edtPesoBrutoEntrada, edtDataEntrada, campos::itens::PesoEntrada,
+            campos::itens::DataEntrada, campos::itens::UsuarioEntrada};
 }
 
 void TF_BalancaDetalheItem::ligaCampos()
@@ -115,13 +116,13 @@ void TF_BalancaDetalheItem::ligaCampos()
         controle->setDataSet(registro);
         controle->setFieldName(campo);
     };
-    liga(edtPesoBrutoSaida, MainTable, QStringLiteral("PESO_SAIDA"));
-    liga(edtDataSaida, MainTable, QStringLiteral("DATA_SAIDA"));
-    liga(edtPesoBrutoEntrada, MainTable, QStringLiteral("PESO_ENTRADA"));
-    liga(edtDataEntrada, MainTable, QStringLiteral("DATA_ENTRADA"));
-    liga(txtDiferenca, MainTable, QStringLiteral("DIFERENCA"));
-    liga(edtJustificativa, MainTable, QStringLiteral("JUSTIFICATIVA"));
-    liga(txtUsuario, MainTable, QStringLiteral("USUARIO_JUSTIFICATIVA"));
+    liga(edtPesoBrutoSaida, MainTable, campos::itens::PesoSaida);
+    liga(edtDataSaida, MainTable, campos::itens::DataSaida);
+    liga(edtPesoBrutoEntrada, MainTable, campos::itens::PesoEntrada);
+    liga(edtDataEntrada, MainTable, campos::itens::DataEntrada);
+    liga(txtDiferenca, MainTable, campos::itens::Diferenca);
+    liga(edtJustificativa, MainTable, campos::itens::Justificativa);
+    liga(txtUsuario, MainTable, campos::itens::UsuarioJustificativa);
     if (m_contexto.pesagem) {
         liga(txtPesagem, m_contexto.pesagem, campos::lista::NumeroPesagem);
         liga(txtPlaca, m_contexto.pesagem, campos::lista::Placa);
@@ -173,9 +174,9 @@ void TF_BalancaDetalheItem::FormShow()
 {
     TF_DetailGrid5::FormShow();
     m_trilha.clear();
-    const double saidaPeso = MainTable->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat();
-    const double entradaPeso = MainTable->fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat();
-    if (!m_novo && !MainTable->fieldByName(QStringLiteral("JUSTIFICATIVA")).asString().trimmed().isEmpty()) {
+    const double saidaPeso = MainTable->fieldByName(campos::itens::PesoSaida).asFloat();
+    const double entradaPeso = MainTable->fieldByName(campos::itens::PesoEntrada).asFloat();
+    if (!m_novo && !MainTable->fieldByName(campos::itens::Justificativa).asString().trimmed().isEmpty()) {
         // A justified item is closed for good.
         estado(saida(), Estado::Travado);
         estado(entrada(), Estado::Travado);
@@ -212,9 +213,9 @@ void TF_BalancaDetalheItem::Diferenca()
 {
     if (!MainTable || !MainTable->editing())
         return;
-    const double d = MainTable->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat()
-                     - MainTable->fieldByName(QStringLiteral("PESO_ENTRADA")).asFloat();
-    MainTable->fieldByName(QStringLiteral("DIFERENCA")).setAsFloat(d);
+    const double d = MainTable->fieldByName(campos::itens::PesoSaida).asFloat()
+                     - MainTable->fieldByName(campos::itens::PesoEntrada).asFloat();
+    MainTable->fieldByName(campos::itens::Diferenca).setAsFloat(d);
     cor(txtDiferenca, QPalette::WindowText, d < 0 ? QColor(Qt::red) : QColor(0, 0, 128));
 }
 
@@ -282,8 +283,8 @@ void TF_BalancaDetalheItem::gravaTrilha()
         " :VALOR::numeric, :ORIGEM, :TEXTO_ORIGEM, :DATA_LEITURA::timestamp, :ESTACAO, session_user, clock_timestamp())"));
     const QString estacao = NomeEstacao();
     for (const Trilha &t : m_trilha) {
-        q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->value(QStringLiteral("ID_PESAGEM")));
-        q->paramByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(MainTable->value(QStringLiteral("ID_PESAGEM_ITEM")));
+        q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->value(campos::itens::IdPesagem));
+        q->paramByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(MainTable->value(campos::itens::IdPesagemItem));
         q->paramByName(QStringLiteral("CAMPO")).setAsString(t.campo);
         q->paramByName(QStringLiteral("VALOR")).setAsFloat(t.valor);
         q->paramByName(QStringLiteral("ORIGEM")).setAsString(t.origem);

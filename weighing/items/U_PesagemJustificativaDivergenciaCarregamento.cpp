@@ -8,6 +8,7 @@
 #include "platform/db/TempQuery.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/ui/MessageService.h"
+#include "weighing/sql/CamposRomaneios.h"
 #include "weighing/sql/Romaneios.h"
 
 #include <QApplication>
@@ -206,9 +207,9 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick()
         db::OwnTransaction transacao(db::Database::byName(QStringLiteral("Data_Base")));
         db::TempQuery q;
         q->setSql(sqlpesagem::LiberaRomaneio());
-        q->paramByName(QStringLiteral("USUARIO")).setAsString(dadosJustificativa.usuario);
-        q->paramByName(QStringLiteral("JUSTIFICATIVA")).setAsString(memoJustificativa->toPlainText());
-        q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(dadosJustificativa.idPesagem);
+        q->paramByName(campos::romaneios::Usuario).setAsString(dadosJustificativa.usuario);
+        q->paramByName(campos::romaneios::Justificativa).setAsString(memoJustificativa->toPlainText());
+        q->paramByName(campos::romaneios::IdPesagem).setValue(dadosJustificativa.idPesagem);
         q->execSql();
         transacao.commit();
     } catch (const std::exception &e) {
@@ -237,26 +238,26 @@ bool TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao()
         db::OwnTransaction leitura(base, QStringLiteral("balanca_email"));
         db::TempQuery q;
         q->setSql(sqlpesagem::ContaEmailEmpresa());
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(dadosJustificativa.codigoEmpresa);
+        q->paramByName(campos::romaneios::CodigoEmpresa).setValue(dadosJustificativa.codigoEmpresa);
         q->open();
         if (q->isEmpty())
             return true; // no account: nothing is sent, as configured
-        conta.host = q->fieldByName(QStringLiteral("SMTP")).asString().trimmed();
-        conta.port = int(q->fieldByName(QStringLiteral("PORTA")).asInteger());
-        conta.address = q->fieldByName(QStringLiteral("MAIL_FATURAMENTO_SAIDA")).asString().trimmed();
+        conta.host = q->fieldByName(campos::romaneios::Smtp).asString().trimmed();
+        conta.port = int(q->fieldByName(campos::romaneios::Porta).asInteger());
+        conta.address = q->fieldByName(campos::romaneios::MailFaturamentoSaida).asString().trimmed();
         if (conta.host.isEmpty() || conta.address.isEmpty())
             return true; // no server or sender configured: nothing is sent
-        conta.authenticate = q->fieldByName(QStringLiteral("UTILIZA_AUTENTICACAO_SERVIDOR")).asInteger() == 1;
-        conta.security = mail::securityFor(q->fieldByName(QStringLiteral("POSSUI_CONEXAO_SEGURA_SSL")).asInteger() == 1,
+        conta.authenticate = q->fieldByName(campos::romaneios::UtilizaAutenticacaoServidor).asInteger() == 1;
+        conta.security = mail::securityFor(q->fieldByName(campos::romaneios::PossuiConexaoSeguraSsl).asInteger() == 1,
                                            conta.port);
 
         db::TempQuery destinos;
         destinos->setSql(sqlpesagem::DestinatariosLiberacao());
-        destinos->paramByName(QStringLiteral("USUARIO")).setAsString(dadosJustificativa.usuario);
+        destinos->paramByName(campos::romaneios::Usuario).setAsString(dadosJustificativa.usuario);
         destinos->open();
         QString lista;
         for (destinos->first(); !destinos->eof(); destinos->next())
-            lista += destinos->fieldByName(QStringLiteral("EMAIL")).asString() + u';';
+            lista += destinos->fieldByName(campos::romaneios::Email).asString() + u';';
         if (lista.isEmpty())
             return true; // nobody to tell
         // Cut at 255 characters; an address the cut split in two would reach a stranger or
@@ -285,9 +286,9 @@ bool TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao()
         if (conta.authenticate) {
             db::TempQuery senha;
             senha->setSql(sqlpesagem::SenhaEmailEmpresa());
-            senha->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(dadosJustificativa.codigoEmpresa);
+            senha->paramByName(campos::romaneios::CodigoEmpresa).setValue(dadosJustificativa.codigoEmpresa);
             senha->open();
-            conta.password = senha->fieldByName(QStringLiteral("SENHA")).asString();
+            conta.password = senha->fieldByName(campos::romaneios::Senha).asString();
         }
         leitura.commit();
     } catch (const std::exception &e) {

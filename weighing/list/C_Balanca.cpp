@@ -88,11 +88,11 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
         coluna(campos::lista::NumeroPesagem, tr("Nº Pesagem"));
         coluna(campos::lista::Placa, tr("Placa"));
         tara(campos::lista::HorarioTara, tr("Horário"));
-        coluna(QStringLiteral("STATUS_VEICULO"), tr("Status Veículo"));
-        oculta(QStringLiteral("CONFERE_FATURAMENTO"));
-        oculta(QStringLiteral("EXISTE_DIVERGENCIA"));
+        coluna(campos::lista::StatusVeiculo, tr("Status Veículo"));
+        oculta(campos::lista::ConfereFaturamento);
+        oculta(campos::lista::ExisteDivergencia);
         liquido();
-        coluna(QStringLiteral("PENDENTE_SAIDA"), tr("Saída Pendente"));
+        coluna(campos::lista::PendenteSaida, tr("Saída Pendente"));
     } else {
         coluna(campos::lista::NumeroPesagem, tr("Nº Pesagem"));
         coluna(campos::lista::Placa, tr("Placa"));
@@ -102,22 +102,22 @@ void TCF_Balanca::montaGrade(widgets::BandedTableView *grid, widgets::DataSetMod
         tara(campos::lista::HorarioTara, tr("Horário"));
         liquido();
         if (aba == Pendentes) {
-            coluna(QStringLiteral("PENDENTE_SAIDA"), tr("Saída Pendente"));
-            coluna(QStringLiteral("STATUS_VEICULO"), tr("Status Veículo"));
+            coluna(campos::lista::PendenteSaida, tr("Saída Pendente"));
+            coluna(campos::lista::StatusVeiculo, tr("Status Veículo"));
         } else {
-            coluna(QStringLiteral("PESO_CARREGADO"), tr("Peso Carregado"));
-            coluna(QStringLiteral("DIFERENCA_CARGA"), tr("Diferença Carga"));
+            coluna(campos::lista::PesoCarregado, tr("Peso Carregado"));
+            coluna(campos::lista::DiferencaCarga, tr("Diferença Carga"));
         }
-        oculta(QStringLiteral("CONFERE_FATURAMENTO"));
-        oculta(QStringLiteral("EXISTE_DIVERGENCIA"));
+        oculta(campos::lista::ConfereFaturamento);
+        oculta(campos::lista::ExisteDivergencia);
     }
-    coluna(QStringLiteral("DATA_CRIACAO"), tr("Data"));
+    coluna(campos::lista::DataCriacao, tr("Data"));
     coluna(campos::lista::Usuario, tr("Usuário"));
-    coluna(QStringLiteral("DATA_ALTERACAO"), tr("Data"));
-    coluna(QStringLiteral("USUARIO_ALTERACAO"), tr("Usuário"));
+    coluna(campos::lista::DataAlteracao, tr("Data"));
+    coluna(campos::lista::UsuarioAlteracao, tr("Usuário"));
     if (aba == Canceladas) {
-        coluna(QStringLiteral("DATA_CANCELAMENTO"), tr("Data"));
-        coluna(QStringLiteral("USUARIO_CANCELAMENTO"), tr("Usuário"));
+        coluna(campos::lista::DataCancelamento, tr("Data"));
+        coluna(campos::lista::UsuarioCancelamento, tr("Usuário"));
     }
 
     grid->setModel(modelo);

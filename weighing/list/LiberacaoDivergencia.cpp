@@ -10,6 +10,7 @@
 #include "weighing/items/U_LoginOrdemCompra.h"
 #include "weighing/items/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "weighing/sql/CamposListaPesagem.h"
+#include "weighing/sql/CamposRomaneios.h"
 #include "weighing/sql/Romaneios.h"
 
 #include <QToolButton>
@@ -36,9 +37,9 @@ void TF_Balanca::liberaDivergencia(qint64 idPesagem)
     const QString usuario = login.current_user;
 
     Q_Funcionario->close();
-    Q_Funcionario->paramByName(QStringLiteral("USERNAME")).setAsString(usuario);
+    Q_Funcionario->paramByName(campos::romaneios::Username).setAsString(usuario);
     Q_Funcionario->open();
-    if (Q_Funcionario->isEmpty() || Q_Funcionario->fieldByName(QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")).asInteger() != 1) {
+    if (Q_Funcionario->isEmpty() || Q_Funcionario->fieldByName(campos::romaneios::LiberaCarregamentoDivergente).asInteger() != 1) {
         ui::showMessage(tr("Usuário sem permissão para Liberar Divergência de Peso!"), ui::MessageType::Warning,
                         ui::Buttons::Ok);
         return;
@@ -46,40 +47,40 @@ void TF_Balanca::liberaDivergencia(qint64 idPesagem)
 
     for (db::Query *q : {Q_Romaneio, Q_PesoRomaneio, Q_PesoTipoFrota}) {
         q->close();
-        q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+        q->paramByName(campos::romaneios::IdPesagem).setAsInteger(idPesagem);
         q->open();
     }
 
     TF_PesagemJustificativaDivergenciaCarregamento dialogo(this);
     TDadosJustificativa &d = dialogo.dadosJustificativa;
-    d.codigoEmpresa = MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    d.codigoEmpresa = MainTable->fieldByName(campos::lista::CodigoEmpresa).asFloat();
     d.tipo = u'P';
     d.placa = MainTable->fieldByName(campos::lista::Placa).asString() + QStringLiteral(" / ")
               + MainTable->fieldByName(campos::lista::UfPlaca).asString();
-    d.romaneio = Q_Romaneio->fieldByName(QStringLiteral("ROMANEIO")).asString();
+    d.romaneio = Q_Romaneio->fieldByName(campos::romaneios::Romaneio).asString();
     d.idPesagem = double(idPesagem);
     const double liquido = MainTable->fieldByName(campos::lista::Liquido).asFloat();
     d.pesagem1 = liquido;
-    d.pesagem2 = Q_PesoRomaneio->isEmpty() ? 0 : Q_PesoRomaneio->fieldByName(QStringLiteral("PESO_TOTAL_EXPEDIDO")).asFloat();
+    d.pesagem2 = Q_PesoRomaneio->isEmpty() ? 0 : Q_PesoRomaneio->fieldByName(campos::romaneios::PesoTotalExpedido).asFloat();
     if (Q_ParametrosVenda->active() && !Q_ParametrosVenda->isEmpty()
-        && Q_ParametrosVenda->fieldByName(QStringLiteral("PERMITE_PESAGEM_MULT_ROMANEIO")).asInteger() != 0) {
+        && Q_ParametrosVenda->fieldByName(campos::lista::PermitePesagemMultRomaneio).asInteger() != 0) {
         // The expected load as the detail screen reckons it for this weighing.
         db::Query *expedido = Q_PesoRomaneio;
         if (F_BalancaDetalhe && !F_BalancaDetalhe->Q_PesoRomaneio->sql().isEmpty())
             expedido = F_BalancaDetalhe->Q_PesoRomaneio;
         expedido->close();
-        expedido->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+        expedido->paramByName(campos::romaneios::IdPesagem).setAsInteger(idPesagem);
         expedido->open();
-        d.diferenca = liquido - (expedido->isEmpty() ? 0 : expedido->fieldByName(QStringLiteral("PESO_TOTAL_EXPEDIDO")).asFloat());
+        d.diferenca = liquido - (expedido->isEmpty() ? 0 : expedido->fieldByName(campos::romaneios::PesoTotalExpedido).asFloat());
     } else {
-        d.diferenca = Q_Romaneio->fieldByName(QStringLiteral("DIFERENCA_PESO")).asFloat();
+        d.diferenca = Q_Romaneio->fieldByName(campos::romaneios::DiferencaPeso).asFloat();
     }
     if (!Q_PesoTipoFrota->isEmpty()) {
-        d.limiteMaior = Q_PesoTipoFrota->fieldByName(QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO")).asFloat();
-        d.limiteMenor = Q_PesoTipoFrota->fieldByName(QStringLiteral("PESO_MINIMO_FROTA_BALANCAO")).asFloat();
+        d.limiteMaior = Q_PesoTipoFrota->fieldByName(campos::romaneios::PesoMaximoFrotaBalancao).asFloat();
+        d.limiteMenor = Q_PesoTipoFrota->fieldByName(campos::romaneios::PesoMinimoFrotaBalancao).asFloat();
     } else if (Q_ParametrosVenda->active() && !Q_ParametrosVenda->isEmpty()) {
-        d.limiteMaior = Q_ParametrosVenda->fieldByName(QStringLiteral("PESO_MAXIMO_BALANCAO")).asFloat();
-        d.limiteMenor = Q_ParametrosVenda->fieldByName(QStringLiteral("PESO_MINIMO_BALANCAO")).asFloat();
+        d.limiteMaior = Q_ParametrosVenda->fieldByName(campos::lista::PesoMaximoBalancao).asFloat();
+        d.limiteMenor = Q_ParametrosVenda->fieldByName(campos::lista::PesoMinimoBalancao).asFloat();
     }
     d.usuario = usuario;
     d.strMensagem = u'"' + tr("Diferença de peso maior que o limite permitido") + u'"';

@@ -11,6 +11,7 @@
 #include "platform/format/NumberFormat.h"
 #include "platform/ui/MessageService.h"
 #include "weighing/sql/CamposListaPesagem.h"
+#include "weighing/sql/CamposRomaneios.h"
 #include "weighing/sql/Romaneios.h"
 
 namespace {
@@ -38,13 +39,13 @@ QString corpoMensagem(QString modelo, double pesoVeiculo, double pesagemTara, do
 void TF_Balanca::gerarNotify(double p_pesoVeiculo, double p_pesagemTara, double p_diferenca)
 {
     if (!Q_ParametrosVenda->active() || Q_ParametrosVenda->isEmpty()
-        || Q_ParametrosVenda->fieldByName(QStringLiteral("ID_AUTO_TEXTO_TARA_LOGISTICA")).asInteger() == 0)
+        || Q_ParametrosVenda->fieldByName(campos::lista::IdAutoTextoTaraLogistica).asInteger() == 0)
         return;
 
     db::TempQuery remetente;
     remetente->setSql(sqlpesagem::qryRemetente());
-    remetente->paramByName(QStringLiteral("ID_PROCESSO")).setAsInteger(processoTaraLogistica);
-    remetente->paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioAtual().trimmed());
+    remetente->paramByName(campos::romaneios::IdProcesso).setAsInteger(processoTaraLogistica);
+    remetente->paramByName(campos::romaneios::Usuario).setAsString(UsuarioAtual().trimmed());
     remetente->open();
     if (remetente->isEmpty()) {
         ui::showMessage(tr("Email do Remetente não configurado para envio das Divergências de Taras, verifique as "
@@ -55,9 +56,9 @@ void TF_Balanca::gerarNotify(double p_pesoVeiculo, double p_pesagemTara, double 
 
     const db::Query &pesagem = *MainTable;
     const QString mensagem = corpoMensagem(
-        Q_ParametrosVenda->fieldByName(QStringLiteral("MENSAGEM")).asString(), p_pesoVeiculo, p_pesagemTara, p_diferenca,
+        Q_ParametrosVenda->fieldByName(campos::lista::Mensagem).asString(), p_pesoVeiculo, p_pesagemTara, p_diferenca,
         pesagem.fieldByName(campos::lista::Placa).asString(),
-        pesagem.fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).asString());
+        pesagem.fieldByName(campos::lista::JustificativaTara).asString());
 
     // The row rides on the save's transaction: a weighing that is not written queues nothing.
     // A failed insert only loses the notification, the save goes on.
@@ -65,18 +66,18 @@ void TF_Balanca::gerarNotify(double p_pesoVeiculo, double p_pesagemTara, double 
         db::Savepoint guarda(MainTable->database(), QStringLiteral("notificacao_tara"));
         db::TempQuery insere;
         insere->setSql(sqlpesagem::Q_InserirNotificacao());
-        insere->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsFloat(ProximoSequencial(QStringLiteral("TERVO.SQ_NOTIFICACAO")));
-        insere->paramByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).setAsInteger(processoTaraLogistica);
-        insere->paramByName(QStringLiteral("REMETENTE"))
-            .setAsString(remetente->fieldByName(QStringLiteral("REMETENTE_DEFAULT")).asString());
-        insere->paramByName(QStringLiteral("DESTINATARIO"))
-            .setAsString(Q_ParametrosVenda->fieldByName(QStringLiteral("EMAIL_DEST_TARA_LOGISTICA")).asString());
-        insere->paramByName(QStringLiteral("ASSUNTO"))
-            .setAsString(Q_ParametrosVenda->fieldByName(QStringLiteral("ASSUNTO")).asString());
-        insere->paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagem);
-        insere->paramByName(QStringLiteral("CHAVE"))
+        insere->paramByName(campos::romaneios::IdNotificacao).setAsFloat(ProximoSequencial(QStringLiteral("TERVO.SQ_NOTIFICACAO")));
+        insere->paramByName(campos::romaneios::IdProcessoNotificacao).setAsInteger(processoTaraLogistica);
+        insere->paramByName(campos::romaneios::Remetente)
+            .setAsString(remetente->fieldByName(campos::romaneios::RemetenteDefault).asString());
+        insere->paramByName(campos::romaneios::Destinatario)
+            .setAsString(Q_ParametrosVenda->fieldByName(campos::lista::EmailDestTaraLogistica).asString());
+        insere->paramByName(campos::romaneios::Assunto)
+            .setAsString(Q_ParametrosVenda->fieldByName(campos::lista::Assunto).asString());
+        insere->paramByName(campos::romaneios::Mensagem).setAsString(mensagem);
+        insere->paramByName(campos::romaneios::Chave)
             .setAsString(QString::number(pesagem.fieldByName(campos::lista::NumeroPesagem).asInteger()));
-        insere->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(pesagem.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        insere->paramByName(campos::romaneios::CodigoEmpresa).setValue(pesagem.fieldByName(campos::lista::CodigoEmpresa).value());
         insere->execSql();
         guarda.release();
     } catch (const std::exception &) {

@@ -84,13 +84,13 @@ std::unique_ptr<report::Report> layoutGeral(const db::Query &q, bool exportacao)
     QList<Linha> linhas;
     if (!exportacao) {
         linhas = {
-            {10.1, 31.0, QStringLiteral("EMPRESA"), texto(q, QStringLiteral("TRANSPORTADORA"))},
+            {10.1, 31.0, QStringLiteral("EMPRESA"), texto(q, campos::lista::Transportadora)},
             {8.7, 36.8, QStringLiteral("Nº PESAJE"), texto(q, campos::lista::NumeroPesagem)},
             {7.4, 42.6, QStringLiteral("PRODUCTO"), texto(q, campos::lista::CategoriaPesagem)},
             {6.6, 55.6, QStringLiteral("MATRICULA"), texto(q, campos::lista::Placa)},
-            {14.3, 61.4, QStringLiteral("MARCA"), texto(q, QStringLiteral("MARCA_CAMINHAO"))},
-            {12.7, 67.2, QStringLiteral("CHOFER"), texto(q, QStringLiteral("MOTORISTA"))},
-            {115.9, 67.2, QStringLiteral("C.I."), texto(q, QStringLiteral("IDENTIDADE")), 122.5},
+            {14.3, 61.4, QStringLiteral("MARCA"), texto(q, campos::lista::MarcaCaminhao)},
+            {12.7, 67.2, QStringLiteral("CHOFER"), texto(q, campos::lista::Motorista)},
+            {115.9, 67.2, QStringLiteral("C.I."), texto(q, campos::lista::Identidade), 122.5},
         };
         int n = 0;
         for (const Linha &l : linhas) {
@@ -102,18 +102,18 @@ std::unique_ptr<report::Report> layoutGeral(const db::Query &q, bool exportacao)
         // Left column: the data at 59.3 with their labels right-aligned before it. The vehicle's
         // lines would fall on the container and seal lines there, so they form a right column.
         linhas = {
-            {0, 31.0, QStringLiteral("EMPRESA"), texto(q, QStringLiteral("TRANSPORTADORA")), 59.3},
+            {0, 31.0, QStringLiteral("EMPRESA"), texto(q, campos::lista::Transportadora), 59.3},
             {0, 36.8, QStringLiteral("Nº PESAJE"), texto(q, campos::lista::NumeroPesagem), 59.3},
             {0, 42.6, QStringLiteral("PRODUCTO"), texto(q, campos::lista::CategoriaPesagem), 59.3},
-            {0, 49.2, QStringLiteral("CONTENEDOR"), texto(q, QStringLiteral("NUMERO_CONTAINER")), 59.3},
-            {0, 59.0, QStringLiteral("PRECINTO NAVIERA"), texto(q, QStringLiteral("LACRE_NAVIO")), 59.3},
-            {0, 63.8, QStringLiteral("PRECINTO FRIGORIFICO"), texto(q, QStringLiteral("NUMERO_LACRE")), 59.3},
-            {0, 68.5, QStringLiteral("PRECINTO ADUANA"), texto(q, QStringLiteral("NUMERO_LACRE_AGENCIA")), 59.3},
-            {0, 73.3, QStringLiteral("PRECINTO INSPECCION"), texto(q, QStringLiteral("LACRE_INSPECAO")), 59.3},
+            {0, 49.2, QStringLiteral("CONTENEDOR"), texto(q, campos::lista::NumeroContainer), 59.3},
+            {0, 59.0, QStringLiteral("PRECINTO NAVIERA"), texto(q, campos::lista::LacreNavio), 59.3},
+            {0, 63.8, QStringLiteral("PRECINTO FRIGORIFICO"), texto(q, campos::lista::NumeroLacre), 59.3},
+            {0, 68.5, QStringLiteral("PRECINTO ADUANA"), texto(q, campos::lista::NumeroLacreAgencia), 59.3},
+            {0, 73.3, QStringLiteral("PRECINTO INSPECCION"), texto(q, campos::lista::LacreInspecao), 59.3},
             {118, 31.0, QStringLiteral("CHAPA"), texto(q, campos::lista::Placa), 142.0},
-            {118, 36.8, QStringLiteral("MARCA"), texto(q, QStringLiteral("MARCA_CAMINHAO")), 142.0},
-            {118, 42.6, QStringLiteral("CHOFER"), texto(q, QStringLiteral("MOTORISTA")), 142.0},
-            {118, 49.2, QStringLiteral("C.I."), texto(q, QStringLiteral("IDENTIDADE")), 142.0},
+            {118, 36.8, QStringLiteral("MARCA"), texto(q, campos::lista::MarcaCaminhao), 142.0},
+            {118, 42.6, QStringLiteral("CHOFER"), texto(q, campos::lista::Motorista), 142.0},
+            {118, 49.2, QStringLiteral("C.I."), texto(q, campos::lista::Identidade), 142.0},
         };
         int n = 0;
         for (const Linha &l : linhas) {
@@ -124,8 +124,8 @@ std::unique_ptr<report::Report> layoutGeral(const db::Query &q, bool exportacao)
         }
         b.add(Element::label(QStringLiteral("ppChapaContenedor"), QRectF(0, 54.0, 58.3, h), QStringLiteral("CHAPA CONTENEDOR / FURGON"),
                              direita, fonte(10, true)));
-        b.add(Element::data(QStringLiteral("ppUFContenedor"), QRectF(59.3, 54.0, 6, h), valor(texto(q, QStringLiteral("UF_PLACA_CONTAINER"))), esquerda, fonte()));
-        b.add(Element::data(QStringLiteral("ppPlacaContenedor"), QRectF(65.6, 54.0, 40, h), valor(texto(q, QStringLiteral("PLACA_CONTAINER"))), esquerda, fonte()));
+        b.add(Element::data(QStringLiteral("ppUFContenedor"), QRectF(59.3, 54.0, 6, h), valor(texto(q, campos::lista::UfPlacaContainer)), esquerda, fonte()));
+        b.add(Element::data(QStringLiteral("ppPlacaContenedor"), QRectF(65.6, 54.0, 40, h), valor(texto(q, campos::lista::PlacaContainer)), esquerda, fonte()));
     }
 
     // The weight table.
@@ -151,7 +151,7 @@ std::unique_ptr<report::Report> layoutGeral(const db::Query &q, bool exportacao)
     const double memo = exportacao ? 118.0 : 140.2;
     b.add(Element::label(QStringLiteral("ppObservacoes"), QRectF(6.1, obs, 50, h), QStringLiteral("OBSERVACIONES"), esquerda, fonte(10, true)));
     b.add(Element::memo(QStringLiteral("ppMemoObservacao"), QRectF(6.1, memo, 175.9, exportacao ? 10.3 : 23.5),
-                        valor(texto(q, QStringLiteral("OBSERVACAO"))), fonte()));
+                        valor(texto(q, campos::lista::Observacao)), fonte()));
     if (exportacao) {
         b.add(Element::line(QStringLiteral("ppAssinaturaChofer"), QPointF(7.7, 135.2), QPointF(84.1, 135.2)));
         b.add(Element::label(QStringLiteral("ppFirmaChofer"), QRectF(7.7, 135.7, 84.1 - 7.7, h), QStringLiteral("FIRMA DEL CHOFER"), centro, fonte(10, true)));
@@ -176,9 +176,9 @@ QStringList TicketPesagem::partesObservacao(const QString &observacao)
 void TicketPesagem::Cabecalho(TextPage &page, bool metodoC, bool cabecalho, const db::Query *empresa)
 {
     if (metodoC && cabecalho && empresa && !empresa->isEmpty()) {
-        page.ImpF(7, 20, empresa->fieldByName(QStringLiteral("razao_empresa")).asString(), TextPage::Bold);
-        page.Imp(8, 17, empresa->fieldByName(QStringLiteral("endereco")).asString());
-        page.Imp(9, 18, empresa->fieldByName(QStringLiteral("cidade")).asString());
+        page.ImpF(7, 20, empresa->fieldByName(campos::lista::RazaoEmpresa).asString(), TextPage::Bold);
+        page.Imp(8, 17, empresa->fieldByName(campos::lista::Endereco).asString());
+        page.Imp(9, 18, empresa->fieldByName(campos::lista::Cidade).asString());
     }
     const int d = metodoC ? 7 : 0;
     page.ImpF(5 + d, 1, QStringLiteral("  Pesagem"), TextPage::Bold);
@@ -203,13 +203,13 @@ void TicketPesagem::Cabecalho(TextPage &page, bool metodoC, bool cabecalho, cons
 
 void TicketPesagem::Corpo(TextPage &page, bool metodoC, const db::Query &q)
 {
-    const QStringList obs = partesObservacao(texto(q, QStringLiteral("OBSERVACAO")));
+    const QStringList obs = partesObservacao(texto(q, campos::lista::Observacao));
     const QString bruto = peso(numero(q, campos::lista::PesoBruto));
     const QString tara = peso(numero(q, campos::lista::Tara));
     const QString liquido = peso(numero(q, campos::lista::Liquido));
     if (!metodoC) {
         page.Imp(5, 11, texto(q, campos::lista::NumeroPesagem));
-        page.Imp(5, 31, texto(q, QStringLiteral("DATA_CRIACAO")));
+        page.Imp(5, 31, texto(q, campos::lista::DataCriacao));
         page.Imp(6, 11, texto(q, campos::lista::CategoriaPesagem));
         page.Imp(7, 11, texto(q, campos::lista::Placa));
         page.Imp(7, 31, texto(q, campos::lista::UfPlaca));
@@ -225,7 +225,7 @@ void TicketPesagem::Corpo(TextPage &page, bool metodoC, const db::Query &q)
     }
     const int f = TextPage::Cpi17;
     page.ImpF(12, 11, texto(q, campos::lista::NumeroPesagem), f);
-    page.ImpF(12, 31, texto(q, QStringLiteral("DATA_CRIACAO")), f);
+    page.ImpF(12, 31, texto(q, campos::lista::DataCriacao), f);
     page.ImpF(13, 11, texto(q, campos::lista::CategoriaPesagem), f);
     page.ImpF(14, 11, texto(q, campos::lista::Placa), f);
     page.ImpF(14, 31, texto(q, campos::lista::UfPlaca), f);
@@ -255,24 +255,24 @@ std::unique_ptr<report::Report> TicketPesagem::LayoutC(const db::Query &q, const
     report::Band &b = r->pageHeader;
     const double h = 5;
     const double largura = 188.9;
-    auto campoEmpresa = [&](const char *c) {
-        return empresa.isEmpty() ? QString() : empresa.fieldByName(QString::fromUtf8(c)).asString();
+    auto campoEmpresa = [&](const QString &c) {
+        return empresa.isEmpty() ? QString() : empresa.fieldByName(c).asString();
     };
-    b.add(Element::data(QStringLiteral("ppRazao"), QRectF(0, 2.9, largura, 6.5), valor(campoEmpresa("razao_empresa")), centro, fonte(14, true)));
-    b.add(Element::data(QStringLiteral("ppEndereco"), QRectF(0, 9.0, largura, h), valor(campoEmpresa("endereco")), centro, fonte()));
-    b.add(Element::data(QStringLiteral("ppCidade"), QRectF(0, 13.5, largura, h), valor(campoEmpresa("cidade")), centro, fonte()));
-    b.add(Element::data(QStringLiteral("ppBairro"), QRectF(0, 18.0, largura, h), valor(campoEmpresa("bairro")), centro, fonte()));
+    b.add(Element::data(QStringLiteral("ppRazao"), QRectF(0, 2.9, largura, 6.5), valor(campoEmpresa(campos::lista::RazaoEmpresa)), centro, fonte(14, true)));
+    b.add(Element::data(QStringLiteral("ppEndereco"), QRectF(0, 9.0, largura, h), valor(campoEmpresa(campos::lista::Endereco)), centro, fonte()));
+    b.add(Element::data(QStringLiteral("ppCidade"), QRectF(0, 13.5, largura, h), valor(campoEmpresa(campos::lista::Cidade)), centro, fonte()));
+    b.add(Element::data(QStringLiteral("ppBairro"), QRectF(0, 18.0, largura, h), valor(campoEmpresa(campos::lista::Bairro)), centro, fonte()));
     struct Par {
         double left, top, dadoLeft;
         const char *rotulo;
         QString dado;
     };
     const Par pares[] = {
-        {5.6, 35.5, 31.0, "FORNECEDOR", texto(q, QStringLiteral("TRANSPORTADORA"))},
-        {108.0, 35.5, 119.1, "DATA", texto(q, QStringLiteral("DATA_CRIACAO"))},
+        {5.6, 35.5, 31.0, "FORNECEDOR", texto(q, campos::lista::Transportadora)},
+        {108.0, 35.5, 119.1, "DATA", texto(q, campos::lista::DataCriacao)},
         {12.2, 41.0, 31.0, "PRODUTO", texto(q, campos::lista::CategoriaPesagem)},
         {95.5, 41.0, 118.8, "Nº PESAGEM", texto(q, campos::lista::NumeroPesagem)},
-        {8.5, 46.6, 31.0, "MOTORISTA", texto(q, QStringLiteral("MOTORISTA"))},
+        {8.5, 46.6, 31.0, "MOTORISTA", texto(q, campos::lista::Motorista)},
         {105.6, 46.6, 118.8, "PLACA", texto(q, campos::lista::Placa)},
         {9.8, 52.1, 31.0, "OPERADOR", texto(q, campos::lista::Usuario)},
     };
@@ -318,7 +318,7 @@ std::unique_ptr<report::Report> TicketPesagem::LayoutC(const db::Query &q, const
     }
     b.add(Element::line(QStringLiteral("ppLinhaTotais"), QPointF(1.0, 86.8), QPointF(66.5, 86.8)));
     b.add(Element::label(QStringLiteral("ppObservacoes"), QRectF(6.1, 108.5, 50, h), QStringLiteral("OBSERVAÇÕES"), esquerda, fonte(10, true)));
-    b.add(Element::memo(QStringLiteral("ppMemoObservacao"), QRectF(6.1, 113.0, 175.9, 21.2), valor(texto(q, QStringLiteral("OBSERVACAO"))), fonte()));
+    b.add(Element::memo(QStringLiteral("ppMemoObservacao"), QRectF(6.1, 113.0, 175.9, 21.2), valor(texto(q, campos::lista::Observacao)), fonte()));
     b.add(Element::line(QStringLiteral("ppLinhaAssinatura"), QPointF(116.4, 148.4), QPointF(163.8, 148.4)));
     b.add(Element::label(QStringLiteral("ppBalanca"), QRectF(132.0, 149.2, 30, h), QStringLiteral("BALANÇA"), esquerda, fonte(10, true)));
     return r;

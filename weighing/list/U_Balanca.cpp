@@ -17,7 +17,9 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "scale/CarregaParametrizacaoPeriferico.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposAtualizaPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
+#include "weighing/sql/CamposRomaneios.h"
 #include "weighing/sql/ListaPesagem.h"
 #include "weighing/sql/Romaneios.h"
 
@@ -84,8 +86,9 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
     Q_BalancaPec = novaQuery(this, "Q_BalancaPec", sqlpesagem::Q_BalancaPec());
     Q_ParametrosVenda = novaQuery(this, "Q_ParametrosVenda", sqlpesagem::Q_ParametrosVenda());
     Q_ParametrosVenda->afterOpen = [](db::Query &q) {
-        for (const char *campo : {"PESO_MINIMO_BALANCAO", "PESO_MAXIMO_BALANCAO", "TARA_MINIMA_BALANCAO", "TARA_MAXIMA_BALANCAO"})
-            q.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral("##,##0"));
+        for (const QString &campo : {campos::lista::PesoMinimoBalancao, campos::lista::PesoMaximoBalancao,
+                                     campos::lista::TaraMinimaBalancao, campos::lista::TaraMaximaBalancao})
+            q.fieldByName(campo).setDisplayFormat(QStringLiteral("##,##0"));
     };
     Q_Parametros = novaQuery(this, "Q_Parametros", sqlpesagem::Q_Parametros());
     Q_Romaneio = novaQuery(this, "Q_Romaneio", sqlpesagem::Q_Romaneio());
@@ -98,8 +101,8 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
     RDprint1.pageLines = 36;
     RDprint1.onNewPage = [this](report::TextPage &) { RDprint1NewPage(); };
 
-    DBLookupComboBox1->setListSource(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
-    DBLookupComboBox2->setListSource(Q_Categoria, QStringLiteral("ID_CATEGORIA_PESAGEM"), QStringLiteral("DESCRICAO"));
+    DBLookupComboBox1->setListSource(Q_Empresa, campos::lista::CodigoEmpresa, campos::lista::RazaoSocial);
+    DBLookupComboBox2->setListSource(Q_Categoria, campos::lista::IdCategoriaPesagem, campos::lista::Descricao);
 
     // Handlers run inside the guard: a refusal ends quietly, an error reaches the error dialog.
     auto liga = [this](QToolButton *b, void (TF_Balanca::*h)()) {
@@ -265,7 +268,7 @@ QVariant TF_Balanca::empresaDaLista() const
 {
     if (!Q_Empresa->active() || Q_Empresa->isEmpty())
         return {};
-    return Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+    return Q_Empresa->fieldByName(campos::lista::CodigoEmpresa).value();
 }
 
 bool TF_Balanca::categoriaEscolhida() const
@@ -280,10 +283,10 @@ void TF_Balanca::carregaParametrizacao(int codigoEmpresa, const QVariant &empres
         return;
     // Without workstation parameters the company's scale name still identifies the scale.
     Q_BalancaPec->close();
-    Q_BalancaPec->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaBalanca);
+    Q_BalancaPec->paramByName(campos::lista::balancaPec::CodigoEmpresa).setValue(empresaBalanca);
     Q_BalancaPec->open();
     if (!Q_BalancaPec->isEmpty())
-        parametroPeriferico.Balanca = Q_BalancaPec->fieldByName(QStringLiteral("balanca")).asString().toUpper();
+        parametroPeriferico.Balanca = Q_BalancaPec->fieldByName(campos::lista::balancaPec::Balanca).asString().toUpper();
 }
 
 void TF_Balanca::B_LocalizaClick()
@@ -292,13 +295,13 @@ void TF_Balanca::B_LocalizaClick()
     MainTable->close();
     if (!MainTable->prepared())
         MainTable->prepare();
-    MainTable->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaLista());
-    MainTable->paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(AdrockDateTimeEdit1->value());
-    MainTable->paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(AdrockDateTimeEdit2->value());
-    MainTable->paramByName(QStringLiteral("CATEGORIA_PESAGEM"))
-        .setAsInteger(categoriaEscolhida() ? Q_Categoria->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).asInteger() : 0);
+    MainTable->paramByName(campos::lista::CodigoEmpresa).setValue(empresaDaLista());
+    MainTable->paramByName(campos::lista::DataInicial).setAsDateTime(AdrockDateTimeEdit1->value());
+    MainTable->paramByName(campos::lista::DataFinal).setAsDateTime(AdrockDateTimeEdit2->value());
+    MainTable->paramByName(campos::lista::CategoriaPesagemParam)
+        .setAsInteger(categoriaEscolhida() ? Q_Categoria->fieldByName(campos::lista::IdCategoriaPesagem).asInteger() : 0);
     static const char *const situacoes[] = {"P", "F", "C"};
-    MainTable->paramByName(QStringLiteral("SITUACAO")).setAsString(QLatin1String(situacoes[PageControl1->currentIndex()]));
+    MainTable->paramByName(campos::lista::Situacao).setAsString(QLatin1String(situacoes[PageControl1->currentIndex()]));
     MainTable->open();
 
     // The company's parameters are read as the list opens, when its company changes and when the
@@ -309,14 +312,14 @@ void TF_Balanca::B_LocalizaClick()
         m_releParametros = false;
         for (db::Query *q : {Q_ParametrosVenda, Q_Parametros}) {
             q->close();
-            q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaParametros);
+            q->paramByName(campos::lista::CodigoEmpresa).setValue(empresaParametros);
             q->open();
         }
         m_empresaParametros = empresaParametros;
     }
 
     btnLiberarDivergencia->setVisible(categoriaEscolhida()
-                                      && Q_Categoria->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1);
+                                      && Q_Categoria->fieldByName(campos::lista::ConfereFaturamento).asInteger() == 1);
     aplicaVisibilidadeColunas();
     Ativa_Desativa_Botoes();
     b_excel->setEnabled(!MainTable->isEmpty());
@@ -326,20 +329,20 @@ void TF_Balanca::B_LocalizaClick()
 void TF_Balanca::aplicaVisibilidadeColunas()
 {
     const bool escolhida = categoriaEscolhida();
-    auto chave = [&](const char *campo) {
-        return escolhida && Q_Categoria->fieldByName(QLatin1String(campo)).asInteger() == 1;
+    auto chave = [&](const QString &campo) {
+        return escolhida && Q_Categoria->fieldByName(campo).asInteger() == 1;
     };
-    const bool parcial = chave("UTILIZA_CTRL_PESAGEM_PARCIAL");
-    const bool confere = chave("CONFERE_FATURAMENTO");
-    auto mostra = [](widgets::DataSetModel *m, const char *campo, bool visivel) {
-        const int c = m->columnOf(QLatin1String(campo));
+    const bool parcial = chave(campos::lista::UtilizaCtrlPesagemParcial);
+    const bool confere = chave(campos::lista::ConfereFaturamento);
+    auto mostra = [](widgets::DataSetModel *m, const QString &campo, bool visivel) {
+        const int c = m->columnOf(campo);
         if (c >= 0)
             m->setColumnVisible(c, visivel);
     };
-    mostra(modeloPendentes, "PENDENTE_SAIDA", parcial);
-    mostra(modeloPendentes, "STATUS_VEICULO", confere);
-    mostra(modeloFechadas, "PESO_CARREGADO", confere);
-    mostra(modeloFechadas, "DIFERENCA_CARGA", confere);
+    mostra(modeloPendentes, campos::lista::PendenteSaida, parcial);
+    mostra(modeloPendentes, campos::lista::StatusVeiculo, confere);
+    mostra(modeloFechadas, campos::lista::PesoCarregado, confere);
+    mostra(modeloFechadas, campos::lista::DiferencaCarga, confere);
 }
 
 void TF_Balanca::DBLookupComboBox1CloseUp()
@@ -353,9 +356,9 @@ void TF_Balanca::DBLookupComboBox1CloseUp()
 void TF_Balanca::defineLocalEmbarque()
 {
     if (categoriaEscolhida())
-        pesagem_local_Embarque = int(Q_Categoria->fieldByName(QStringLiteral("PESAGEM_LOCAL_EMBARQUE")).asInteger());
+        pesagem_local_Embarque = int(Q_Categoria->fieldByName(campos::lista::PesagemLocalEmbarque).asInteger());
     else if (MainTable->active() && !MainTable->isEmpty())
-        pesagem_local_Embarque = int(MainTable->fieldByName(QStringLiteral("PESAGEM_LOCAL_EMBARQUE")).asInteger());
+        pesagem_local_Embarque = int(MainTable->fieldByName(campos::lista::PesagemLocalEmbarque).asInteger());
     else
         pesagem_local_Embarque = 0;
 }
@@ -389,11 +392,11 @@ void TF_Balanca::Ativa_Desativa_Botoes()
 QColor TF_Balanca::corLinha(int row, bool canceladas) const
 {
     const widgets::DataSetModel *m = canceladas ? modeloCanceladas : modeloFechadas;
-    const bool confere = m->displayText(row, QStringLiteral("CONFERE_FATURAMENTO")) == QLatin1String("1");
-    const bool divergencia = m->displayText(row, QStringLiteral("EXISTE_DIVERGENCIA")) == QLatin1String("1");
+    const bool confere = m->displayText(row, campos::lista::ConfereFaturamento) == QLatin1String("1");
+    const bool divergencia = m->displayText(row, campos::lista::ExisteDivergencia) == QLatin1String("1");
     if (confere && divergencia)
         return Qt::red;
-    if (canceladas && confere && m->displayText(row, QStringLiteral("PENDENTE_SAIDA")) == QLatin1String("Sim"))
+    if (canceladas && confere && m->displayText(row, campos::lista::PendenteSaida) == QLatin1String("Sim"))
         return Qt::blue;
     return {};
 }
@@ -408,10 +411,10 @@ void TF_Balanca::MainTableAfterOpen(db::Query &DataSet)
     };
     formato({campos::lista::PesoBruto, campos::lista::PesoBrutoParcial, campos::lista::Tara, campos::lista::Liquido},
             QStringLiteral(",0"));
-    formato({QStringLiteral("UMIDADE"), QStringLiteral("ARD_AVAR"), QStringLiteral("IMPUREZA"), QStringLiteral("ESVERDEADO")},
+    formato({campos::lista::Umidade, campos::lista::ArdAvar, campos::lista::Impureza, campos::lista::Esverdeado},
             QStringLiteral("##,###,##0.00"));
-    formato({QStringLiteral("TARA_VEICULO"), QStringLiteral("DIFERENCA_TARA")}, QStringLiteral("###,##0.0"));
-    formato({QStringLiteral("PESO_CARREGADO"), QStringLiteral("DIFERENCA_CARGA")}, QStringLiteral("##,###,##0.0"));
+    formato({campos::lista::TaraVeiculo, campos::lista::DiferencaTara}, QStringLiteral("###,##0.0"));
+    formato({campos::lista::PesoCarregado, campos::lista::DiferencaCarga}, QStringLiteral("##,###,##0.0"));
 }
 
 void TF_Balanca::MainTableAfterScroll(db::Query &DataSet)
@@ -423,8 +426,8 @@ void TF_Balanca::MainTableAfterScroll(db::Query &DataSet)
 void TF_Balanca::habilitaLiberacao(db::Query &DataSet)
 {
     const bool divergente = DataSet.active() && !DataSet.isEmpty()
-                            && DataSet.fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1
-                            && DataSet.fieldByName(QStringLiteral("EXISTE_DIVERGENCIA")).asInteger() == 1;
+                            && DataSet.fieldByName(campos::lista::ConfereFaturamento).asInteger() == 1
+                            && DataSet.fieldByName(campos::lista::ExisteDivergencia).asInteger() == 1;
     btnLiberarDivergencia->setEnabled(divergente);
 }
 
@@ -534,22 +537,22 @@ void TF_Balanca::btnCancelaClick()
 
     auto abre = [id](db::Query *q) {
         q->close();
-        q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(id);
+        q->paramByName(campos::lista::IdPesagem).setAsInteger(id);
         q->open();
         return !q->isEmpty();
     };
     if (abre(Q_Romaneio))
         recusa(tr("Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio ")
-                   + Q_Romaneio->fieldByName(QStringLiteral("ROMANEIO")).asString() + QStringLiteral("!"),
+                   + Q_Romaneio->fieldByName(campos::romaneios::Romaneio).asString() + QStringLiteral("!"),
                ui::MessageType::Warning);
     if (abre(Q_RecepcaoProduto))
         recusa(tr("Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos ")
-                   + Q_RecepcaoProduto->fieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).asString() + QStringLiteral("!"),
+                   + Q_RecepcaoProduto->fieldByName(campos::lista::IdRecepcaoProduto).asString() + QStringLiteral("!"),
                ui::MessageType::Warning);
     if (abre(Q_NotaSaida))
         recusa(tr("Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída ")
-                   + Q_NotaSaida->fieldByName(QStringLiteral("NOTA_SAIDA")).asString() + tr(", de ")
-                   + Q_NotaSaida->fieldByName(QStringLiteral("DATA_EMISSAO")).displayText() + QStringLiteral("!"),
+                   + Q_NotaSaida->fieldByName(campos::lista::NotaSaida).asString() + tr(", de ")
+                   + Q_NotaSaida->fieldByName(campos::lista::DataEmissao).displayText() + QStringLiteral("!"),
                ui::MessageType::Warning);
 
     // Committed at once; inside a transaction the host opened it joins that one, for its owner
@@ -558,8 +561,8 @@ void TF_Balanca::btnCancelaClick()
         db::OwnTransaction transacao(MainTable->database());
         db::TempQuery cancela;
         cancela->setSql(sqlpesagem::CancelaPesagem());
-        cancela->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(id);
-        cancela->paramByName(QStringLiteral("VERSAO_REGISTRO")).setValue(MainTable->fieldByName(QStringLiteral("VERSAO_REGISTRO")).value());
+        cancela->paramByName(campos::lista::IdPesagem).setAsInteger(id);
+        cancela->paramByName(campos::lista::VersaoRegistro).setValue(MainTable->fieldByName(campos::lista::VersaoRegistro).value());
         // Changed or cancelled by another workstation since the list read it: the message of a
         // refused save, and the list stays as it is.
         if (cancela->execSql() != 1)
@@ -603,24 +606,25 @@ void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
         throw;
     }
     DataSet.fieldByName(campoNumero).setValue(numero);
-    DataSet.fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM"))
-        .setValue(Q_Categoria->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).value());
-    DataSet.fieldByName(QStringLiteral("CONFERE_FATURAMENTO"))
-        .setValue(Q_Categoria->fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).value());
-    DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    DataSet.fieldByName(QStringLiteral("DATA_CRIACAO")).setAsDateTime(QDateTime(clocks::localToday(), QTime(0, 0)));
+    DataSet.fieldByName(campos::lista::IdCategoriaPesagem)
+        .setValue(Q_Categoria->fieldByName(campos::lista::IdCategoriaPesagem).value());
+    DataSet.fieldByName(campos::lista::ConfereFaturamento)
+        .setValue(Q_Categoria->fieldByName(campos::lista::ConfereFaturamento).value());
+    DataSet.fieldByName(campos::lista::CodigoEmpresa).setValue(Q_Empresa->fieldByName(campos::lista::CodigoEmpresa).value());
+    DataSet.fieldByName(campos::lista::DataCriacao).setAsDateTime(QDateTime(clocks::localToday(), QTime(0, 0)));
     for (const QString &campo : {campos::lista::PesoBruto, campos::lista::PesoBrutoParcial, campos::lista::Tara, campos::lista::Liquido})
         DataSet.fieldByName(campo).setAsFloat(0);
     DataSet.fieldByName(campos::lista::Usuario).setAsString(UsuarioAtual());
-    for (const char *campo : {"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO", "DIFERENCA_TARA", "TARA_VEICULO"})
-        DataSet.fieldByName(QLatin1String(campo)).setAsFloat(0);
+    for (const QString &campo : {campos::lista::Umidade, campos::lista::ArdAvar, campos::lista::Impureza, campos::lista::Esverdeado,
+                                 campos::lista::DiferencaTara, campos::lista::TaraVeiculo})
+        DataSet.fieldByName(campo).setAsFloat(0);
 }
 
 bool TF_Balanca::RomaneioFaturado(qint64 idPesagem)
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::RomaneioFaturado());
-    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+    q->paramByName(campos::romaneios::IdPesagem).setAsInteger(idPesagem);
     q->open();
     return !q->isEmpty();
 }
@@ -631,12 +635,12 @@ void TF_Balanca::VerificaPesagemAberta(const QString &placa, qint64 idPesagem)
     // waits here until the first one's save ends, and then sees its weighing.
     db::TempQuery reserva;
     reserva->setSql(sqlpesagem::ReservaPlaca());
-    reserva->paramByName(QStringLiteral("PLACA")).setAsString(placa);
+    reserva->paramByName(campos::atualiza::Placa).setAsString(placa);
     reserva->open();
     db::TempQuery q;
     q->setSql(sqlpesagem::VerificaPesagemAberta());
-    q->paramByName(QStringLiteral("PLACA")).setAsString(placa);
-    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+    q->paramByName(campos::atualiza::Placa).setAsString(placa);
+    q->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
     q->open();
     if (!q->isEmpty())
         recusa(tr("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"), ui::MessageType::Error);
@@ -646,15 +650,15 @@ void TF_Balanca::VerificaPedidosExpedidos(qint64 idPesagem)
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::VerificaPedidosExpedidos());
-    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+    q->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
     q->open();
     if (q->isEmpty())
         recusa(tr("Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do "
                   "caminhão no Romaneio!"),
                ui::MessageType::Error);
     q->first();
-    if (q->fieldByName(QStringLiteral("EXPEDIDO")).asInteger() == 0)
-        recusa(tr("Existem pedidos que não foram expedidos! (") + q->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asString()
+    if (q->fieldByName(campos::atualiza::Expedido).asInteger() == 0)
+        recusa(tr("Existem pedidos que não foram expedidos! (") + q->fieldByName(campos::atualiza::SequencialPedido).asString()
                    + QStringLiteral(")"),
                ui::MessageType::Error);
 }
@@ -666,8 +670,8 @@ void TF_Balanca::ZeraLiberacaoRomaneio(qint64 idPesagem)
     db::OwnTransaction transacao(MainTable->database());
     db::TempQuery q;
     q->setSql(sqlpesagem::ZeraLiberacaoRomaneio());
-    q->paramByName(QStringLiteral("DIFERENCA_PESO")).setAsFloat(nDiferencaPeso);
-    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(idPesagem);
+    q->paramByName(campos::atualiza::DiferencaPeso).setAsFloat(nDiferencaPeso);
+    q->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
     q->execSql();
     transacao.commit();
 }
@@ -685,7 +689,7 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
 
     // 2. Tare differing from the vehicle's registered tare must be justified.
     QWidget *justificativa = controleJustificativaTara();
-    if (editavel(justificativa) && DataSet.fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).asString().isEmpty()) {
+    if (editavel(justificativa) && DataSet.fieldByName(campos::lista::JustificativaTara).asString().isEmpty()) {
         ui::showMessage(tr("É necessário justificar a diferença de peso da tara, por favor verifique!"),
                         ui::MessageType::Error, ui::Buttons::Ok);
         justificativa->setFocus();
@@ -693,10 +697,10 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
     }
 
     // 3. Grain classification.
-    if (Q_Categoria->active() && Q_Categoria->fieldByName(QStringLiteral("INFORMA_CLASSIFICACAO_GRAOS")).asInteger() == 1
+    if (Q_Categoria->active() && Q_Categoria->fieldByName(campos::lista::InformaClassificacaoGraos).asInteger() == 1
         && bruto.asFloat() > 0) {
-        for (const char *campo : {"UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO"})
-            if (DataSet.fieldByName(QLatin1String(campo)).isNull())
+        for (const QString &campo : {campos::lista::Umidade, campos::lista::ArdAvar, campos::lista::Impureza, campos::lista::Esverdeado})
+            if (DataSet.fieldByName(campo).isNull())
                 recusa(tr("É necessário informar TODOS os campos de classificação de grãos!"), ui::MessageType::Error);
     }
 
@@ -706,7 +710,7 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
                ui::MessageType::Information);
 
     // 5. Invoicing check: one open weighing per truck, and its orders dispatched.
-    if (DataSet.fieldByName(QStringLiteral("CONFERE_FATURAMENTO")).asInteger() == 1) {
+    if (DataSet.fieldByName(campos::lista::ConfereFaturamento).asInteger() == 1) {
         VerificaPesagemAberta(DataSet.fieldByName(campos::lista::Placa).asString(), id);
         if (bruto.asFloat() > 0)
             VerificaPedidosExpedidos(id);
@@ -725,16 +729,16 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
 
     // 8. Vehicle entry record.
     if (Q_Parametros->active() && !Q_Parametros->isEmpty()
-        && Q_Parametros->fieldByName(QStringLiteral("OBRIGATORIO_ENTRADA_VEICULO")).asInteger() == 1) {
-        const db::Field &controle = DataSet.fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO"));
+        && Q_Parametros->fieldByName(campos::lista::ObrigatorioEntradaVeiculo).asInteger() == 1) {
+        const db::Field &controle = DataSet.fieldByName(campos::lista::SequencialControleVeiculo);
         if (controle.isNull() || controle.asInteger() == 0)
             recusa(tr("Atenção! Obrigatório informar a Entrada do Veículo no Balanção!"), ui::MessageType::Warning);
         db::TempQuery q;
         q->setSql(sqlpesagem::VerificaControleVeiculo());
-        q->paramByName(QStringLiteral("PLACA")).setAsString(DataSet.fieldByName(campos::lista::Placa).asString());
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-        q->paramByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setAsInteger(controle.asInteger());
-        q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(id);
+        q->paramByName(campos::atualiza::Placa).setAsString(DataSet.fieldByName(campos::lista::Placa).asString());
+        q->paramByName(campos::atualiza::CodigoEmpresa).setValue(DataSet.fieldByName(campos::lista::CodigoEmpresa).value());
+        q->paramByName(campos::atualiza::SequencialControleVeiculo).setAsInteger(controle.asInteger());
+        q->paramByName(campos::atualiza::IdPesagem).setAsInteger(id);
         q->open();
         if (q->isEmpty())
             recusa(tr("Controle de Veículo não cadastrado no Sistema!"), ui::MessageType::Warning);
@@ -748,9 +752,9 @@ void TF_Balanca::MainTableAfterPost(db::Query &DataSet)
     if (!mesmoValor(bruto.oldValue(), bruto.value()))
         ZeraLiberacaoRomaneio(DataSet.fieldByName(campoNumero).asInteger());
     habilitaLiberacao(DataSet);
-    const double diferencaTara = DataSet.fieldByName(QStringLiteral("DIFERENCA_TARA")).asFloat();
+    const double diferencaTara = DataSet.fieldByName(campos::lista::DiferencaTara).asFloat();
     if (diferencaTara != 0 && editavel(controleJustificativaTara()))
-        gerarNotify(DataSet.fieldByName(QStringLiteral("TARA_VEICULO")).asFloat(), DataSet.fieldByName(campoTara).asFloat(),
+        gerarNotify(DataSet.fieldByName(campos::lista::TaraVeiculo).asFloat(), DataSet.fieldByName(campoTara).asFloat(),
                     diferencaTara);
     if (pesagem_local_Embarque == 1 && F_BalancaDetalheLocalEmbarque && F_BalancaDetalheLocalEmbarque->isVisible())
         F_BalancaDetalheLocalEmbarque->AfterScrollMainTable();
@@ -760,6 +764,6 @@ void TF_Balanca::MainTableBeforeDelete(db::Query &DataSet)
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::ExcluiItensPesagem());
-    q->paramByName(QStringLiteral("ID_PESAGEM")).setAsInteger(DataSet.fieldByName(campoNumero).asInteger());
+    q->paramByName(campos::atualiza::IdPesagem).setAsInteger(DataSet.fieldByName(campoNumero).asInteger());
     q->execSql();
 }

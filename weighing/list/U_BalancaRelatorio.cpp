@@ -34,14 +34,14 @@ struct Coluna {
 const Coluna colunas[] = {
     {"QRLabel2", "QRDBText1", campos::lista::NumeroPesagem, 0, 17, Qt::AlignRight},
     {"QRLabel3", "QRDBText2", campos::lista::Placa, 18, 15, Qt::AlignHCenter},
-    {"QRLabel", "QRDBText10", QStringLiteral("DATA_CRIACAO"), 34, 24.5, Qt::AlignLeft},
+    {"QRLabel", "QRDBText10", campos::lista::DataCriacao, 34, 24.5, Qt::AlignLeft},
     {"QRLabel7", "QRDBText3", campos::lista::PesoBruto, 59.5, 14, Qt::AlignHCenter},
     {"QRLabel8", "QRDBText4", campos::lista::HorarioPeso, 73.5, 12, Qt::AlignHCenter},
     {"QRLabel9", "QRDBText5", campos::lista::Tara, 85.5, 14, Qt::AlignHCenter},
     {"QRLabel10", "QRDBText6", campos::lista::HorarioTara, 99.5, 12, Qt::AlignHCenter},
     {"QRLabel11", "QRDBText7", campos::lista::Liquido, 111.5, 15, Qt::AlignHCenter},
     {"QRLabel12", "QRDBText8", campos::lista::Usuario, 127.5, 20, Qt::AlignHCenter},
-    {"QRLabel13", "QRDBText9", QStringLiteral("OBSERVACAO"), 148.2, units(158), Qt::AlignLeft},
+    {"QRLabel13", "QRDBText9", campos::lista::Observacao, 148.2, units(158), Qt::AlignLeft},
 };
 } // namespace
 

@@ -17,7 +17,7 @@
 void TF_Balanca::abreTicket()
 {
     Q_Ticket->close();
-    Q_Ticket->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->fieldByName(campos::lista::NumeroPesagem).value());
+    Q_Ticket->paramByName(campos::lista::IdPesagem).setValue(MainTable->fieldByName(campos::lista::NumeroPesagem).value());
     Q_Ticket->open();
 }
 

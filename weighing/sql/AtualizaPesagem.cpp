@@ -31,16 +31,16 @@ const QList<Coluna> &colunas()
             {QStringLiteral("PESO_BRUTO_PARCIAL"), campos::lista::PesoBrutoParcial},
             {QStringLiteral("DATA_PESO_BRUTO_PARCIAL"), campos::lista::DataPesoBrutoParcial},
         };
-        for (const char *nome : {"DATA_CRIACAO", "OBSERVACAO", "TRANSPORTADORA", "MARCA_CAMINHAO", "MOTORISTA",
-                                 "IDENTIDADE", "DIFERENCA_PESO_TARA", "USUARIO_DIVERGENCIA_TARA",
-                                 "JUSTIFICATIVA_DIVERGENCIA_TARA", "NUMERO_CONTAINER", "PLACA_CONTAINER",
-                                 "UF_PLACA_CONTAINER", "UMIDADE", "ARD_AVAR", "IMPUREZA", "ESVERDEADO",
-                                 "DOCUMENTO_CONTROLE", "JUSTIFICATIVA_TARA", "PESO_BRUTO_CONFERENCIA",
-                                 "PESO_TARA_CONFERENCIA", "DATA_CONFERENCIA_TARA", "DATA_CONFERENCIA_BRUTO",
-                                 "USUARIO_CONFERENCIA_TARA", "USUARIO_CONFERENCIA_BRUTO", "OBSERVACAO_CONFERENCIA",
-                                 "SEQUENCIAL_CONTROLE_VEICULO", "LOCAL_PESAGEM_PARCIAL", "LOCAL_PESAGEM_FINAL",
-                                 "DATA_ENCERRAMENTO_MANUAL", "USUARIO_ENCERRAMENTO_MANUAL"})
-            l.append({QString::fromLatin1(nome), QString::fromLatin1(nome)});
+        // The list reads these under the column's own name.
+        using namespace campos::lista;
+        for (const QString &nome :
+             {DataCriacao, Observacao, Transportadora, MarcaCaminhao, Motorista, Identidade, DiferencaPesoTara,
+              UsuarioDivergenciaTara, JustificativaDivergenciaTara, NumeroContainer, PlacaContainer, UfPlacaContainer,
+              Umidade, ArdAvar, Impureza, Esverdeado, DocumentoControle, JustificativaTara, PesoBrutoConferencia,
+              PesoTaraConferencia, DataConferenciaTara, DataConferenciaBruto, UsuarioConferenciaTara,
+              UsuarioConferenciaBruto, ObservacaoConferencia, SequencialControleVeiculo, LocalPesagemParcial,
+              LocalPesagemFinal, DataEncerramentoManual, UsuarioEncerramentoManual})
+            l.append({nome, nome});
         return l;
     }();
     return c;
@@ -98,7 +98,7 @@ QStringList UPD_MainTableModify()
                  .arg(coluna, parametro(QStringLiteral("OLD_") + campoDe(coluna)), tipo);
     // Cancelled as read: a weighing cancelled by someone else meanwhile is a conflict.
     s << QStringLiteral("   AND COALESCE(CANCELADO, 0) = COALESCE(CAST(%1 AS smallint), 0)")
-             .arg(parametro(QStringLiteral("OLD_CANCELADO")));
+             .arg(parametro(QStringLiteral("OLD_") + campos::lista::Cancelado));
     // Any column another workstation wrote since the read (the driver's name as much as a weight)
     // changed the row's version; the new version comes back for the next save of the same row.
     s << QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = CAST(:OLD_VERSAO_REGISTRO AS bigint)")

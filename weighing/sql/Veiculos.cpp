@@ -1,5 +1,6 @@
 #include "Veiculos.h"
 
+#include "CamposVeiculos.h"
 #include "platform/db/SqlText.h"
 
 namespace sqlpesagem {
@@ -55,9 +56,9 @@ QString PesquisaControleVeiculo(const QVariant &placa, const QVariant &codigoEmp
         "                      AND P.ID_PESAGEM <> :ID_PESAGEM)\n"
         " ORDER BY C.DATA_ENTRADA");
     return db::bindParams(sql, [&](const QString &name, QVariant &v) {
-        if (name == QLatin1String("PLACA")) v = placa;
-        else if (name == QLatin1String("CODIGO_EMPRESA")) v = codigoEmpresa;
-        else if (name == QLatin1String("ID_PESAGEM")) v = idPesagem;
+        if (name == campos::veiculos::Placa) v = placa;
+        else if (name == campos::veiculos::CodigoEmpresa) v = codigoEmpresa;
+        else if (name == campos::veiculos::IdPesagem) v = idPesagem;
         else return false;
         return true;
     }, driver);

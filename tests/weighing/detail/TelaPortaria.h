@@ -14,6 +14,7 @@
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/list/U_Balanca.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 
 #include <QDialog>
@@ -79,7 +80,7 @@ inline std::unique_ptr<db::Query> parametrosVenda()
 {
     auto venda = std::make_unique<db::Query>();
     venda->setSql(sqlpesagem::Q_ParametrosVenda());
-    venda->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+    venda->paramByName(campos::lista::CodigoEmpresa).setValue(1);
     return venda;
 }
 

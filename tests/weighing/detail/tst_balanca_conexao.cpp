@@ -122,8 +122,8 @@ class TestBalancaConexao : public QObject {
         r->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
         r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("BRA 2E19"));
         det.DBEdit1Exit();
-        r->fieldByName(QStringLiteral("MOTORISTA")).setValue(QStringLiteral("JOANA PERES"));
-        r->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("digitada antes da queda"));
+        r->fieldByName(campos::lista::Motorista).setValue(QStringLiteral("JOANA PERES"));
+        r->fieldByName(campos::lista::Observacao).setValue(QStringLiteral("digitada antes da queda"));
         portaria::leEstavel(det, 9850);
         det.SpeedButton2->click();
     }
@@ -211,7 +211,7 @@ private slots:
             depoisDaQueda = dialogos;
             QTRY_COMPARE(backends(), 0);
             manteveDigitado = det.isVisible() && det.MainTable->editing()
-                && det.MainTable->fieldByName(QStringLiteral("MOTORISTA")).asString() == QLatin1String("JOANA PERES")
+                && det.MainTable->fieldByName(campos::lista::Motorista).asString() == QLatin1String("JOANA PERES")
                 && det.MainTable->fieldByName(campos::lista::Tara).asFloat() == 9850.0;
             tdb->exec(QStringLiteral("DROP TRIGGER encerra_sessao ON tervo_pec.pesagem"));
             QVERIFY(sessao->verifica()); // the host's watch: lost, reopened, handed over
@@ -329,11 +329,11 @@ private slots:
         QStringList bloqueada;
         bool manteve = false;
         naTela = [&](TF_BalancaDetalhe &det) {
-            det.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("conferido na balança 2"));
+            det.MainTable->fieldByName(campos::lista::Observacao).setValue(QStringLiteral("conferido na balança 2"));
             det.B_Grava->click();
             bloqueada = dialogos;
             manteve = det.isVisible() && det.MainTable->editing()
-                && det.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).asString() == QStringLiteral("conferido na balança 2");
+                && det.MainTable->fieldByName(campos::lista::Observacao).asString() == QStringLiteral("conferido na balança 2");
             QVERIFY(trava.exec(QStringLiteral("COMMIT")));
             det.B_Grava->click();
         };

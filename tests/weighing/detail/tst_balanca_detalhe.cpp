@@ -17,6 +17,7 @@
 #include "tests/support/SaidaDaCaixa.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 #include "weighing/sql/Romaneios.h"
@@ -366,7 +367,7 @@ private slots:
         db::Query categoria;
         categoria.setSql(sqlpesagem::Q_Categoria());
         categoria.open();
-        QVERIFY(categoria.locate(QStringLiteral("ID_CATEGORIA_PESAGEM"), 3));
+        QVERIFY(categoria.locate(campos::lista::IdCategoriaPesagem, 3));
         TContextoListaPesagem c;
         c.parametroPeriferico = &parametros;
         c.Q_ParametrosVenda = venda.get();
@@ -382,16 +383,16 @@ private slots:
             QCOMPARE(m->rowCount(), 3);
             QStringList linhas;
             for (int r = 0; r < 3; ++r)
-                linhas << QStringList{m->displayText(r, QStringLiteral("PESO_SAIDA")), m->displayText(r, QStringLiteral("PESO_ENTRADA")),
-                                      m->displayText(r, QStringLiteral("DIFERENCA"))}
+                linhas << QStringList{m->displayText(r, campos::itens::PesoSaida), m->displayText(r, campos::itens::PesoEntrada),
+                                      m->displayText(r, campos::itens::Diferenca)}
                               .join(u'/');
             QCOMPARE(linhas, (QStringList{QStringLiteral("25.000//25.000"), QStringLiteral("24.000/23.000/1.000"), QStringLiteral("24.000/23.800/200")}));
             const auto corTexto = [&](int r) {
-                return m->data(m->index(r, m->columnOf(QStringLiteral("DATA_SAIDA"))), Qt::ForegroundRole).value<QColor>();
+                return m->data(m->index(r, m->columnOf(campos::itens::DataSaida)), Qt::ForegroundRole).value<QColor>();
             };
             QCOMPARE(corTexto(1), QColor(Qt::red));
             QCOMPARE(corTexto(2), QColor(Qt::black));
-            QVERIFY(!m->isColumnVisible(m->columnOf(QStringLiteral("DIVERGENTE"))));
+            QVERIFY(!m->isColumnVisible(m->columnOf(campos::itens::Divergente)));
             QCoreApplication::processEvents();
             det->grab().save(QStringLiteral("/tmp/detalhe_itens.png"));
         };
@@ -513,7 +514,7 @@ private slots:
         lista->open();
         lista->afterInsert = [](db::Query &q) {
             q.fieldByName(campos::lista::NumeroPesagem).setValue(77);
-            q.fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(1);
+            q.fieldByName(campos::lista::IdCategoriaPesagem).setValue(1);
             q.fieldByName(campos::lista::Tara).setAsFloat(0);
         };
         QStringList confirmacoes;
@@ -689,7 +690,7 @@ private slots:
         naTela = [&] {
             det->SpeedButton1->setEnabled(false);
             det->SpeedButton2->setEnabled(false);
-            lista->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("salva pelo novo"));
+            lista->fieldByName(campos::lista::Observacao).setValue(QStringLiteral("salva pelo novo"));
             registrosAntes = lista->recordCount();
             QVERIFY(ui::guarded([&] { det->B_NovoClick(); }));
             QCOMPARE(lista->state(), db::DataSetState::Insert);
@@ -715,8 +716,8 @@ private slots:
         b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET transportadora = 'OUTRA', marca_caminhao = 'SCANIA',"
                     " motorista = 'PEDRO' WHERE id_pesagem = 32"));
         auto dados = [&] {
-            return QStringList{lista->value(QStringLiteral("TRANSPORTADORA")).toString(), lista->value(QStringLiteral("MARCA_CAMINHAO")).toString(),
-                               lista->value(QStringLiteral("MOTORISTA")).toString()};
+            return QStringList{lista->value(campos::lista::Transportadora).toString(), lista->value(campos::lista::MarcaCaminhao).toString(),
+                               lista->value(campos::lista::Motorista).toString()};
         };
         bool visto = false;
         naTela = [&] {
@@ -725,16 +726,16 @@ private slots:
             lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("QWE 1234"));
             det->DBEdit1Exit();
             QCOMPARE(dados(), (QStringList{QStringLiteral("TRANSP ANTIGA"), QStringLiteral("VOLVO"), QStringLiteral("JOSE")}));
-            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 12500.0);
+            QCOMPARE(campo(campos::lista::TaraVeiculo), 12500.0);
             lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("RTY 5678"));
             det->DBEdit1Exit();
             QCOMPARE(dados(), (QStringList{QStringLiteral("OUTRA"), QStringLiteral("SCANIA"), QStringLiteral("PEDRO")}));
-            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 13000.0);
+            QCOMPARE(campo(campos::lista::TaraVeiculo), 13000.0);
             lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("ZZZ 9999"));
             det->DBEdit1Exit();
             QCOMPARE(dados(), (QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}));
-            QVERIFY(lista->value(QStringLiteral("TRANSPORTADORA")).isNull());
-            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 0.0);
+            QVERIFY(lista->value(campos::lista::Transportadora).isNull());
+            QCOMPARE(campo(campos::lista::TaraVeiculo), 0.0);
             lista->cancel();
         };
         lista->close();
@@ -859,18 +860,18 @@ private slots:
             QCOMPARE(textos(), QStringList{QStringLiteral("Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! ")});
             estavel(14020);
             det->Spd_Tara->click();
-            QCOMPARE(campo(QStringLiteral("PESO_TARA_CONFERENCIA")), 14020.0);
-            QCOMPARE(lista->value(QStringLiteral("USUARIO_CONFERENCIA_TARA")).toString(), QStringLiteral("OPERADOR"));
-            QVERIFY(!lista->value(QStringLiteral("DATA_CONFERENCIA_TARA")).isNull());
+            QCOMPARE(campo(campos::lista::PesoTaraConferencia), 14020.0);
+            QCOMPARE(lista->value(campos::lista::UsuarioConferenciaTara).toString(), QStringLiteral("OPERADOR"));
+            QVERIFY(!lista->value(campos::lista::DataConferenciaTara).isNull());
             QCOMPARE(det->Numero(), 0.0);
             // once the gross is taken the tare can no longer be conferred
             mensagens.clear();
             lista->fieldByName(campos::lista::PesoBruto).setAsFloat(42000);
-            lista->fieldByName(QStringLiteral("PESO_TARA_CONFERENCIA")).setAsFloat(0);
+            lista->fieldByName(campos::lista::PesoTaraConferencia).setAsFloat(0);
             estavel(14030);
             det->Spd_Tara->click();
             QCOMPARE(textos(), QStringList{QStringLiteral("Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! ")});
-            QCOMPARE(campo(QStringLiteral("PESO_TARA_CONFERENCIA")), 0.0);
+            QCOMPARE(campo(campos::lista::PesoTaraConferencia), 0.0);
         };
         parametros = generico();
         abre(14, 1);
@@ -1011,7 +1012,7 @@ private slots:
             QCOMPARE(textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
             QCOMPARE(det->edtJustificativa->isReadOnly(), mensagem.isEmpty());
             if (valida)
-                QCOMPARE(campo(QStringLiteral("DIFERENCA_TARA")), std::abs(tara - 15000));
+                QCOMPARE(campo(campos::lista::DiferencaTara), std::abs(tara - 15000));
         };
         abre(17, 2);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
@@ -1031,12 +1032,12 @@ private slots:
             det->SpeedButton2->click();
             QCOMPARE(textos(), QStringList{QStringLiteral("A tara pesada está maior do que a permitida(15750), deve-se justificar!")});
             QVERIFY(!det->edtJustificativa->isReadOnly());
-            QCOMPARE(campo(QStringLiteral("DIFERENCA_TARA")), 1000.0);
+            QCOMPARE(campo(campos::lista::DiferencaTara), 1000.0);
             det->SpeedButton2->click(); // reversal
             QCOMPARE(campo(campos::lista::Tara), 0.0);
             QCOMPARE(textos().size(), 1);
             QVERIFY(det->edtJustificativa->isReadOnly());
-            QCOMPARE(campo(QStringLiteral("DIFERENCA_TARA")), 0.0);
+            QCOMPARE(campo(campos::lista::DiferencaTara), 0.0);
         };
         abre(17, 2);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
@@ -1259,21 +1260,21 @@ private slots:
             det->DBEdit1Exit();
             QCOMPARE(textos(), QStringList{QStringLiteral("Veículo encontra-se Inativo no sistema. Verifique!")});
             QVERIFY(lista->value(campos::lista::Placa).toString().isEmpty());
-            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 0.0);
+            QCOMPARE(campo(campos::lista::TaraVeiculo), 0.0);
 
             mensagens.clear();
             lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("QWE 1234"));
             det->DBEdit1Exit();
             QVERIFY(mensagens.isEmpty());
-            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 12500.0);
-            QCOMPARE(lista->value(QStringLiteral("MARCA_CAMINHAO")).toString(), QStringLiteral("VOLVO"));
+            QCOMPARE(campo(campos::lista::TaraVeiculo), 12500.0);
+            QCOMPARE(lista->value(campos::lista::MarcaCaminhao).toString(), QStringLiteral("VOLVO"));
 
             // Back to the own plate: the stored, untouched carrier stays.
             lista->fieldByName(campos::lista::Placa).setValue(QStringLiteral("ABC 1234"));
-            lista->fieldByName(QStringLiteral("TRANSPORTADORA")).setValue(QStringLiteral("DIGITADA"));
+            lista->fieldByName(campos::lista::Transportadora).setValue(QStringLiteral("DIGITADA"));
             det->DBEdit1Exit();
-            QCOMPARE(campo(QStringLiteral("TARA_VEICULO")), 15000.0);
-            QCOMPARE(lista->value(QStringLiteral("TRANSPORTADORA")).toString(), QStringLiteral("DIGITADA"));
+            QCOMPARE(campo(campos::lista::TaraVeiculo), 15000.0);
+            QCOMPARE(lista->value(campos::lista::Transportadora).toString(), QStringLiteral("DIGITADA"));
         };
         abre(31, 1);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
@@ -1318,17 +1319,17 @@ private slots:
         b.insere({.id = 40, .categoria = 1, .controle = QStringLiteral("8")});
         b.insere({.id = 41, .categoria = 1});
         naTela = [&] {
-            lista->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(7);
+            lista->fieldByName(campos::lista::SequencialControleVeiculo).setValue(7);
             det->edtControleVeiculoExit();
-            QVERIFY(lista->value(QStringLiteral("DESCRICAO_CONTROLE")).toString().startsWith(QStringLiteral("JOSE - Data Entrada: ")));
-            lista->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(0);
+            QVERIFY(lista->value(campos::lista::DescricaoControle).toString().startsWith(QStringLiteral("JOSE - Data Entrada: ")));
+            lista->fieldByName(campos::lista::SequencialControleVeiculo).setValue(0);
             det->edtControleVeiculoExit();
-            QVERIFY(lista->value(QStringLiteral("DESCRICAO_CONTROLE")).isNull());
+            QVERIFY(lista->value(campos::lista::DescricaoControle).isNull());
             QVERIFY(mensagens.isEmpty());
-            lista->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setValue(8);
+            lista->fieldByName(campos::lista::SequencialControleVeiculo).setValue(8);
             QVERIFY(!ui::guarded([&] { det->edtControleVeiculoExit(); }));
             QCOMPARE(textos(), QStringList{QStringLiteral("Controle de Veículo não cadastrado no Sistema!")});
-            QVERIFY(lista->value(QStringLiteral("DESCRICAO_CONTROLE")).isNull());
+            QVERIFY(lista->value(campos::lista::DescricaoControle).isNull());
 
             // F3 in the entry-record number runs the search, which first wants a plate.
             mensagens.clear();

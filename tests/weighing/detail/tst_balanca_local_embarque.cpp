@@ -125,22 +125,22 @@ private slots:
             estavel(26000);
             det->btnBrutoParcial->click();
             QCOMPARE(campo(campos::lista::Liquido), 12000.0);
-            QVERIFY(valor(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).isNull());
+            QVERIFY(valor(campos::lista::LocalPesagemParcial).isNull());
             QVERIFY(!valor(campos::lista::DataPesoBrutoParcial).isNull());
             estavel(38000);
             det->SpeedButton1->click();
             QCOMPARE(campo(campos::lista::Liquido), 24000.0);
-            QVERIFY(valor(QStringLiteral("LOCAL_PESAGEM_FINAL")).isNull());
+            QVERIFY(valor(campos::lista::LocalPesagemFinal).isNull());
             // Both grosses taken: the partial is done.
             QVERIFY(!det->btnBrutoParcial->isEnabled());
             QVERIFY(!det->cbmPesagem1->isEnabled());
             QVERIFY(!det->adrock_bruto_parcial->isEnabled());
             det->B_Grava->click();
             QCOMPARE(mensagens.value(0), QStringLiteral("Informe o Local de Carregamento da \"2ª Pesagem\"."));
-            lista->fieldByName(QStringLiteral("LOCAL_PESAGEM_FINAL")).setValue(2);
+            lista->fieldByName(campos::lista::LocalPesagemFinal).setValue(2);
             det->B_Grava->click();
             QCOMPARE(mensagens.value(1), QStringLiteral("Informe o Local de Carregamento da \"1ª Pesagem\"."));
-            lista->fieldByName(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).setValue(1);
+            lista->fieldByName(campos::lista::LocalPesagemParcial).setValue(1);
             det->B_Grava->click();
         };
         abre(30);
@@ -200,23 +200,23 @@ private slots:
             const QVariant dataParcial = valor(campos::lista::DataPesoBrutoParcial);
             det->btnFecharPesagem->click();
             QCOMPARE(campo(campos::lista::PesoBruto), 26000.0);
-            QCOMPARE(valor(QStringLiteral("LOCAL_PESAGEM_FINAL")).toInt(), 1);
+            QCOMPARE(valor(campos::lista::LocalPesagemFinal).toInt(), 1);
             QCOMPARE(valor(campos::lista::DataPesoBruto), dataParcial);
             QVERIFY(valor(campos::lista::PesoBrutoParcial).isNull());
-            QVERIFY(valor(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).isNull());
-            QVERIFY(!valor(QStringLiteral("DATA_ENCERRAMENTO_MANUAL")).isNull());
-            QCOMPARE(valor(QStringLiteral("USUARIO_ENCERRAMENTO_MANUAL")).toString().toUpper(), QStringLiteral("OPERADOR"));
+            QVERIFY(valor(campos::lista::LocalPesagemParcial).isNull());
+            QVERIFY(!valor(campos::lista::DataEncerramentoManual).isNull());
+            QCOMPARE(valor(campos::lista::UsuarioEncerramentoManual).toString().toUpper(), QStringLiteral("OPERADOR"));
             QCOMPARE(campo(campos::lista::Liquido), 12000.0);
             QCOMPARE(det->btnFecharPesagem->text(), QStringLiteral("&Reabrir Pesagem"));
             QVERIFY(det->btnFecharPesagem->isEnabled());
 
             det->btnFecharPesagem->click();
             QCOMPARE(campo(campos::lista::PesoBrutoParcial), 26000.0);
-            QCOMPARE(valor(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).toInt(), 1);
+            QCOMPARE(valor(campos::lista::LocalPesagemParcial).toInt(), 1);
             QCOMPARE(valor(campos::lista::DataPesoBrutoParcial), dataParcial);
             QCOMPARE(campo(campos::lista::PesoBruto), 0.0);
-            QVERIFY(valor(QStringLiteral("LOCAL_PESAGEM_FINAL")).isNull());
-            QVERIFY(valor(QStringLiteral("DATA_ENCERRAMENTO_MANUAL")).isNull());
+            QVERIFY(valor(campos::lista::LocalPesagemFinal).isNull());
+            QVERIFY(valor(campos::lista::DataEncerramentoManual).isNull());
             QCOMPARE(det->btnFecharPesagem->text(), QStringLiteral("&Fechar Pesagem"));
 
             det->btnFecharPesagem->click();

@@ -24,14 +24,14 @@ class TestBalancaPlaca : public QObject {
 
     static QStringList dados(db::Query *r)
     {
-        return {r->fieldByName(QStringLiteral("MOTORISTA")).asString(), r->fieldByName(QStringLiteral("TRANSPORTADORA")).asString(),
-                r->fieldByName(QStringLiteral("MARCA_CAMINHAO")).asString()};
+        return {r->fieldByName(campos::lista::Motorista).asString(), r->fieldByName(campos::lista::Transportadora).asString(),
+                r->fieldByName(campos::lista::MarcaCaminhao).asString()};
     }
     static void digita(db::Query *r)
     {
-        r->fieldByName(QStringLiteral("MOTORISTA")).setValue(QStringLiteral("JOANA PERES"));
-        r->fieldByName(QStringLiteral("TRANSPORTADORA")).setValue(QStringLiteral("FRETES DA JOANA"));
-        r->fieldByName(QStringLiteral("MARCA_CAMINHAO")).setValue(QStringLiteral("OUTRA MARCA"));
+        r->fieldByName(campos::lista::Motorista).setValue(QStringLiteral("JOANA PERES"));
+        r->fieldByName(campos::lista::Transportadora).setValue(QStringLiteral("FRETES DA JOANA"));
+        r->fieldByName(campos::lista::MarcaCaminhao).setValue(QStringLiteral("OUTRA MARCA"));
     }
     QStringList gravados(qint64 numero)
     {

@@ -20,6 +20,7 @@
 #include "weighing/list/U_Balanca.h"
 #include "weighing/sql/AtualizaPesagem.h"
 #include "platform/db/Query.h"
+#include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
 
 #include <QDialog>
@@ -311,7 +312,7 @@ private slots:
             r->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
             r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("BRA 2E19"));
             det.DBEdit1Exit();
-            QCOMPARE(r->fieldByName(QStringLiteral("TARA_VEICULO")).asFloat(), 9800.0);
+            QCOMPARE(r->fieldByName(campos::lista::TaraVeiculo).asFloat(), 9800.0);
             leEstavel(det, 9850);
             det.SpeedButton2->click();
             QCOMPARE(r->fieldByName(campos::lista::Tara).asFloat(), 9850.0);
@@ -364,7 +365,7 @@ private slots:
             r->fieldByName(campos::lista::UfPlaca).setValue(QStringLiteral("MS"));
             r->fieldByName(campos::lista::Placa).setValue(QStringLiteral("BRA 2E19"));
             det.DBEdit1Exit();
-            QCOMPARE(r->fieldByName(QStringLiteral("TARA_VEICULO")).asFloat(), 9800.0); // tolerance 3 %: up to 10094
+            QCOMPARE(r->fieldByName(campos::lista::TaraVeiculo).asFloat(), 9800.0); // tolerance 3 %: up to 10094
             leEstavel(det, 10500);
             det.SpeedButton2->click();
             QCOMPARE(mensagens, QStringList{QStringLiteral("A tara pesada está maior do que a permitida(10094), deve-se justificar!")});
@@ -469,11 +470,11 @@ private slots:
             det.SpeedButton2->click();
             QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 29600.0, 30000);
             local->btnBrutoParcial->click();
-            r->fieldByName(QStringLiteral("LOCAL_PESAGEM_PARCIAL")).setValue(1);
+            r->fieldByName(campos::lista::LocalPesagemParcial).setValue(1);
             QTRY_COMPARE_WITH_TIMEOUT(det.Numero(), 45200.0, 30000);
             det.SpeedButton1->click();
             QCOMPARE(r->fieldByName(campos::lista::Liquido).asFloat(), 30400.0);
-            r->fieldByName(QStringLiteral("LOCAL_PESAGEM_FINAL")).setValue(2);
+            r->fieldByName(campos::lista::LocalPesagemFinal).setValue(2);
             det.B_Grava->click();
         };
         lista.B_Altera->click();
@@ -511,13 +512,13 @@ private slots:
         };
         naTela = [&](TF_BalancaDetalhe &det) {
             QTRY_VERIFY_WITH_TIMEOUT(det.Numero() > 0, 30000);
-            QVERIFY(det.Q_PesagemItem->locate(QStringLiteral("ID_PESAGEM_ITEM"), 2));
+            QVERIFY(det.Q_PesagemItem->locate(campos::itens::IdPesagemItem, 2));
             det.btnAlterarPesagens->click();
             // The screen took its link back with nothing read on it yet.
             QCOMPARE(det.lblPesoBruto->text(), CapturaPeso::textoSemLeitura());
             QTRY_VERIFY_WITH_TIMEOUT(det.lblPesoBruto->text() != CapturaPeso::textoSemLeitura(), 10000);
-            QVERIFY(det.Q_PesagemItem->locate(QStringLiteral("ID_PESAGEM_ITEM"), 2));
-            QCOMPARE(det.Q_PesagemItem->fieldByName(QStringLiteral("DIVERGENTE")).asInteger(), 1);
+            QVERIFY(det.Q_PesagemItem->locate(campos::itens::IdPesagemItem, 2));
+            QCOMPARE(det.Q_PesagemItem->fieldByName(campos::itens::Divergente).asInteger(), 1);
             det.btnInserirPesagens->click(); // refused: the divergence is not justified
             det.btnLiberarDivergencia->click();
             det.btnInserirPesagens->click();
@@ -575,7 +576,7 @@ private slots:
                 leEstavel(det, 12000);
                 det.SpeedButton2->click();
             } else {
-                det.MainTable->fieldByName(QStringLiteral("MOTORISTA")).setValue(QStringLiteral("Motorista desta porta"));
+                det.MainTable->fieldByName(campos::lista::Motorista).setValue(QStringLiteral("Motorista desta porta"));
             }
             det.B_Grava->click();
             continuaAberta = det.isVisible();
@@ -583,7 +584,7 @@ private slots:
             if (tara)
                 QCOMPARE(det.MainTable->fieldByName(campos::lista::Tara).asFloat(), 12000.0);
             else
-                QCOMPARE(det.MainTable->fieldByName(QStringLiteral("MOTORISTA")).asString(), QStringLiteral("Motorista desta porta"));
+                QCOMPARE(det.MainTable->fieldByName(campos::lista::Motorista).asString(), QStringLiteral("Motorista desta porta"));
             det.MainTable->cancelUpdates();
         };
         lista.B_Altera->click();
@@ -762,7 +763,7 @@ private slots:
         QStringList parametros; // "query company" per read
         for (db::Query *q : {lista.Q_Parametros, lista.Q_ParametrosVenda})
             q->beforeOpen = [&parametros](db::Query &p) {
-                parametros << p.objectName() + u' ' + p.paramByName(QStringLiteral("CODIGO_EMPRESA")).value().toString();
+                parametros << p.objectName() + u' ' + p.paramByName(campos::lista::CodigoEmpresa).value().toString();
             };
         qint64 numero = 0;
         naTela = [&](TF_BalancaDetalhe &det) {

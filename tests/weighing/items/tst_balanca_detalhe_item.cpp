@@ -15,6 +15,7 @@
 #include "weighing/items/U_BalancaDetalheItemJustificativa.h"
 #include "weighing/items/U_LoginOrdemCompra.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/ListaPesagem.h"
 
@@ -85,7 +86,7 @@ private slots:
         categoria = std::make_unique<db::Query>();
         categoria->setSql(sqlpesagem::Q_Categoria());
         categoria->open();
-        QVERIFY(categoria->locate(QStringLiteral("ID_CATEGORIA_PESAGEM"), 3));
+        QVERIFY(categoria->locate(campos::lista::IdCategoriaPesagem, 3));
         parametros = testsupport::parametrosDemo();
         det = new TF_BalancaDetalhe();
         TContextoListaPesagem c;
@@ -196,16 +197,16 @@ private slots:
         naTela = [&] {
             db::Query *q = det->Q_PesagemItem;
             q->insert();
-            QVERIFY(!q->value(QStringLiteral("DATA_SAIDA")).isNull()); // defaults: exit date and user
-            QCOMPARE(q->value(QStringLiteral("ID_PESAGEM")).toInt(), 20);
+            QVERIFY(!q->value(campos::itens::DataSaida).isNull()); // defaults: exit date and user
+            QCOMPARE(q->value(campos::itens::IdPesagem).toInt(), 20);
             if (!saida.isEmpty())
-                q->fieldByName(QStringLiteral("PESO_SAIDA")).setValue(saida.toDouble());
+                q->fieldByName(campos::itens::PesoSaida).setValue(saida.toDouble());
             if (!dataSaida)
-                q->fieldByName(QStringLiteral("DATA_SAIDA")).clear();
+                q->fieldByName(campos::itens::DataSaida).clear();
             if (!entrada.isEmpty())
-                q->fieldByName(QStringLiteral("PESO_ENTRADA")).setValue(entrada.toDouble());
+                q->fieldByName(campos::itens::PesoEntrada).setValue(entrada.toDouble());
             if (dataEntrada)
-                q->fieldByName(QStringLiteral("DATA_ENTRADA")).setValue(QDateTime::currentDateTime());
+                q->fieldByName(campos::itens::DataEntrada).setValue(QDateTime::currentDateTime());
             try {
                 q->post();
             } catch (...) {
@@ -309,9 +310,9 @@ private slots:
         lista->open();
         lista->afterInsert = [this](db::Query &q) {
             q.fieldByName(campos::lista::NumeroPesagem).setValue(b.tdb->scalar(QStringLiteral("SELECT nextval('tervo_pec.sq_pesagem')")));
-            q.fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).setValue(3);
-            q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
-            q.fieldByName(QStringLiteral("DATA_CRIACAO")).setValue(QDateTime(b.hoje, QTime(0, 0)));
+            q.fieldByName(campos::lista::IdCategoriaPesagem).setValue(3);
+            q.fieldByName(campos::lista::CodigoEmpresa).setValue(1);
+            q.fieldByName(campos::lista::DataCriacao).setValue(QDateTime(b.hoje, QTime(0, 0)));
             q.fieldByName(campos::lista::Usuario).setValue(QStringLiteral("OPERADOR"));
         };
         qint64 numero = 0;
@@ -332,7 +333,7 @@ private slots:
                      QStringLiteral("15000"));
             i.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D024350\r"));
             i.btnPesoBrutoSaida->click();
-            QCOMPARE(i.MainTable->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat(), 24350.0);
+            QCOMPARE(i.MainTable->fieldByName(campos::itens::PesoSaida).asFloat(), 24350.0);
             i.resize(1024, 768);
             QCoreApplication::processEvents();
             i.grab().save(QStringLiteral("/tmp/item_pesagem.png"));
@@ -385,8 +386,8 @@ private slots:
                 i.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D024120\r"));
             }
             i.btnPesoBrutoSaida->click();
-            QCOMPARE(i.MainTable->fieldByName(QStringLiteral("PESO_SAIDA")).asFloat(), 24120.0);
-            const QDateTime data = i.MainTable->value(QStringLiteral("DATA_SAIDA")).toDateTime();
+            QCOMPARE(i.MainTable->fieldByName(campos::itens::PesoSaida).asFloat(), 24120.0);
+            const QDateTime data = i.MainTable->value(campos::itens::DataSaida).toDateTime();
             if (digita)
                 QCOMPARE(data, digitada);
             else
@@ -410,9 +411,9 @@ private slots:
         noItem = [&](TF_BalancaDetalheItem &i) {
             i.captura()->TrataLeituraBalanca(QStringLiteral("\x02" "D024100\r"));
             i.btnPesoBrutoEntrada->click();
-            QCOMPARE(i.MainTable->fieldByName(QStringLiteral("DIFERENCA")).asFloat(), -100.0);
+            QCOMPARE(i.MainTable->fieldByName(campos::itens::Diferenca).asFloat(), -100.0);
             QCOMPARE(i.txtDiferenca->palette().color(QPalette::WindowText), QColor(Qt::red));
-            QVERIFY(!i.MainTable->value(QStringLiteral("DATA_ENTRADA")).isNull());
+            QVERIFY(!i.MainTable->value(campos::itens::DataEntrada).isNull());
         };
         naTela = [&] { det->btnAlterarPesagens->click(); };
         abre(20);

@@ -601,7 +601,7 @@ private slots:
         QCOMPARE(romaneio(5004, "justificativa_liberacao_peso").toString(), justificativaPadrao);
         // Read again, on the same weighing, no longer red, nothing more to release.
         QCOMPARE(f.MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger(), 1004);
-        QCOMPARE(f.MainTable->fieldByName(QStringLiteral("EXISTE_DIVERGENCIA")).asInteger(), 0);
+        QCOMPARE(f.MainTable->fieldByName(campos::lista::ExisteDivergencia).asInteger(), 0);
         QVERIFY(cor() != QColor(Qt::red));
         QVERIFY(!f.btnLiberarDivergencia->isEnabled());
         const auto m = s.mensagens();

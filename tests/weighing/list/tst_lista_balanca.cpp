@@ -127,9 +127,9 @@ class TestListaBalanca : public QObject {
         f->MainTable->fieldByName(campos::lista::PesoBruto).setAsFloat(bruto);
         f->MainTable->fieldByName(campos::lista::Tara).setAsFloat(tara);
     }
-    int colunaVisivel(widgets::DataSetModel *m, const char *campo) const
+    int colunaVisivel(widgets::DataSetModel *m, const QString &campo) const
     {
-        const int c = m->columnOf(QLatin1String(campo));
+        const int c = m->columnOf(campo);
         return c < 0 ? -1 : int(m->isColumnVisible(c));
     }
 
@@ -202,7 +202,7 @@ private slots:
     {
         QVERIFY(!f->parametroPeriferico.Parametrizado);
         QCOMPARE(f->parametroPeriferico.Balanca, QStringLiteral("GENERICA"));
-        if (!f->Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), 2))
+        if (!f->Q_Empresa->locate(campos::lista::CodigoEmpresa, 2))
             QSKIP("the demo operator may not work with company 2");
         tdb->exec(QStringLiteral("UPDATE tervo_pec.parametros SET balanca = 'Rodoviaria' WHERE codigo_empresa = 2"));
         f->DBLookupComboBox2->setKeyValue(1);
@@ -210,7 +210,7 @@ private slots:
         emit f->DBLookupComboBox1->closedUp();
         QCOMPARE(numeros(), (QList<qint64>{1012}));
         QCOMPARE(f->parametroPeriferico.Balanca, QStringLiteral("RODOVIARIA"));
-        QCOMPARE(f->Q_Parametros->fieldByName(QStringLiteral("OBRIGATORIO_ENTRADA_VEICULO")).asInteger(), 1);
+        QCOMPARE(f->Q_Parametros->fieldByName(campos::lista::ObrigatorioEntradaVeiculo).asInteger(), 1);
         QVERIFY(mensagens.isEmpty());
     }
 
@@ -366,14 +366,14 @@ private slots:
         QFETCH(bool, saidaPendente);
         QFETCH(bool, confere);
         escolhe(categoria, 0);
-        QCOMPARE(colunaVisivel(f->modeloPendentes, "PENDENTE_SAIDA"), int(saidaPendente));
-        QCOMPARE(colunaVisivel(f->modeloPendentes, "STATUS_VEICULO"), int(confere));
-        QCOMPARE(colunaVisivel(f->modeloFechadas, "PESO_CARREGADO"), int(confere));
-        QCOMPARE(colunaVisivel(f->modeloFechadas, "DIFERENCA_CARGA"), int(confere));
-        QCOMPARE(colunaVisivel(f->modeloPendentes, "EXISTE_DIVERGENCIA"), 0);
+        QCOMPARE(colunaVisivel(f->modeloPendentes, campos::lista::PendenteSaida), int(saidaPendente));
+        QCOMPARE(colunaVisivel(f->modeloPendentes, campos::lista::StatusVeiculo), int(confere));
+        QCOMPARE(colunaVisivel(f->modeloFechadas, campos::lista::PesoCarregado), int(confere));
+        QCOMPARE(colunaVisivel(f->modeloFechadas, campos::lista::DiferencaCarga), int(confere));
+        QCOMPARE(colunaVisivel(f->modeloPendentes, campos::lista::ExisteDivergencia), 0);
         // Cancelled rows always show their columns.
-        QCOMPARE(colunaVisivel(f->modeloCanceladas, "PENDENTE_SAIDA"), 1);
-        QCOMPARE(colunaVisivel(f->modeloCanceladas, "STATUS_VEICULO"), 1);
+        QCOMPARE(colunaVisivel(f->modeloCanceladas, campos::lista::PendenteSaida), 1);
+        QCOMPARE(colunaVisivel(f->modeloCanceladas, campos::lista::StatusVeiculo), 1);
         QCOMPARE(f->btnLiberarDivergencia->isVisible(), confere);
         QVERIFY(!f->btnLiberarDivergencia->isEnabled());
     }
@@ -417,9 +417,9 @@ private slots:
         QTRY_COMPARE(f->windowTitle(), QStringLiteral("Weighbridge"));
         QCOMPARE(f->PageControl1->tabText(1), QStringLiteral("Closed"));
         QCOMPARE(f->modeloPendentes->caption(f->modeloPendentes->columnOf(campos::lista::Tara)), QStringLiteral("Tare (Kg)"));
-        QCOMPARE(colunaVisivel(f->modeloPendentes, "STATUS_VEICULO"), 1);
-        QCOMPARE(colunaVisivel(f->modeloPendentes, "PENDENTE_SAIDA"), 0);
-        QCOMPARE(colunaVisivel(f->modeloPendentes, "CONFERE_FATURAMENTO"), 0);
+        QCOMPARE(colunaVisivel(f->modeloPendentes, campos::lista::StatusVeiculo), 1);
+        QCOMPARE(colunaVisivel(f->modeloPendentes, campos::lista::PendenteSaida), 0);
+        QCOMPARE(colunaVisivel(f->modeloPendentes, campos::lista::ConfereFaturamento), 0);
         DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
         QTRY_COMPARE(f->PageControl1->tabText(1), QStringLiteral("Fechadas"));
     }
@@ -441,7 +441,7 @@ private slots:
             aberto = d.objectName();
             estado = f->MainTable->state();
             numero = f->MainTable->fieldByName(campos::lista::NumeroPesagem).asInteger();
-            categoria = f->MainTable->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).asInteger();
+            categoria = f->MainTable->fieldByName(campos::lista::IdCategoriaPesagem).asInteger();
             return int(QDialog::Rejected);
         };
         f->B_Novo->click();
@@ -504,7 +504,7 @@ private slots:
         aoModal = [&](QDialog &d) {
             auto &det = static_cast<TF_BalancaDetalhe &>(d);
             d.show();
-            f->MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("conferido"));
+            f->MainTable->fieldByName(campos::lista::Observacao).setAsString(QStringLiteral("conferido"));
             det.B_Grava->click();
             d.hide();
             return int(QDialog::Accepted);
@@ -705,8 +705,8 @@ private slots:
         QCOMPARE(numeros(), (QList<qint64>{1901}));
         QVERIFY(!f->btnCancela->isEnabled());
         QVERIFY(!f->B_Exclui->isEnabled());
-        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("USUARIO_CANCELAMENTO")).asString().toUpper(), QStringLiteral("OPERADOR"));
-        QVERIFY(!f->MainTable->fieldByName(QStringLiteral("DATA_CANCELAMENTO")).isNull());
+        QCOMPARE(f->MainTable->fieldByName(campos::lista::UsuarioCancelamento).asString().toUpper(), QStringLiteral("OPERADOR"));
+        QVERIFY(!f->MainTable->fieldByName(campos::lista::DataCancelamento).isNull());
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT cancelado FROM tervo_pec.pesagem WHERE id_pesagem = 1901")).toInt(), 1);
     }
 
@@ -721,12 +721,12 @@ private slots:
         db::Query *q = f->MainTable;
         const qint64 id = q->fieldByName(campos::lista::NumeroPesagem).asInteger();
         QVERIFY(id > 0);
-        QCOMPARE(q->fieldByName(QStringLiteral("ID_CATEGORIA_PESAGEM")).asInteger(), 4);
-        QCOMPARE(q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 1);
-        QCOMPARE(q->fieldByName(QStringLiteral("DATA_CRIACAO")).value().toDateTime(), QDateTime(local, QTime(0, 0)));
+        QCOMPARE(q->fieldByName(campos::lista::IdCategoriaPesagem).asInteger(), 4);
+        QCOMPARE(q->fieldByName(campos::lista::CodigoEmpresa).asInteger(), 1);
+        QCOMPARE(q->fieldByName(campos::lista::DataCriacao).value().toDateTime(), QDateTime(local, QTime(0, 0)));
         QCOMPARE(q->fieldByName(campos::lista::Usuario).asString().toUpper(), QStringLiteral("OPERADOR"));
-        for (const QString &c : {QStringLiteral("UMIDADE"), QStringLiteral("ARD_AVAR"), QStringLiteral("IMPUREZA"), QStringLiteral("ESVERDEADO"), QStringLiteral("DIFERENCA_TARA"),
-                                 QStringLiteral("TARA_VEICULO"), campos::lista::PesoBrutoParcial, campos::lista::Liquido})
+        for (const QString &c : {campos::lista::Umidade, campos::lista::ArdAvar, campos::lista::Impureza, campos::lista::Esverdeado, campos::lista::DiferencaTara,
+                                 campos::lista::TaraVeiculo, campos::lista::PesoBrutoParcial, campos::lista::Liquido})
             QVERIFY2(!q->fieldByName(c).isNull() && q->fieldByName(c).asFloat() == 0, qPrintable(c));
         // Gross without tare passes the net-weight rule.
         db::Database &d = q->database();
@@ -830,11 +830,11 @@ private slots:
             f->justificativa.setEnabled(true);
             f->justificativa.setReadOnly(ajuste == QStringLiteral("justificaLeitura"));
             if (ajuste == QStringLiteral("justificaInformada"))
-                q->fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).setAsString(QStringLiteral("Caixa de ferramentas a bordo"));
+                q->fieldByName(campos::lista::JustificativaTara).setAsString(QStringLiteral("Caixa de ferramentas a bordo"));
         } else if (ajuste == QStringLiteral("semUmidade")) {
-            q->fieldByName(QStringLiteral("UMIDADE")).setValue(QVariant());
+            q->fieldByName(campos::lista::Umidade).setValue(QVariant());
         } else if (ajuste == QStringLiteral("observacao")) {
-            q->fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("Lacre conferido"));
+            q->fieldByName(campos::lista::Observacao).setAsString(QStringLiteral("Lacre conferido"));
         } else if (ajuste == QStringLiteral("uf")) {
             f->uf.show();
         }
@@ -920,18 +920,18 @@ private slots:
 
     void entradaDoVeiculoObrigatoria()
     {
-        if (f->Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), 2) == false)
+        if (f->Q_Empresa->locate(campos::lista::CodigoEmpresa, 2) == false)
             QSKIP("the demo operator may not work with company 2");
         tdb->exec(QStringLiteral("INSERT INTO tervo_pec.controle_veiculo (sequencial_controle_veiculo, codigo_empresa, placa_veiculo,"
                   " data_entrada) VALUES (7100, 2, 'HHH 8888', now())"));
         escolhe(1, 0, 2);
-        QCOMPARE(f->Q_Parametros->fieldByName(QStringLiteral("OBRIGATORIO_ENTRADA_VEICULO")).asInteger(), 1);
+        QCOMPARE(f->Q_Parametros->fieldByName(campos::lista::ObrigatorioEntradaVeiculo).asInteger(), 1);
         novaPesagem(QStringLiteral("HHH 8888"), 10000, 0);
-        QCOMPARE(f->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 2);
+        QCOMPARE(f->MainTable->fieldByName(campos::lista::CodigoEmpresa).asInteger(), 2);
         QVERIFY(!grava());
         QCOMPARE(textos(), QStringList{QStringLiteral("Atenção! Obrigatório informar a Entrada do Veículo no Balanção!")});
         mensagens.clear();
-        f->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setAsInteger(7100);
+        f->MainTable->fieldByName(campos::lista::SequencialControleVeiculo).setAsInteger(7100);
         QVERIFY(grava());
         QVERIFY(mensagens.isEmpty());
         f->MainTable->cancelUpdates();
@@ -941,7 +941,7 @@ private slots:
                   " tara, data_criacao, sequencial_controle_veiculo) VALUES (1902, 2, 1, 'HHH 8888', 9000, 0,"
                   " current_date, 7100)"));
         novaPesagem(QStringLiteral("HHH 8888"), 10000, 0);
-        f->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CONTROLE_VEICULO")).setAsInteger(7100);
+        f->MainTable->fieldByName(campos::lista::SequencialControleVeiculo).setAsInteger(7100);
         QVERIFY(!grava());
         QCOMPARE(textos(), QStringList{QStringLiteral("Controle de Veículo não cadastrado no Sistema!")});
         f->MainTable->cancel();
@@ -1027,9 +1027,9 @@ private slots:
         novaPesagem(QStringLiteral("KKK 1212"), 0, 15750);
         db::Query *q = f->MainTable;
         const qint64 id = q->fieldByName(campos::lista::NumeroPesagem).asInteger();
-        q->fieldByName(QStringLiteral("TARA_VEICULO")).setAsFloat(15000);
-        q->fieldByName(QStringLiteral("DIFERENCA_TARA")).setAsFloat(750);
-        q->fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).setAsString(QStringLiteral("Baú refrigerado novo"));
+        q->fieldByName(campos::lista::TaraVeiculo).setAsFloat(15000);
+        q->fieldByName(campos::lista::DiferencaTara).setAsFloat(750);
+        q->fieldByName(campos::lista::JustificativaTara).setAsString(QStringLiteral("Baú refrigerado novo"));
         f->justificativa.setEnabled(true);
         f->justificativa.setReadOnly(ajuste == QStringLiteral("somenteLeitura"));
 
@@ -1039,7 +1039,7 @@ private slots:
         QCOMPARE(textos(), avisos);
         if (!gravada) {
             // The screen rolls the save back and returns to editing with the operator's input.
-            QCOMPARE(q->fieldByName(QStringLiteral("JUSTIFICATIVA_TARA")).asString(), QStringLiteral("Baú refrigerado novo"));
+            QCOMPARE(q->fieldByName(campos::lista::JustificativaTara).asString(), QStringLiteral("Baú refrigerado novo"));
             d.rollback();
             q->cancelUpdates();
             QCOMPARE(tdb->scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(id)).toInt(), 0);

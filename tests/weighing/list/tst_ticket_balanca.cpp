@@ -239,10 +239,10 @@ private slots:
         const int d = metodoC ? 7 : 0;
         Fixture fx;
         if (metodoC && cabecalho) {
-            const QString razao = f->Q_Empresa->fieldByName(QStringLiteral("razao_empresa")).asString();
+            const QString razao = f->Q_Empresa->fieldByName(campos::lista::RazaoEmpresa).asString();
             fx.put(7, 20, razao.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]"))).toLatin1(), true);
-            fx.put(8, 17, f->Q_Empresa->fieldByName(QStringLiteral("endereco")).asString().normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]"))).toLatin1());
-            fx.put(9, 18, f->Q_Empresa->fieldByName(QStringLiteral("cidade")).asString().normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]"))).toLatin1());
+            fx.put(8, 17, f->Q_Empresa->fieldByName(campos::lista::Endereco).asString().normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]"))).toLatin1());
+            fx.put(9, 18, f->Q_Empresa->fieldByName(campos::lista::Cidade).asString().normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]"))).toLatin1());
         }
         const QByteArray traco(54, '_');
         fx.put(5 + d, 1, "  Pesagem", true);
