@@ -10,6 +10,10 @@
 // checks are shown to catch one injected violation each (and no harmless row).
 //
 // BENCH_PORTAS_PERFIL=1 also prints the statements that took most of the server's time.
+// BENCH_PORTAS_CPUS=K runs the gates and their server sessions on K processors only (the first K
+// this process may use), so a machine with more processors measures a K-processor one.
+// BENCH_PORTAS_PAUSA_MS=M gives each gate an operator's pause between actions (random, M ms on
+// average); without it the gates act back to back, which keeps the processors saturated.
 //
 //   bench_portas [seconds=20] [N list=1,5,10,20,40] [weighings=10000]
 //   bench_portas --porta <database> <gate number> <seconds> <plates>   (one gate, started by the above)
@@ -40,10 +44,13 @@
 
 #include "platform/db/DbError.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <string>
@@ -93,6 +100,24 @@ double cpuDoServidorMs(qint64 pid)
     return (c[11].toDouble() + c[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
+// The processors this process may use, the first `quantos` of them (all when 0).
+cpu_set_t processadores(int quantos)
+{
+    cpu_set_t permitidos;
+    CPU_ZERO(&permitidos);
+    sched_getaffinity(0, sizeof permitidos, &permitidos);
+    if (quantos <= 0)
+        return permitidos;
+    cpu_set_t escolhidos;
+    CPU_ZERO(&escolhidos);
+    for (int c = 0, tomados = 0; c < CPU_SETSIZE && tomados < quantos; ++c)
+        if (CPU_ISSET(c, &permitidos)) {
+            CPU_SET(c, &escolhidos);
+            ++tomados;
+        }
+    return escolhidos;
+}
+
 const QString regraPesagemAberta = QStringLiteral("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!");
 
 int porta(const QString &banco, int numero, int segundos, int placas)
@@ -115,6 +140,12 @@ int porta(const QString &banco, int numero, int segundos, int placas)
         QSqlQuery q(sessao);
         if (q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next())
             pidServidor = q.value(0).toLongLong();
+    }
+    if (qEnvironmentVariableIntValue("BENCH_PORTAS_CPUS") > 0 && pidServidor > 0) {
+        // The gate runs on the processors its parent chose; its server session joins it.
+        const cpu_set_t meus = processadores(0);
+        if (sched_setaffinity(pid_t(pidServidor), sizeof meus, &meus) != 0)
+            std::fprintf(stderr, "gate %d: server session not pinned: %s\n", numero, std::strerror(errno));
     }
     DBSync(nullptr, &sessao, nullptr);
 
@@ -212,9 +243,12 @@ int porta(const QString &banco, int numero, int segundos, int placas)
         return true;
     };
 
+    const int pausaMedia = qEnvironmentVariableIntValue("BENCH_PORTAS_PAUSA_MS");
     QElapsedTimer relogio;
     relogio.start();
     while (relogio.elapsed() < qint64(segundos) * 1000) {
+        if (pausaMedia > 0)
+            usleep(useconds_t(aleatorio.bounded(quint32(2 * pausaMedia) + 1) * 1000));
         const int sorteio = int(aleatorio.bounded(10u));
         const bool pendentes = lista.PageControl1->currentIndex() == 0;
         if (sorteio < 4) {
@@ -325,6 +359,7 @@ struct Figuras {
     int gravadas = 0, recusadas = 0, leituras = 0, acoes = 0;
     std::vector<double> tempos;
     std::vector<double> cpuGrava; // client CPU inside "Grava"
+    QMap<QString, std::vector<double>> temposPorTipo; // "R saved", "F refused", ...
     double cpuCliente = 0, cpuServidor = 0; // whole run, all gates
     bool semCpuServidor = false;
     QMap<char, int> porTipo;
@@ -374,6 +409,8 @@ Figuras corre(const QString &banco, int n, int segundos, int placas)
             if (c.value(0) == QLatin1String("g") && c.size() == 6) {
                 f.tempos.push_back(c[3].toDouble());
                 f.cpuGrava.push_back(c[5].toDouble());
+                f.temposPorTipo[c[1] + (c[2] == QLatin1String("1") ? QStringLiteral(" saved") : QStringLiteral(" refused"))]
+                    .push_back(c[3].toDouble());
                 if (c[2] == QLatin1String("1")) {
                     ++f.gravadas;
                     ++f.porTipo[c[1].at(0).toLatin1()];
@@ -541,8 +578,21 @@ int main(int argc, char **argv)
     }
     const int pesagens = args.size() > 3 ? args[3].toInt() : 10000;
     const bool perfil = qEnvironmentVariableIntValue("BENCH_PORTAS_PERFIL") == 1;
+    const int cpus = qEnvironmentVariableIntValue("BENCH_PORTAS_CPUS");
+    if (cpus > 0) {
+        const cpu_set_t escolhidos = processadores(cpus);
+        if (sched_setaffinity(0, sizeof escolhidos, &escolhidos) != 0) {
+            std::fprintf(stderr, "bench_portas: cannot run on %d processors: %s\n", cpus, std::strerror(errno));
+            return 1;
+        }
+    }
     try {
-        std::printf("Gates on one database: company 1, invoicing-check category, %d s per run\n", segundos);
+        const cpu_set_t usados = processadores(0);
+        const int pausa = qEnvironmentVariableIntValue("BENCH_PORTAS_PAUSA_MS");
+        std::printf("Gates on one database: company 1, invoicing-check category, %d s per run, %d processors%s, %s\n",
+                    segundos, CPU_COUNT(&usados), cpus > 0 ? " (gates and their server sessions pinned)" : "",
+                    pausa > 0 ? qPrintable(QStringLiteral("an operator's pause of %1 ms on average between actions").arg(pausa))
+                              : "actions back to back");
         bench::Escala e(pesagens, 3 * 365, QStringLiteral("Bench_Portas"));
         e.tdb->exec(QString::fromUtf8(preparacao));
         QSqlDatabase admin = e.tdb->connectAdmin();
@@ -577,6 +627,10 @@ int main(int argc, char **argv)
                         "  %d trucks with two open, %d edits lost, %d gross overwritten\n",
                         f.porMotivo.value('B'), f.porMotivo.value('V'), f.porMotivo.value('A'), f.porMotivo.value('O'),
                         f.porTipo.value('R'), f.porTipo.value('F'), f.porTipo.value('M'), v.duplas, v.perdidas, v.brutos);
+            std::printf("       median/p95 by kind (R register, F close with gross, M driver):");
+            for (auto it = f.temposPorTipo.cbegin(); it != f.temposPorTipo.cend(); ++it)
+                std::printf("  %s %.1f/%.1f", qPrintable(it.key()), bench::mediana(it.value()), percentil(it.value(), 0.95));
+            std::printf("\n");
             for (auto it = f.outras.cbegin(); it != f.outras.cend(); ++it)
                 std::printf("       other refusal x%d: %s\n", it.value(), qPrintable(it.key()));
             if (comEstatisticas && perfil)
