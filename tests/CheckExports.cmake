@@ -1,7 +1,8 @@
 # cmake -DLIBRARY=<libbalanca.so> -DNM=<nm> -P CheckExports.cmake: fails when the module library
 # exports anything but the host's three entry points (host/Exports.h), or misses one of them. The
-# only other entries allowed are the weak records of standard-library types (typeinfo, its name,
-# vtable of std:: classes, a static local of a std:: function), which the toolchain gives default
+# only other entries allowed are the weak records of standard-library and Qt types (typeinfo, its
+# name, vtable of std:: classes, a static local of a std:: function; the sanitized build's type
+# checks add the typeinfo of Qt classes such as QObjectData), which the toolchain gives default
 # visibility in every library that uses them.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
@@ -21,7 +22,7 @@ foreach(line ${lines})
   set(name "${CMAKE_MATCH_2}")
   if(name IN_LIST entry_points AND kind STREQUAL "T")
     list(APPEND found ${name})
-  elseif(kind MATCHES "^[VWu]$" AND name MATCHES "^(_ZT[ISV](St|NSt|NKSt)|_ZZNSt)")
+  elseif(kind MATCHES "^[VWu]$" AND name MATCHES "^(_ZT[ISV](St|NSt|NKSt|[0-9]+Q)|_ZZNSt)")
     list(APPEND weak_std ${name})
   else()
     string(APPEND unexpected "\n  ${kind} ${name}")
@@ -36,4 +37,4 @@ if(unexpected)
   message(FATAL_ERROR "${LIBRARY} exports more or less than its entry points:${unexpected}")
 endif()
 list(LENGTH weak_std n)
-message(STATUS "Exported: ${found}, and ${n} weak standard-library type entries")
+message(STATUS "Exported: ${found}, and ${n} weak standard-library and Qt type entries")
