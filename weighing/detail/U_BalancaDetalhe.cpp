@@ -721,6 +721,8 @@ void TF_BalancaDetalhe::SpeedButton2Click()
     MainTable->fieldByName(campos::lista::Usuario).setValue(UsuarioAtual());
     m_captura->Numero = 0;
     ValidaTaraVeiculo();
+    // The load is the net: with the gross taken first, the tare is what makes it comparable.
+    diferenca_peso(peso(campos::lista::Liquido), peso(campos::lista::NumeroPesagem));
     mostraAcaoCaptura();
 }
 
@@ -793,8 +795,10 @@ void TF_BalancaDetalhe::DBEdit3Exit()
     registraDigitado(QStringLiteral("TARA"), campos::lista::Tara);
     exigeEdicao();
     MainTable->fieldByName(campos::lista::Liquido).setAsFloat(peso(campos::lista::PesoBruto) - taraVeiculoNew);
-    if (taraVeiculoNew != taraVeiculoOld)
+    if (taraVeiculoNew != taraVeiculoOld) {
         ValidaTaraVeiculo();
+        diferenca_peso(peso(campos::lista::Liquido), peso(campos::lista::NumeroPesagem));
+    }
     AtualizaBotoesCaptura(TipoCaptura::Tara);
 }
 
@@ -900,8 +904,18 @@ void TF_BalancaDetalhe::diferenca_peso(double p_peso_liquido, double p_id_carcac
         inferior = Q_PesoTipoFrota->fieldByName(campos::romaneios::PesoMinimoFrotaBalancao).asFloat();
     }
     const double expedido = Q_PesoRomaneio->fieldByName(campos::romaneios::PesoTotalExpedido).asFloat();
-    const double divergencia = p_peso_liquido - expedido;
     Label10->setText(fmt::formatFloat(formatoCarga, expedido));
+    // Without a gross (final or partial) and a tare there is no load yet: the stored net is minus
+    // the tare, and comparing it would show a divergence of a truck that has not loaded.
+    if (peso(campos::lista::Tara) == 0
+        || (peso(campos::lista::PesoBruto) == 0 && peso(campos::lista::PesoBrutoParcial) == 0)) {
+        Label11->clear();
+        corDivergencia(false);
+        if (m_contexto.nDiferencaPeso)
+            *m_contexto.nDiferencaPeso = 0;
+        return;
+    }
+    const double divergencia = p_peso_liquido - expedido;
     Label11->setText(fmt::formatFloat(formatoCarga, divergencia));
     // Both limits are inclusive.
     const bool fora = divergencia > superior || divergencia < -inferior;

@@ -477,8 +477,7 @@ void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
     captura()->Numero = 0;
     if (botao == Botao::Tara)
         ValidaTaraVeiculo();
-    else
-        diferenca_peso(liquido, id);
+    diferenca_peso(liquido, id);
     AtualizaBotoesCaptura(botao);
     AfterScrollMainTable();
 }
@@ -529,8 +528,10 @@ void TF_BalancaDetalheLocalEmbarque::DBEdit3Exit()
     exigeEdicao();
     const double bruto = peso(campoFinal) != 0 ? peso(campoFinal) : peso(campoParcial);
     MainTable->fieldByName(campos::lista::Liquido).setAsFloat(bruto - taraVeiculoNew);
-    if (taraVeiculoNew != taraVeiculoOld)
+    if (taraVeiculoNew != taraVeiculoOld) {
         ValidaTaraVeiculo();
+        diferenca_peso(bruto - taraVeiculoNew, peso(campos::lista::NumeroPesagem));
+    }
     AtualizaBotoesCaptura(Botao::Tara);
 }
 

@@ -748,27 +748,29 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
-    // Gross first and no tare yet: the tare button captures; the gross reversal recomputes the load.
+    // Gross first and no tare yet: no load to compare until the tare is taken, which makes the net
+    // the load; the gross reversal leaves no load again.
     void brutoAntesDaTara()
     {
         permissao(1, 0, 0, 1);
         b.insere({.id = 20, .categoria = 1, .bruto = QStringLiteral("42000")});
         b.tdb->exec(QStringLiteral("UPDATE tervo_pec.pesagem SET data_peso_bruto = localtimestamp WHERE id_pesagem = 20"));
-        romaneio(5003, 20, 28000);
+        romaneio(5003, 20, 27000);
         parametros = generico();
         naTela = [&] {
-            QCOMPARE(det->Label11->text(), fmt::formatFloat(QStringLiteral("###,###,##0.0"), 42000 - 28000));
-            QCOMPARE(nDiferencaPeso, 14000.0);
+            QCOMPARE(det->Label11->text(), QString());
+            QCOMPARE(nDiferencaPeso, 0.0);
             estavel(14000);
             det->SpeedButton2->click();
             QCOMPARE(campo(campos::lista::Tara), 14000.0);
             QCOMPARE(campo(campos::lista::Liquido), 28000.0);
-            // The load is not recomputed by the tare, only by the gross.
-            QCOMPARE(nDiferencaPeso, 14000.0);
+            QCOMPARE(det->Label11->text(), fmt::formatFloat(QStringLiteral("###,###,##0.0"), 28000 - 27000));
+            QCOMPARE(nDiferencaPeso, 1000.0);
             det->SpeedButton1->click();
             QCOMPARE(campo(campos::lista::PesoBruto), 0.0);
             QCOMPARE(campo(campos::lista::Liquido), -14000.0);
-            QCOMPARE(nDiferencaPeso, -42000.0);
+            QCOMPARE(det->Label11->text(), QString());
+            QCOMPARE(nDiferencaPeso, 0.0);
             QVERIFY(mensagens.isEmpty());
         };
         abre(20, 1);
@@ -953,15 +955,23 @@ private slots:
         }
         parametros = generico();
         naTela = [&] {
-            // Shown with the tare only: net -10000 against 30000 expedited.
-            QCOMPARE(nDiferencaPeso, -40000.0);
+            // Shown with the tare only (stored net -10000): 30000 expedited, no load to compare yet.
+            QCOMPARE(nDiferencaPeso, 0.0);
             QCOMPARE(det->Label10->text(), QStringLiteral("30.000,0"));
+            QCOMPARE(det->Label11->text(), QString());
+            QVERIFY(det->Panel3->palette().color(QPalette::Window) != QColor(Qt::red));
             estavel(bruto);
             det->SpeedButton1->click();
             QCOMPARE(det->Label11->text(), diferenca);
             QCOMPARE(nDiferencaPeso, fora ? bruto - 40000 : 0.0);
             QCOMPARE(det->Panel3->palette().color(QPalette::Window) == QColor(Qt::red), fora);
             QCOMPARE(det->Label11->palette().color(QPalette::WindowText), fora ? QColor(Qt::red) : QColor(0, 0, 128));
+            // The gross typed away again: no load, no divergence.
+            det->MainTable->fieldByName(campos::lista::PesoBruto).setAsFloat(0);
+            det->DBEdit2Exit();
+            QCOMPARE(det->Label11->text(), QString());
+            QCOMPARE(nDiferencaPeso, 0.0);
+            QVERIFY(det->Panel3->palette().color(QPalette::Window) != QColor(Qt::red));
         };
         abre(15, 1);
         QLocale::setDefault(QLocale::c());
