@@ -68,7 +68,7 @@ QStringList ValidaControleVeiculo()
 {
     return {
         QStringLiteral("SELECT C.SEQUENCIAL_CONTROLE_VEICULO,"),
-        QStringLiteral("       CONCAT(C.MOTORISTA, ' - Data Entrada: ', C.DATA_ENTRADA) DESCRICAO_CONTROLE"),
+        QStringLiteral("       CONCAT(C.MOTORISTA, ' - Data Entrada: ', TO_CHAR(C.DATA_ENTRADA, 'DD/MM/YYYY HH24:MI')) DESCRICAO_CONTROLE"),
         QStringLiteral("  FROM TERVO_PEC.CONTROLE_VEICULO C"),
         QStringLiteral(" WHERE C.SEQUENCIAL_CONTROLE_VEICULO = :SEQUENCIAL_CONTROLE_VEICULO"),
         QStringLiteral("   AND C.DATA_SAIDA IS NULL"),

@@ -305,8 +305,8 @@ private slots:
         QTest::addColumn<QString>("motorista");
         QTest::addColumn<QVariant>("descricao");
         QTest::newRow("linked record") << "7001" << "'JOSÉ DA SILVA'"
-                                       << QVariant(QStringLiteral("JOSÉ DA SILVA - Data Entrada: 2024-03-05 07:02:00"));
-        QTest::newRow("record without driver") << QStringLiteral("7001") << QStringLiteral("NULL") << QVariant(QStringLiteral(" - Data Entrada: 2024-03-05 07:02:00"));
+                                       << QVariant(QStringLiteral("JOSÉ DA SILVA - Data Entrada: 05/03/2024 07:02"));
+        QTest::newRow("record without driver") << QStringLiteral("7001") << QStringLiteral("NULL") << QVariant(QStringLiteral(" - Data Entrada: 05/03/2024 07:02"));
         QTest::newRow("no record (0)") << "0" << "'JOSÉ DA SILVA'" << QVariant();
         QTest::newRow("no record (null)") << "NULL" << "'JOSÉ DA SILVA'" << QVariant();
     }

@@ -112,8 +112,8 @@ private slots:
     {
         QTest::addColumn<qint64>("seq");
         QTest::addColumn<QString>("descricao"); // empty: not found
-        QTest::newRow("free") << qint64(7001) << "MOTORISTA 7001 - Data Entrada: 2024-03-05 08:00:00";
-        QTest::newRow("linked to this weighing") << qint64(7006) << "MOTORISTA 7006 - Data Entrada: 2024-03-05 09:30:00";
+        QTest::newRow("free") << qint64(7001) << "MOTORISTA 7001 - Data Entrada: 05/03/2024 08:00";
+        QTest::newRow("linked to this weighing") << qint64(7006) << "MOTORISTA 7006 - Data Entrada: 05/03/2024 09:30";
         QTest::newRow("left the plant") << qint64(7003) << "";
         QTest::newRow("used by another weighing") << qint64(7005) << "";
         QTest::newRow("missing") << qint64(7999) << "";
