@@ -240,6 +240,7 @@ void TF_EntryGrid5::B_FiltroClick()
     // Released also when a step fails.
     std::unique_ptr<TF_FiltroGlobal2> dialog(new TF_FiltroGlobal2(this));
     F_FiltroGlobal2 = dialog.get();
+    dialog->TituloCampo = [this](const QString &campo) { return tituloCampo(campo); };
     CopiaCriterios(dialog->Q_Criterio, *Q_Criterio_Filtro2);
     const QStringList antes = MainTable->sql();
     dialog->Filtro(*MainTable);

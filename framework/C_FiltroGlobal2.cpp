@@ -97,6 +97,20 @@ bool listaDentro(const QString &texto, const QSqlDriver *driver, QString &sql)
     return true;
 }
 
+// What ValorSql checks as a plain number.
+bool campoNumerico(const db::Field &campo)
+{
+    switch (campo.dataType()) {
+    case QMetaType::QString:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : QDialog(parent)
@@ -288,31 +302,53 @@ bool TF_FiltroGlobal2::ValorSql(const db::Field &campo, const QString &texto, QS
 }
 
 bool TF_FiltroGlobal2::LinhaSql(const LinhaCriterio &linha, bool primeira, const db::Query &MTable,
-                                QString &sql) const
+                                QString &sql, QString &motivo) const
 {
     const db::Field *campo = MTable.findField(linha.CAMPO.trimmed());
     const QString operador = linha.OPERADOR.trimmed().toUpper();
     const QString op = operadorSql(operador);
-    if (!campo || op.isEmpty())
+    if (!campo) {
+        motivo = tr("o campo não está na lista.");
         return false;
+    }
+    if (operador.isEmpty()) {
+        motivo = tr("falta o operador.");
+        return false;
+    }
+    if (op.isEmpty()) {
+        motivo = tr("o operador não é conhecido.");
+        return false;
+    }
 
     QString conector;
     if (!primeira)
         conector = linha.CONECTOR.trimmed().toUpper() == QLatin1String("OU") ? QStringLiteral("OR") : QStringLiteral("AND");
 
+    const QString naoNumero = tr("o valor não é um número.");
     const QString valor1 = linha.VALOR1.trimmed();
     QString valor;
     if (operador == QLatin1String("NULO")) {
         // no value
     } else if (operador == QLatin1String("DENTRO")) {
-        if (!listaDentro(valor1, clausula::driverDe(MTable), valor))
+        if (!listaDentro(valor1, clausula::driverDe(MTable), valor)) {
+            motivo = tr("o valor não é uma lista de números ou textos entre aspas separados por vírgula.");
             return false;
+        }
     } else if (operador == QLatin1String("ENTRE")) {
         QString de, ate;
-        if (!ValorSql(*campo, valor1, de) || !ValorSql(*campo, linha.VALOR2.trimmed(), ate))
+        if (!ValorSql(*campo, valor1, de) || !ValorSql(*campo, linha.VALOR2.trimmed(), ate)) {
+            motivo = naoNumero;
             return false;
+        }
         valor = de + QStringLiteral(" AND ") + ate;
     } else {
+        const bool padrao = operador == QLatin1String("CONTENDO") || operador == QLatin1String("FINALIZADO")
+                         || operador == QLatin1String("INICIADO");
+        if (padrao && campoNumerico(*campo)) {
+            // The number itself may be fine: what cannot be is a pattern on a number.
+            motivo = tr("o operador só vale para campos de texto.");
+            return false;
+        }
         QString texto = valor1;
         if (operador == QLatin1String("CONTENDO"))
             texto = u'%' + valor1 + u'%';
@@ -320,11 +356,33 @@ bool TF_FiltroGlobal2::LinhaSql(const LinhaCriterio &linha, bool primeira, const
             texto = u'%' + valor1;
         else if (operador == QLatin1String("INICIADO"))
             texto = valor1 + u'%';
-        if (!ValorSql(*campo, texto, valor))
+        if (!ValorSql(*campo, texto, valor)) {
+            motivo = naoNumero;
             return false;
+        }
     }
     sql = conector + QStringLiteral("  ") + clausula::aspas(campo->fieldName()) + u' ' + op + u' ' + valor;
     return true;
+}
+
+QString TF_FiltroGlobal2::Titulo(const QString &campo) const
+{
+    const QString titulo = TituloCampo ? TituloCampo(campo).trimmed() : QString();
+    return titulo.isEmpty() ? campo : titulo;
+}
+
+// "Peso Bruto (Kg) MAIOR 12a": the criterion as the operator wrote it, under the grid's caption.
+QString TF_FiltroGlobal2::DescreveCriterio(const LinhaCriterio &linha, const db::Query &MTable) const
+{
+    const db::Field *campo = MTable.findField(linha.CAMPO.trimmed());
+    const QString operador = linha.OPERADOR.trimmed();
+    QStringList partes{Titulo(campo ? campo->fieldName() : linha.CAMPO.trimmed()), operador};
+    if (operador.toUpper() == QLatin1String("ENTRE"))
+        partes << linha.VALOR1.trimmed() << QStringLiteral("E") << linha.VALOR2.trimmed();
+    else if (operador.toUpper() != QLatin1String("NULO"))
+        partes << linha.VALOR1.trimmed();
+    partes.removeAll(QString());
+    return partes.join(u' ');
 }
 
 bool TF_FiltroGlobal2::TestaCriterio(db::Query &query)
@@ -353,13 +411,23 @@ bool TF_FiltroGlobal2::TestaCriterio(db::Query &query)
     return abriu;
 }
 
+bool TF_FiltroGlobal2::TestaSql(const QStringList &sql, const db::Query &MTable)
+{
+    QryTeste.close();
+    QryTeste.setDatabaseName(MTable.databaseName());
+    QryTeste.setSql(sql);
+    return TestaCriterio(QryTeste);
+}
+
 void TF_FiltroGlobal2::Filtro(db::Query &MTable)
 {
     const auto limpa = qScopeGuard([this] { ParametersValues.clear(); });
-    QStringList campos;
-    for (const db::Field *f : MTable.fields())
+    QStringList campos, titulos;
+    for (const db::Field *f : MTable.fields()) {
         campos << f->fieldName();
-    DBCtrlGrid1->setCampos(campos);
+        titulos << Titulo(f->fieldName());
+    }
+    DBCtrlGrid1->setCampos(campos, titulos);
     CampoDefault = campos.isEmpty() ? QString() : campos.constFirst();
 
     ParametersValues.clear();
@@ -390,26 +458,47 @@ void TF_FiltroGlobal2::Filtro(db::Query &MTable)
     if (w > 0 && w < trabalho.size())
         trabalho = trabalho.mid(0, w);
 
-    bool valido = true;
     const QList<LinhaCriterio> linhas = LeCriterios(Q_Criterio);
-    for (qsizetype i = 0; i < linhas.size() && valido; ++i) {
+    QStringList criterios; // the SQL line of each
+    QString motivo;
+    qsizetype recusado = -1;
+    for (qsizetype i = 0; i < linhas.size() && recusado < 0; ++i) {
         QString sql;
-        valido = LinhaSql(linhas.at(i), i == 0, MTable, sql);
-        if (i == 0)
-            trabalho << clausula::marcadorWhere << QStringLiteral("WHERE ");
-        trabalho << sql;
+        if (LinhaSql(linhas.at(i), i == 0, MTable, sql, motivo))
+            criterios << sql;
+        else
+            recusado = i;
     }
+    auto comCriterios = [&](qsizetype n) {
+        QStringList sql = trabalho;
+        if (n > 0)
+            sql << clausula::marcadorWhere << QStringLiteral("WHERE ") << criterios.mid(0, n);
+        return sql;
+    };
 
-    if (valido) {
-        QryTeste.close();
-        QryTeste.setDatabaseName(MTable.databaseName());
-        QryTeste.setSql(trabalho);
-        valido = TestaCriterio(QryTeste);
+    bool valido = recusado < 0;
+    if (valido && !TestaSql(comCriterios(criterios.size()), MTable)) {
+        valido = false;
+        // The server's refusal names no criterion: the first one whose addition it refuses.
+        recusado = criterios.size() - 1;
+        for (qsizetype n = 1; n < criterios.size(); ++n) {
+            if (!TestaSql(comCriterios(n), MTable)) {
+                recusado = n - 1;
+                break;
+            }
+        }
+        motivo = tr("o banco de dados recusou os valores informados.");
     }
     if (!valido) {
-        ui::showMessage(tr("Erro no Critério de Seleção!"), ui::MessageType::Error, ui::Buttons::Ok);
+        QString texto = tr("Erro no Critério de Seleção!");
+        if (recusado >= 0)
+            texto += QStringLiteral("\n\n")
+                   + tr("Critério %1 (%2): %3")
+                         .arg(QString::number(recusado + 1), DescreveCriterio(linhas.at(recusado), MTable), motivo);
+        ui::showMessage(texto, ui::MessageType::Error, ui::Buttons::Ok);
         return;
     }
+    trabalho = comCriterios(criterios.size());
     MTable.setSql(trabalho + cauda);
     for (qsizetype i = 0; i < MTable.params().count() && i < ParametersValues.size(); ++i)
         MTable.params().at(i).setValue(ParametersValues.at(i));

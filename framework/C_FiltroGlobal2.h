@@ -1,15 +1,17 @@
 #pragma once
 // The filter dialog behind a list screen's Filter button: the operator composes criteria
-// (connector, field, operator, values) over the fields of the list's query; on confirmation the
-// WHERE part of that query is rewritten, tried on the server without fetching rows, and the
-// query reopened. Values reach the statement only as literals of the field's kind (texts quoted,
-// dates parsed and rewritten, numbers checked); field names only from the query's own fields.
+// (connector, field, operator, values) over the fields of the list's query, shown by the captions
+// of the opener's grid; on confirmation the WHERE part of that query is rewritten, tried on the
+// server without fetching rows, and the query reopened; a refusal names the criterion and why.
+// Values reach the statement only as literals of the field's kind (texts quoted, dates parsed and
+// rewritten, numbers checked); field names only from the query's own fields.
 #include "LinhaCriterio.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 
 #include <QDialog>
 #include <QVariantList>
+#include <functional>
 
 class QLabel;
 class QToolBar;
@@ -43,6 +45,9 @@ public:
     QVariantList ParametersValues; // MTable's parameter values while its statement is rewritten
     QString CampoDefault;          // MTable's first field: the field of a new criterion
     bool OK = false;               // MTable was rewritten and reopened
+    // The caption the opener's grid gives a field, set before Filtro(); unset or empty: the
+    // field's name. The boxes and the messages show it; the criteria keep the name.
+    std::function<QString(const QString &campo)> TituloCampo;
 
     // Runs the dialog for MTable; sets OK when MTable was rewritten and reopened. Cancelled or
     // refused, MTable keeps its statement, parameters and rows.
@@ -61,8 +66,12 @@ protected:
 private:
     void retranslateUi();
     bool TestaCriterio(db::Query &query);
-    // The criterion's SQL line; false when the row is not a valid criterion. An invalid date
-    // shows its message and aborts.
-    bool LinhaSql(const LinhaCriterio &linha, bool primeira, const db::Query &MTable, QString &sql) const;
+    bool TestaSql(const QStringList &sql, const db::Query &MTable);
+    // The criterion's SQL line; false, with the reason, when the row is not a valid criterion.
+    // An invalid date shows its message and aborts.
+    bool LinhaSql(const LinhaCriterio &linha, bool primeira, const db::Query &MTable, QString &sql,
+                  QString &motivo) const;
+    QString Titulo(const QString &campo) const;
+    QString DescreveCriterio(const LinhaCriterio &linha, const db::Query &MTable) const;
     bool ValorSql(const db::Field &campo, const QString &texto, QString &sql) const;
 };

@@ -21,12 +21,13 @@ QString texto(db::Query *q, int row, const char *field)
     return f ? q->valueAt(row, f->index()).toString().trimmed() : QString();
 }
 
-void mostraNaCaixa(QComboBox *box, const QString &value)
+// Found by the item's data where the box shows captions for what it stores.
+void mostraNaCaixa(QComboBox *box, const QString &value, int role = Qt::DisplayRole)
 {
-    int i = box->findText(value, Qt::MatchFixedString);
+    int i = box->findData(value, role, Qt::MatchFixedString);
     if (i < 0 && !value.isEmpty()) {
         // A remembered name the list does not offer stays visible, so the operator sees it.
-        box->addItem(value);
+        box->addItem(value, value);
         i = box->count() - 1;
     }
     box->setCurrentIndex(i);
@@ -84,9 +85,14 @@ void TCriterioCtrlGrid::setDataSet(db::Query *criterios)
     rebuild();
 }
 
-void TCriterioCtrlGrid::setCampos(const QStringList &campos)
+void TCriterioCtrlGrid::setCampos(const QStringList &campos, const QStringList &titulos)
 {
     m_campos = campos;
+    m_titulos.clear();
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        const QString titulo = titulos.value(i).trimmed();
+        m_titulos << (titulo.isEmpty() ? campos.at(i) : titulo);
+    }
     rebuild();
 }
 
@@ -123,7 +129,8 @@ void TCriterioCtrlGrid::rebuild()
         l.conector->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("OU")) + 44);
         l.campo = new QComboBox(l.painel);
         l.campo->setObjectName(QStringLiteral("DBComboBox1"));
-        l.campo->addItems(m_campos);
+        for (qsizetype i = 0; i < m_campos.size(); ++i)
+            l.campo->addItem(m_titulos.at(i), m_campos.at(i));
         l.campo->setMinimumWidth(150);
         l.campo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         l.operador = new QComboBox(l.painel);
@@ -151,7 +158,7 @@ void TCriterioCtrlGrid::rebuild()
             if (const int r = rowOf(c); r >= 0) write(r, "CONECTOR", c->currentText());
         });
         connect(l.campo, &QComboBox::activated, this, [this, c = l.campo] {
-            if (const int r = rowOf(c); r >= 0) write(r, "CAMPO", c->currentText());
+            if (const int r = rowOf(c); r >= 0) write(r, "CAMPO", c->currentData().toString());
         });
         connect(l.operador, &QComboBox::activated, this, [this, c = l.operador] {
             if (const int r = rowOf(c); r >= 0) {
@@ -179,7 +186,7 @@ void TCriterioCtrlGrid::refresh(int row)
         return;
     const Linha &l = m_rows[row];
     mostraNaCaixa(l.conector, texto(m_q, row, "CONECTOR"));
-    mostraNaCaixa(l.campo, texto(m_q, row, "CAMPO"));
+    mostraNaCaixa(l.campo, texto(m_q, row, "CAMPO"), Qt::UserRole);
     mostraNaCaixa(l.operador, texto(m_q, row, "OPERADOR"));
     mostraTexto(l.valor1, m_q->valueAt(row, m_q->findField(QStringLiteral("VALOR1"))->index()).toString());
     mostraTexto(l.valor2, m_q->valueAt(row, m_q->findField(QStringLiteral("VALOR2"))->index()).toString());

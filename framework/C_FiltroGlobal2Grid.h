@@ -26,9 +26,11 @@ public:
     ~TCriterioCtrlGrid() override;
 
     void setDataSet(db::Query *criterios);
-    // Field names offered by the field boxes.
-    void setCampos(const QStringList &campos);
+    // Field names offered by the field boxes, each shown by its caption (titulos, in the same
+    // order; the name where a caption is missing) and kept as the item's data.
+    void setCampos(const QStringList &campos, const QStringList &titulos = {});
     const QStringList &campos() const { return m_campos; }
+    const QStringList &titulos() const { return m_titulos; }
 
     int rowCount() const { return int(m_rows.size()); }
     QFrame *painel(int row) const { return m_rows.at(row).painel; }
@@ -68,6 +70,7 @@ private:
     QPointer<db::Query> m_q;
     QList<QMetaObject::Connection> m_connections;
     QStringList m_campos;
+    QStringList m_titulos;
     QWidget *m_body;
     QVBoxLayout *m_layout;
     std::vector<Linha> m_rows;

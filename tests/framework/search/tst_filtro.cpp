@@ -1,8 +1,9 @@
 // The filter builder on a real list statement: every operator, dates, "DENTRO" lists, connectors,
-// the trial run refusing what the server rejects, texts made of SQL, cancelling, and the dialog's
-// own controls.
+// the trial run refusing what the server rejects, why a criterion is refused, texts made of SQL,
+// cancelling, the dialog's own controls, and the captions of a list screen's grid.
 #include "SearchFixture.h"
 
+#include "framework/C_EntryGrid5.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/C_FiltroGlobal2Grid.h"
 #include "framework/ClausulasSql.h"
@@ -10,13 +11,16 @@
 #include "framework/TabelaCriterios.h"
 #include "platform/db/Abort.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/widgets/DataSetModel.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using searchtest::ids;
 
@@ -68,6 +72,39 @@ void confirma(QDialog &d)
 {
     static_cast<TF_FiltroGlobal2 &>(d).B_OK->click();
 }
+
+// The refusal as the operator reads it: the fixed first line, a blank line, then which criterion
+// and why.
+QString recusa(const QString &motivo)
+{
+    return QStringLiteral("Erro no Critério de Seleção!\n\n") + motivo;
+}
+
+// A list screen over the vehicles whose grid captions most fields; "ATIVO" is in no column.
+class TF_ListaVeiculos : public TF_EntryGrid5 {
+public:
+    TF_ListaVeiculos()
+    {
+        MainTable->setSql(searchtest::listaVeiculos());
+        MainTable->paramByName(QStringLiteral("MAXIMO")).setAsInteger(100);
+        modelo = new widgets::DataSetModel(this);
+        modelo->setDataSet(MainTable);
+        modelo->addColumn(QStringLiteral("ID"), QStringLiteral("Código"));
+        modelo->addColumn(QStringLiteral("Placa"), QStringLiteral("Placa do Veículo"));
+        modelo->addColumn(QStringLiteral("Motorista"));
+        modelo->addColumn(QStringLiteral("Peso (Kg)"), QStringLiteral("Peso Bruto (Kg)"));
+        modelo->addColumn(QStringLiteral("Data Entrada"), QStringLiteral("Entrada"));
+        grade = new QTableView(Client);
+        grade->setModel(modelo);
+        auto *layout = new QVBoxLayout(Client);
+        layout->addWidget(grade);
+        Grid = grade;
+        FormCreate();
+    }
+
+    widgets::DataSetModel *modelo;
+    QTableView *grade;
+};
 
 } // namespace
 
@@ -228,36 +265,63 @@ private slots:
                                                              QStringLiteral("  \"Placa\" LIKE 'X%'")}));
     }
 
-    // Refused criteria: one message, nothing changes, the list keeps its old criteria.
+    // Refused criteria: one message naming the criterion and why, nothing changes, the list keeps
+    // its old criteria.
     void recusados_data()
     {
         QTest::addColumn<LinhaCriterio>("recusada");
+        QTest::addColumn<QString>("motivo");
         const QString peso = QStringLiteral("Peso (Kg)");
-        QTest::newRow("texto em campo numérico") << linha(peso, QStringLiteral("IGUAL"), QStringLiteral("abc"));
-        QTest::newRow("comando em campo numérico") << linha(peso, QStringLiteral("IGUAL"), QStringLiteral("1; DROP TABLE veiculo_pesquisa; --"));
-        QTest::newRow("condição em campo numérico") << linha(QStringLiteral("ID"), QStringLiteral("MAIOR"), QStringLiteral("0 OR 1=1"));
-        QTest::newRow("comentário em campo numérico") << linha(QStringLiteral("ID"), QStringLiteral("IGUAL"), QStringLiteral("1 --"));
-        QTest::newRow("LIKE em campo numérico") << linha(peso, QStringLiteral("CONTENDO"), QStringLiteral("5"));
-        QTest::newRow("ENTRE com segundo valor inválido") << linha(peso, QStringLiteral("ENTRE"), QStringLiteral("1"), QStringLiteral("2) OR (1=1"));
-        QTest::newRow("DENTRO fechando parênteses") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1,2) OR (1=1"));
-        QTest::newRow("DENTRO com expressão") << linha(peso, QStringLiteral("DENTRO"), QStringLiteral("'a' || 'b'"));
-        QTest::newRow("DENTRO com comando") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1); DROP TABLE veiculo_pesquisa; --"));
-        QTest::newRow("DENTRO aspa aberta") << linha(QStringLiteral("Placa"), QStringLiteral("DENTRO"), QStringLiteral("'ABC1234"));
-        QTest::newRow("DENTRO aspa solta") << linha(QStringLiteral("Placa"), QStringLiteral("DENTRO"), QStringLiteral("'ABC'1234'"));
-        QTest::newRow("DENTRO vazio") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("  "));
-        QTest::newRow("DENTRO vírgula sobrando") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1,,2"));
-        QTest::newRow("campo inexistente") << linha(QStringLiteral("NAO_EXISTE"), QStringLiteral("IGUAL"), QStringLiteral("1"));
-        QTest::newRow("campo com SQL") << linha(QStringLiteral("Placa\" = 'x' OR \"Placa"), QStringLiteral("IGUAL"), QStringLiteral("1"));
-        QTest::newRow("operador vazio") << linha(QStringLiteral("Placa"), QStringLiteral(""), QStringLiteral("ABC1234"));
-        QTest::newRow("operador desconhecido") << linha(QStringLiteral("Placa"), QStringLiteral("; DELETE"), QStringLiteral("ABC1234"));
+        const QString numero = QStringLiteral("o valor não é um número.");
+        const QString lista = QStringLiteral("o valor não é uma lista de números ou textos entre aspas separados por vírgula.");
+        const QString servidor = QStringLiteral("o banco de dados recusou os valores informados.");
+        QTest::newRow("texto em campo numérico") << linha(peso, QStringLiteral("IGUAL"), QStringLiteral("abc"))
+                                                 << QStringLiteral("Critério 2 (Peso (Kg) IGUAL abc): ") + numero;
+        QTest::newRow("comando em campo numérico") << linha(peso, QStringLiteral("IGUAL"), QStringLiteral("1; DROP TABLE veiculo_pesquisa; --"))
+                                                   << QStringLiteral("Critério 2 (Peso (Kg) IGUAL 1; DROP TABLE veiculo_pesquisa; --): ") + numero;
+        QTest::newRow("condição em campo numérico") << linha(QStringLiteral("ID"), QStringLiteral("MAIOR"), QStringLiteral("0 OR 1=1"))
+                                                    << QStringLiteral("Critério 2 (ID MAIOR 0 OR 1=1): ") + numero;
+        QTest::newRow("comentário em campo numérico") << linha(QStringLiteral("ID"), QStringLiteral("IGUAL"), QStringLiteral("1 --"))
+                                                      << QStringLiteral("Critério 2 (ID IGUAL 1 --): ") + numero;
+        QTest::newRow("número vazio") << linha(peso, QStringLiteral("MENOR"), QStringLiteral("  "))
+                                      << QStringLiteral("Critério 2 (Peso (Kg) MENOR): ") + numero;
+        QTest::newRow("LIKE em campo numérico") << linha(peso, QStringLiteral("CONTENDO"), QStringLiteral("5"))
+                                                << QStringLiteral("Critério 2 (Peso (Kg) CONTENDO 5): o operador só vale para campos de texto.");
+        QTest::newRow("ENTRE com segundo valor inválido") << linha(peso, QStringLiteral("ENTRE"), QStringLiteral("1"), QStringLiteral("2) OR (1=1"))
+                                                          << QStringLiteral("Critério 2 (Peso (Kg) ENTRE 1 E 2) OR (1=1): ") + numero;
+        QTest::newRow("DENTRO fechando parênteses") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1,2) OR (1=1"))
+                                                    << QStringLiteral("Critério 2 (ID DENTRO 1,2) OR (1=1): ") + lista;
+        QTest::newRow("DENTRO com expressão") << linha(peso, QStringLiteral("DENTRO"), QStringLiteral("'a' || 'b'"))
+                                              << QStringLiteral("Critério 2 (Peso (Kg) DENTRO 'a' || 'b'): ") + lista;
+        QTest::newRow("DENTRO com comando") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1); DROP TABLE veiculo_pesquisa; --"))
+                                            << QStringLiteral("Critério 2 (ID DENTRO 1); DROP TABLE veiculo_pesquisa; --): ") + lista;
+        QTest::newRow("DENTRO aspa aberta") << linha(QStringLiteral("Placa"), QStringLiteral("DENTRO"), QStringLiteral("'ABC1234"))
+                                            << QStringLiteral("Critério 2 (Placa DENTRO 'ABC1234): ") + lista;
+        QTest::newRow("DENTRO aspa solta") << linha(QStringLiteral("Placa"), QStringLiteral("DENTRO"), QStringLiteral("'ABC'1234'"))
+                                           << QStringLiteral("Critério 2 (Placa DENTRO 'ABC'1234'): ") + lista;
+        QTest::newRow("DENTRO vazio") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("  "))
+                                      << QStringLiteral("Critério 2 (ID DENTRO): ") + lista;
+        QTest::newRow("DENTRO vírgula sobrando") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1,,2"))
+                                                 << QStringLiteral("Critério 2 (ID DENTRO 1,,2): ") + lista;
+        QTest::newRow("campo inexistente") << linha(QStringLiteral("NAO_EXISTE"), QStringLiteral("IGUAL"), QStringLiteral("1"))
+                                           << QStringLiteral("Critério 2 (NAO_EXISTE IGUAL 1): o campo não está na lista.");
+        QTest::newRow("campo com SQL") << linha(QStringLiteral("Placa\" = 'x' OR \"Placa"), QStringLiteral("IGUAL"), QStringLiteral("1"))
+                                       << QStringLiteral("Critério 2 (Placa\" = 'x' OR \"Placa IGUAL 1): o campo não está na lista.");
+        QTest::newRow("operador vazio") << linha(QStringLiteral("Placa"), QStringLiteral(""), QStringLiteral("ABC1234"))
+                                        << QStringLiteral("Critério 2 (Placa ABC1234): falta o operador.");
+        QTest::newRow("operador desconhecido") << linha(QStringLiteral("Placa"), QStringLiteral("; DELETE"), QStringLiteral("ABC1234"))
+                                               << QStringLiteral("Critério 2 (Placa ; DELETE ABC1234): o operador não é conhecido.");
         // Checked text the server still rejects: only the trial run finds out.
-        QTest::newRow("teste: texto em lista numérica") << linha(peso, QStringLiteral("DENTRO"), QStringLiteral("'abc'"));
-        QTest::newRow("teste: texto em lista de datas") << linha(QStringLiteral("Data Entrada"), QStringLiteral("DENTRO"), QStringLiteral("'amanhã'"));
+        QTest::newRow("teste: texto em lista numérica") << linha(peso, QStringLiteral("DENTRO"), QStringLiteral("'abc'"))
+                                                        << QStringLiteral("Critério 2 (Peso (Kg) DENTRO 'abc'): ") + servidor;
+        QTest::newRow("teste: texto em lista de datas") << linha(QStringLiteral("Data Entrada"), QStringLiteral("DENTRO"), QStringLiteral("'amanhã'"))
+                                                        << QStringLiteral("Critério 2 (Data Entrada DENTRO 'amanhã'): ") + servidor;
     }
 
     void recusados()
     {
         QFETCH(LinhaCriterio, recusada);
+        QFETCH(QString, motivo);
         GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("ATIVO"), QStringLiteral("IGUAL"), QStringLiteral("1"))});
         QVERIFY(lista->filtra());
         fx->clearLog();
@@ -272,11 +336,41 @@ private slots:
         QVERIFY(!lista->filtra());
 
         QCOMPARE(fx->messages.size(), 1);
-        QCOMPARE(fx->messages.at(0).text, QStringLiteral("Erro no Critério de Seleção!"));
+        QCOMPARE(fx->messages.at(0).text, recusa(motivo));
         QCOMPARE(fx->messages.at(0).type, ui::MessageType::Error);
         QVERIFY(fx->errors.isEmpty());
         comparaEstado(antes);
         QVERIFY(fx->tabelaIntacta());
+    }
+
+    // The server refuses the whole statement; the message still names the criterion it refused,
+    // wherever it stands, and the server's own text stays out of it.
+    void recusadoPeloServidorNomeiaOCriterio_data()
+    {
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<QString>("conector");
+        QTest::newRow("primeiro") << 0 << "E";
+        QTest::newRow("segundo") << 1 << "E";
+        QTest::newRow("terceiro") << 2 << "E";
+        QTest::newRow("segundo, com OU") << 1 << "OU";
+    }
+
+    void recusadoPeloServidorNomeiaOCriterio()
+    {
+        QFETCH(int, posicao);
+        QFETCH(QString, conector);
+        QList<LinhaCriterio> criterios{linha(QStringLiteral("Placa"), QStringLiteral("CONTENDO"), QStringLiteral("A")),
+                                       linha(QStringLiteral("ID"), QStringLiteral("MAIOR"), QStringLiteral("0"), {}, conector),
+                                       linha(QStringLiteral("Motorista"), QStringLiteral("NULO"), {}, {}, conector)};
+        criterios[posicao] = linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("1, 'x'"), {}, conector);
+        GravaCriterios(lista->Q_Criterio_Filtro2, criterios);
+        const Estado antes = estado();
+        QVERIFY(!lista->filtra());
+        QCOMPARE(fx->messages.size(), 1);
+        QCOMPARE(fx->messages.at(0).text,
+                 recusa(QStringLiteral("Critério %1 (ID DENTRO 1, 'x'): o banco de dados recusou os valores informados.").arg(posicao + 1)));
+        QVERIFY(fx->errors.isEmpty());
+        comparaEstado(antes);
     }
 
     // The refused trial runs inside the host's transaction under a savepoint: the host's work
@@ -290,7 +384,8 @@ private slots:
         GravaCriterios(lista->Q_Criterio_Filtro2, {linha(QStringLiteral("Peso (Kg)"), QStringLiteral("DENTRO"), QStringLiteral("'abc'"))});
         QVERIFY(!lista->filtra());
         QCOMPARE(fx->messages.size(), 1);
-        QCOMPARE(fx->messages.at(0).text, QStringLiteral("Erro no Critério de Seleção!"));
+        QCOMPARE(fx->messages.at(0).text,
+                 recusa(QStringLiteral("Critério 1 (Peso (Kg) DENTRO 'abc'): o banco de dados recusou os valores informados.")));
         QVERIFY2(host.exec(QStringLiteral("INSERT INTO registro_host VALUES (2)")), qPrintable(host.lastError().text()));
         QVERIFY(host.exec(QStringLiteral("COMMIT")));
         QCOMPARE(fx->tdb->scalar(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM registro_host")).toString(),
@@ -435,6 +530,7 @@ private slots:
             QCOMPARE(grade->rowCount(), 2);
             QCOMPARE(LeCriterios(f.Q_Criterio).at(0), linha(QStringLiteral("ID"), QStringLiteral("IGUAL")));
             QCOMPARE(grade->campo(0)->currentText(), QStringLiteral("ID"));
+            QCOMPARE(grade->campo(0)->currentData().toString(), QStringLiteral("ID")); // no captions: the names
             QCOMPARE(grade->operador(0)->currentText(), QStringLiteral("IGUAL"));
 
             auto escolhe = [](QComboBox *box, const QString &texto) {
@@ -487,6 +583,101 @@ private slots:
         QCOMPARE(LeCriterios(lista->Q_Criterio_Filtro2),
                  (QList<LinhaCriterio>{linha(QStringLiteral("Peso (Kg)"), QStringLiteral("MENOR IGUAL"), QStringLiteral("7000"), QStringLiteral("")),
                                        linha(QStringLiteral("Placa"), QStringLiteral("IGUAL"), QStringLiteral("ABC1234"), QStringLiteral(""), QStringLiteral("OU"))}));
+    }
+
+    // Opened from a list screen, the field boxes show the grid's captions in the query's order and
+    // keep the names; the criteria, the statement and the remembered rows use the names.
+    void titulosDaGradeDaLista()
+    {
+        TF_ListaVeiculos tela;
+        tela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tela));
+        QVERIFY2(fx->errors.isEmpty(), qPrintable(fx->errors.join(u'\n')));
+        GravaCriterios(*tela.Q_Criterio_Filtro2,
+                       {linha(QStringLiteral("Peso (Kg)"), QStringLiteral("MAIOR"), QStringLiteral("7000")),
+                        linha(QStringLiteral("PLACA_ANTIGA"), QStringLiteral("IGUAL"), QStringLiteral("X")),
+                        linha(QStringLiteral("placa"), QStringLiteral("IGUAL"), QStringLiteral("BRA2E19"), {}, QStringLiteral("OU"))});
+        fx->onModal = [&](QDialog &d) {
+            auto &f = static_cast<TF_FiltroGlobal2 &>(d);
+            TCriterioCtrlGrid *grade = f.DBCtrlGrid1;
+            QCOMPARE(grade->rowCount(), 3);
+            const QStringList titulos{QStringLiteral("Código"),    QStringLiteral("Placa do Veículo"), QStringLiteral("Motorista"),
+                                      QStringLiteral("Peso Bruto (Kg)"), QStringLiteral("Entrada"), QStringLiteral("ATIVO")};
+            const QStringList nomes{QStringLiteral("ID"),        QStringLiteral("Placa"),        QStringLiteral("Motorista"),
+                                    QStringLiteral("Peso (Kg)"), QStringLiteral("Data Entrada"), QStringLiteral("ATIVO")};
+            QComboBox *caixa = grade->campo(0);
+            QCOMPARE(caixa->count(), 6);
+            for (int i = 0; i < caixa->count(); ++i) {
+                QCOMPARE(caixa->itemText(i), titulos.at(i));
+                QCOMPARE(caixa->itemData(i).toString(), nomes.at(i));
+            }
+            // A stored name shows its caption, in whatever case it was stored; a name the list
+            // no longer offers shows as it is.
+            QCOMPARE(grade->campo(0)->currentText(), QStringLiteral("Peso Bruto (Kg)"));
+            QCOMPARE(grade->campo(1)->currentText(), QStringLiteral("PLACA_ANTIGA"));
+            QCOMPARE(grade->campo(2)->currentText(), QStringLiteral("Placa do Veículo"));
+
+            // Choosing a caption stores the name.
+            const int i = grade->campo(1)->findText(QStringLiteral("Placa do Veículo"));
+            QVERIFY(i >= 0);
+            grade->campo(1)->setCurrentIndex(i);
+            emit grade->campo(1)->activated(i);
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(1).CAMPO, QStringLiteral("Placa"));
+            QCOMPARE(grade->campo(1)->currentText(), QStringLiteral("Placa do Veículo"));
+            grade->valor1(1)->setFocus();
+            grade->valor1(1)->selectAll();
+            QTest::keyClicks(grade->valor1(1), QStringLiteral("XYZ9A87"));
+
+            // A new criterion starts on the first field, shown by its caption.
+            f.nbInsert->click();
+            QCOMPARE(LeCriterios(f.Q_Criterio).at(f.Q_Criterio.recNo() - 1).CAMPO, QStringLiteral("ID"));
+            QCOMPARE(grade->campo(f.Q_Criterio.recNo() - 1)->currentText(), QStringLiteral("Código"));
+            f.nbDelete->click();
+            f.B_OK->click();
+        };
+        tela.B_Filtro->click();
+        QVERIFY2(fx->messages.isEmpty(), qPrintable(fx->messages.value(0).text));
+        QVERIFY2(fx->errors.isEmpty(), qPrintable(fx->errors.join(u'\n')));
+        QCOMPARE(ids(*tela.MainTable), (QList<int>{2, 3}));
+        QCOMPARE(LeCriterios(*tela.Q_Criterio_Filtro2),
+                 (QList<LinhaCriterio>{linha(QStringLiteral("Peso (Kg)"), QStringLiteral("MAIOR"), QStringLiteral("7000")),
+                                       linha(QStringLiteral("Placa"), QStringLiteral("IGUAL"), QStringLiteral("XYZ9A87")),
+                                       linha(QStringLiteral("placa"), QStringLiteral("IGUAL"), QStringLiteral("BRA2E19"), {}, QStringLiteral("OU"))}));
+        QCOMPARE(tela.MainTable->sql().mid(8, 3), (QStringList{QStringLiteral("  \"Peso (Kg)\" > 7000"),
+                                                               QStringLiteral("AND  \"Placa\" = 'XYZ9A87'"),
+                                                               QStringLiteral("OR  \"Placa\" = 'BRA2E19'")}));
+        tela.close();
+    }
+
+    // Refused from a list screen, the message names the field by the grid's caption.
+    void recusadoPelaListaUsaTitulo_data()
+    {
+        QTest::addColumn<LinhaCriterio>("recusada");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("número") << linha(QStringLiteral("Peso (Kg)"), QStringLiteral("MAIOR"), QStringLiteral("12a"))
+                                << QStringLiteral("Critério 2 (Peso Bruto (Kg) MAIOR 12a): o valor não é um número.");
+        QTest::newRow("campo sem coluna") << linha(QStringLiteral("ativo"), QStringLiteral("IGUAL"), QStringLiteral("sim"))
+                                          << QStringLiteral("Critério 2 (ATIVO IGUAL sim): o valor não é um número.");
+        QTest::newRow("servidor") << linha(QStringLiteral("ID"), QStringLiteral("DENTRO"), QStringLiteral("'x'"))
+                                  << QStringLiteral("Critério 2 (Código DENTRO 'x'): o banco de dados recusou os valores informados.");
+    }
+
+    void recusadoPelaListaUsaTitulo()
+    {
+        QFETCH(LinhaCriterio, recusada);
+        QFETCH(QString, motivo);
+        TF_ListaVeiculos tela;
+        tela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tela));
+        GravaCriterios(*tela.Q_Criterio_Filtro2, {linha(QStringLiteral("Placa"), QStringLiteral("CONTENDO"), QStringLiteral("A")), recusada});
+        const QStringList antes = tela.MainTable->sql();
+        tela.B_Filtro->click();
+        QCOMPARE(fx->messages.size(), 1);
+        QCOMPARE(fx->messages.at(0).text, recusa(motivo));
+        QVERIFY(fx->errors.isEmpty());
+        QCOMPARE(tela.MainTable->sql(), antes);
+        QCOMPARE(ids(*tela.MainTable), (QList<int>{1, 2, 3, 4, 5}));
+        tela.close();
     }
 
     void aparencia()
