@@ -1445,18 +1445,18 @@
         <translation>Shows the list without the filter</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="289"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="290"/>
         <source>ou</source>
         <translation>or</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="289"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="294"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="290"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="295"/>
         <source>e</source>
         <translation>and</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="297"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="298"/>
         <source>Filtro ativo: %1</source>
         <translation>Filter on: %1</translation>
     </message>
@@ -1492,64 +1492,104 @@
 <context>
     <name>TF_FiltroGlobal2</name>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="206"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="220"/>
         <source>Filtro</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="207"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="221"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="208"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="222"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="209"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="223"/>
         <source>Critério de Seleção</source>
         <translation>Selection criteria</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="210"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="224"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="211"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="225"/>
         <source>Operador</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="212"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="226"/>
         <source>Valor</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="213"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="227"/>
         <source>Inserir critério</source>
         <translation>Insert criterion</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="214"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="228"/>
         <source>Excluir critério</source>
         <translation>Delete criterion</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="274"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="288"/>
         <source>Data Inválida!</source>
         <translation>Invalid date!</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="274"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="288"/>
         <source>Formato válido : DD/MM/AAAA</source>
         <translation>Valid format: DD/MM/YYYY</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="410"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="311"/>
+        <source>o campo não está na lista.</source>
+        <translation>the field is not in the list.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="315"/>
+        <source>falta o operador.</source>
+        <translation>the operator is missing.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="319"/>
+        <source>o operador não é conhecido.</source>
+        <translation>the operator is unknown.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="327"/>
+        <source>o valor não é um número.</source>
+        <translation>the value is not a number.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="334"/>
+        <source>o valor não é uma lista de números ou textos entre aspas separados por vírgula.</source>
+        <translation>the value is not a comma-separated list of numbers or quoted texts.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="349"/>
+        <source>o operador só vale para campos de texto.</source>
+        <translation>the operator only applies to text fields.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="490"/>
+        <source>o banco de dados recusou os valores informados.</source>
+        <translation>the database refused the values given.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="493"/>
         <source>Erro no Critério de Seleção!</source>
         <translation>Error in the selection criteria!</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="496"/>
+        <source>Critério %1 (%2): %3</source>
+        <translation>Criterion %1 (%2): %3</translation>
     </message>
 </context>
 <context>

@@ -1445,18 +1445,18 @@
         <translation>Muestra la lista sin el filtro</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="289"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="290"/>
         <source>ou</source>
         <translation>o</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="289"/>
-        <location filename="../framework/C_EntryGrid5.cpp" line="294"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="290"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="295"/>
         <source>e</source>
         <translation>y</translation>
     </message>
     <message>
-        <location filename="../framework/C_EntryGrid5.cpp" line="297"/>
+        <location filename="../framework/C_EntryGrid5.cpp" line="298"/>
         <source>Filtro ativo: %1</source>
         <translation>Filtro activo: %1</translation>
     </message>
@@ -1492,64 +1492,104 @@
 <context>
     <name>TF_FiltroGlobal2</name>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="206"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="220"/>
         <source>Filtro</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="207"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="221"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="208"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="222"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="209"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="223"/>
         <source>Critério de Seleção</source>
         <translation>Criterio de selección</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="210"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="224"/>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="211"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="225"/>
         <source>Operador</source>
         <translation>Operador</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="212"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="226"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="213"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="227"/>
         <source>Inserir critério</source>
         <translation>Insertar criterio</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="214"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="228"/>
         <source>Excluir critério</source>
         <translation>Eliminar criterio</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="274"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="288"/>
         <source>Data Inválida!</source>
         <translation>¡Fecha inválida!</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="274"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="288"/>
         <source>Formato válido : DD/MM/AAAA</source>
         <translation>Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
-        <location filename="../framework/C_FiltroGlobal2.cpp" line="410"/>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="311"/>
+        <source>o campo não está na lista.</source>
+        <translation>el campo no está en la lista.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="315"/>
+        <source>falta o operador.</source>
+        <translation>falta el operador.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="319"/>
+        <source>o operador não é conhecido.</source>
+        <translation>el operador es desconocido.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="327"/>
+        <source>o valor não é um número.</source>
+        <translation>el valor no es un número.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="334"/>
+        <source>o valor não é uma lista de números ou textos entre aspas separados por vírgula.</source>
+        <translation>el valor no es una lista de números o textos entre comillas separados por comas.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="349"/>
+        <source>o operador só vale para campos de texto.</source>
+        <translation>el operador solo sirve para campos de texto.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="490"/>
+        <source>o banco de dados recusou os valores informados.</source>
+        <translation>la base de datos rechazó los valores informados.</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="493"/>
         <source>Erro no Critério de Seleção!</source>
         <translation>¡Error en el criterio de selección!</translation>
+    </message>
+    <message>
+        <location filename="../framework/C_FiltroGlobal2.cpp" line="496"/>
+        <source>Critério %1 (%2): %3</source>
+        <translation>Criterio %1 (%2): %3</translation>
     </message>
 </context>
 <context>
