@@ -68,6 +68,18 @@ class TestWidgetsEntrada : public QObject {
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
 
+    // A date as the operator enters it: pasted over the whole text, or typed from the day on.
+    static void entraData(DataDateEdit *date, const QString &how, const QString &input)
+    {
+        if (how == QLatin1String("paste")) {
+            paste(date, date->findChild<QLineEdit *>(), input);
+        } else {
+            date->setFocus(Qt::TabFocusReason);
+            date->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClicks(date, input);
+        }
+    }
+
 private slots:
     void initTestCase() { fx = std::make_unique<widgettest::Fixture>(); }
     void cleanupTestCase() { fx.reset(); }
@@ -118,13 +130,7 @@ private slots:
         const QDateTime before = q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime();
         auto *line = date->findChild<QLineEdit *>();
         QVERIFY(line);
-        if (how == QLatin1String("paste")) {
-            paste(date, line, input);
-        } else {
-            date->setFocus(Qt::TabFocusReason);
-            date->setSelectedSection(QDateTimeEdit::DaySection);
-            QTest::keyClicks(date, input);
-        }
+        entraData(date, how, input);
         QCOMPARE(line->text(), shown);
         leave();
         QCOMPARE(line->text(), shown);
@@ -159,14 +165,7 @@ private slots:
         date->setWithTime(true);
         bound(date, QStringLiteral("Data Peso Bruto"));
         QVERIFY(showWindow());
-        auto *line = date->findChild<QLineEdit *>();
-        if (how == QLatin1String("paste")) {
-            paste(date, line, input);
-        } else {
-            date->setFocus(Qt::TabFocusReason);
-            date->setSelectedSection(QDateTimeEdit::DaySection);
-            QTest::keyClicks(date, input);
-        }
+        entraData(date, how, input);
         leave();
         QCOMPARE(reports(), QStringList());
         QCOMPARE(q->fieldByName(QStringLiteral("Data Peso Bruto")).asDateTime(), stored);
