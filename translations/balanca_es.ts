@@ -175,9 +175,9 @@
     </message>
     <message>
         <location filename="../weighing/list/C_Balanca.ui" line="53"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="113"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="118"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="114"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="119"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
@@ -197,13 +197,13 @@
         <translation>Encabezado</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="139"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="140"/>
         <source>Cancela</source>
         <translation>Cancela</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="140"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="141"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="144"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
@@ -213,12 +213,12 @@
         <translation>Imprimir &amp;Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="141"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
         <source>Imprimir Ticket da Pesagem</source>
         <translation>Imprimir Ticket del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="142"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="143"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
@@ -238,97 +238,97 @@
         <translation>Canceladas</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="96"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="97"/>
         <source>Nº Pesagem</source>
         <translation>Nº Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="88"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="97"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
         <source>Placa</source>
         <translation>Placa</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="84"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="98"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="85"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
         <source>Peso Bruto (Kg)</source>
         <translation>Peso Bruto (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="85"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="99"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
         <source>Horário Peso</source>
         <translation>Hora Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="86"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="100"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="87"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
         <source>Tara (Kg)</source>
         <translation>Tara (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="89"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="101"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="102"/>
         <source>Horário</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="67"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="68"/>
         <source>Líquido (Kg)</source>
         <translation>Neto (Kg)</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="94"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="104"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="95"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="105"/>
         <source>Saída Pendente</source>
         <translation>Salida Pendiente</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="90"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="105"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="91"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="106"/>
         <source>Status Veículo</source>
         <translation>Estado Vehículo</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="107"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="108"/>
         <source>Peso Carregado</source>
         <translation>Peso Cargado</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="108"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="109"/>
         <source>Diferença Carga</source>
         <translation>Diferencia Carga</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="114"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="116"/>
-        <location filename="../weighing/list/C_Balanca.cpp" line="119"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="115"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="117"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="120"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="125"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
         <source>Ultima Alteração</source>
         <translation>Última Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
         <source>Última Alteração</source>
         <translation>Última Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="126"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="127"/>
         <source>Alteração</source>
         <translation>Modificación</translation>
     </message>
     <message>
-        <location filename="../weighing/list/C_Balanca.cpp" line="128"/>
+        <location filename="../weighing/list/C_Balanca.cpp" line="129"/>
         <source>Cancelamento</source>
         <translation>Cancelación</translation>
     </message>
@@ -336,14 +336,14 @@
 <context>
     <name>TCF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="127"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="130"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="106"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="145"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="126"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="129"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
@@ -378,7 +378,7 @@
     <message>
         <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="491"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.ui" line="550"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="101"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="104"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
@@ -476,51 +476,51 @@
         <translation>Doc. de Control</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="98"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="99"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="101"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="102"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="98"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="100"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="101"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="103"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="99"/>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="100"/>
         <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="102"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="103"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="105"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="101"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="104"/>
         <source>Justificativa</source>
         <translation>Justificación</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="109"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="112"/>
         <source>Pesagem Saída</source>
         <translation>Pesaje Salida</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="110"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="113"/>
         <source>Pesagem Entrada</source>
         <translation>Pesaje Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="128"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="131"/>
         <source>&amp;Configurar</source>
         <translation>&amp;Configurar</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="129"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="132"/>
         <source>Liberar Divergência</source>
         <translation>Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="130"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="133"/>
         <source>Liberar divergências dos itens da pesagem</source>
         <translation>Liberar divergencias de los ítems del pesaje</translation>
     </message>
@@ -535,12 +535,12 @@
         <translation>Pesajes Control Salida/Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="131"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="134"/>
         <source>Inclui Item da Pesagem</source>
         <translation>Incluye Ítem del Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="132"/>
+        <location filename="../weighing/detail/C_BalancaDetalhe.cpp" line="135"/>
         <source>Altera Item da Pesagem</source>
         <translation>Modifica Ítem del Pesaje</translation>
     </message>
@@ -578,77 +578,77 @@
 <context>
     <name>TCF_BalancaRelatorio</name>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="49"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="50"/>
         <source>Balança</source>
         <translation>Báscula</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="53"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="54"/>
         <source>Empresa:</source>
         <translation>Empresa:</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="54"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="55"/>
         <source>Data:</source>
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="55"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="56"/>
         <source>Categoria:</source>
         <translation>Categoría:</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="56"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="57"/>
         <source>Situação:</source>
         <translation>Situación:</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="64"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="65"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Nº Pesagem</source>
         <translation>Nº Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Placa</source>
         <translation>Placa</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="66"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
         <source>Bruto</source>
         <translation>Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
         <source>Horário</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="67"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
         <source>Líquido</source>
         <translation>Neto</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="69"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="68"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="69"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
@@ -684,122 +684,122 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="159"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="163"/>
         <source>Balança</source>
         <translation>Báscula</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="160"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="164"/>
         <source>Relatório de pesagens</source>
         <translation>Informe de pesajes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="458"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="464"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>¡Es necesario seleccionar la Categoría!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="527"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="533"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>¿Confirma la cancelación del Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="539"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="545"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado al Romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="543"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="549"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Recepción de Productos </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="547"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="553"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Factura de Salida </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="548"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="554"/>
         <source>, de </source>
         <translation>, de </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="639"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="646"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>¡Operación no permitida! ¡Ya existe un pesaje abierto para este camión!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="649"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="656"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>¡No se encontró ningún Romaneo vinculado a este camión! ¡Verifique si se digitó la placa del camión en el Romaneo!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="654"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="661"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>¡Existen pedidos que no fueron expedidos! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="686"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="693"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>¡Es necesario justificar la diferencia de peso de la tara, por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="697"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="704"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>¡Es necesario informar TODOS los campos de clasificación de granos!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="702"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>¡Atención! El Pesaje no puede ser modificado, romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="702"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
         <source> já foi faturado.</source>
         <translation> ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="714"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="721"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>¡Operación no permitida! ¡El peso neto no puede ser menor que cero! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="720"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="727"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>¡Atención! ¡La placa no fue informada correctamente! Por favor verifique</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="728"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="735"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>¡Atención! ¡Es obligatorio informar la Entrada del Vehículo en la Báscula!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="737"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="744"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/NotificacaoTara.cpp" line="49"/>
+        <location filename="../weighing/list/NotificacaoTara.cpp" line="51"/>
         <source>Email do Remetente não configurado para envio das Divergências de Taras, verifique as configurações no &quot;Notify&quot;!</source>
         <translation>Correo del Remitente no configurado para el envío de las Divergencias de Taras, ¡verifique las configuraciones en el &quot;Notify&quot;!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/NotificacaoTara.cpp" line="82"/>
+        <location filename="../weighing/list/NotificacaoTara.cpp" line="84"/>
         <source>Erro no Envio de Email!</source>
         <translation>¡Error en el Envío de Correo!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaTicket.cpp" line="106"/>
+        <location filename="../weighing/list/U_BalancaTicket.cpp" line="107"/>
         <source>Ticket de Pesagem</source>
         <translation>Ticket de Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="41"/>
+        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="43"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
         <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="84"/>
+        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="86"/>
         <source>Diferença de peso maior que o limite permitido</source>
         <translation>Diferencia de peso mayor que el límite permitido</translation>
     </message>
@@ -807,172 +807,172 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="95"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="100"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="576"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="581"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="573"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
         <source>Estornar Peso Bruto</source>
         <translation>Anular Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="310"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="315"/>
         <source>PESAGEM CANCELADA por %1 em %2 — somente consulta</source>
         <translation>PESAJE ANULADO por %1 el %2 — solo consulta</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="572"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="577"/>
         <source>Estornar &amp;Bruto</source>
         <translation>Anular &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="575"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="580"/>
         <source>Estornar &amp;Tara</source>
         <translation>Anular &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="576"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="581"/>
         <source>Estornar Tara</source>
         <translation>Anular Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="572"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="577"/>
         <source>Peso &amp;Bruto</source>
         <translation>Peso &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="575"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="580"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="632"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="637"/>
         <source>Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular el Peso Bruto de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="686"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="691"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular la Tara de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="614"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="619"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de anulación en la Categoría de Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="621"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="626"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el remito %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="681"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="686"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>¡Atención! Antes de anular la Tara es necesario anular el Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="725"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="732"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>¡No es posible verificar el Peso Bruto, pues aún no fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="735"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="742"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues el Peso Bruto ya fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="740"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="747"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues aún no fue capturada! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="935"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="954"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es menor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="938"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="957"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es mayor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1000"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1019"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>El vehículo está Inactivo en el sistema. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1011"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1030"/>
         <source>Informe a placa!</source>
         <translation>¡Informe la placa!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1017"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1036"/>
         <source>Nenhuma entrada de veículo em aberto para a placa %1.</source>
         <translation>Ninguna entrada de vehículo abierta para la placa %1.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1045"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1064"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1087"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1106"/>
         <source>É Necessário informar a tara!</source>
         <translation>¡Es Necesario informar la tara!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1093"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1112"/>
         <source>Atenção! Possui um registro de saída sem o peso de Entrada!</source>
         <translation>¡Atención! ¡Hay un registro de salida sin el peso de Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1100"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1119"/>
         <source>Atenção! É necessário justificar o ultimo registro divergente!</source>
         <translation>¡Atención! ¡Es necesario justificar el último registro divergente!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1168"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1187"/>
         <source>Atenção! O peso de Saída não pode ser menor que a Tara</source>
         <translation>¡Atención! El peso de Salida no puede ser menor que la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1172"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1191"/>
         <source>Atenção! É Necessário informar a Data Entrada!</source>
         <translation>¡Atención! ¡Es Necesario informar la Fecha de Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1174"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1193"/>
         <source>Atenção! É Necessário informar a Data Saída!</source>
         <translation>¡Atención! ¡Es Necesario informar la Fecha de Salida!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1200"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1219"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
         <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1215"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1234"/>
         <source>Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!</source>
         <translation>¡Atención! ¡Para Justificar el Pesaje es Necesario informar el Peso Salida y el Peso Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1217"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1236"/>
         <source>Atenção! Não possui divergência de pesos para justificar!</source>
         <translation>¡Atención! ¡No hay divergencia de pesos para justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1219"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1238"/>
         <source>Atenção! Registro já Justificado!</source>
         <translation>¡Atención! ¡Registro ya Justificado!</translation>
     </message>
@@ -1040,12 +1040,12 @@
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="88"/>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="90"/>
         <source>Pesagem Controle Saída/Entrada</source>
         <translation>Pesaje Control Salida/Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="89"/>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="91"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
@@ -1082,7 +1082,7 @@
     <name>TF_BalancaDetalheLocalEmbarque</name>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="15"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
         <source>Bruto &amp;Parcial</source>
         <translation>Bruto &amp;Parcial</translation>
     </message>
@@ -1107,151 +1107,151 @@
         <translation>2º Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="134"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="137"/>
         <source>Pesagem no Local de Embarque</source>
         <translation>Pesaje en el Local de Embarque</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="135"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="138"/>
         <source>&amp;Liberar Divergência</source>
         <translation>&amp;Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="136"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
         <source>Ler o peso bruto &quot;Parcial&quot;</source>
         <translation>Leer el peso bruto &quot;Parcial&quot;</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>            &amp;Tara</source>
         <translation>            &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="368"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
         <source>   &amp;Bruto Final</source>
         <translation>   &amp;Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="259"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="142"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="262"/>
         <source>&amp;Reabrir Pesagem</source>
         <translation>&amp;Reabrir Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="141"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="259"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="144"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="262"/>
         <source>&amp;Fechar Pesagem</source>
         <translation>&amp;Cerrar Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="310"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="320"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="382"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="313"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="323"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="385"/>
         <source>Primeiro deve-se registrar a pesagem da &quot;Tara&quot;.</source>
         <translation>Primero se debe registrar el pesaje de la &quot;Tara&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="314"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="317"/>
         <source>Informe o Local de Carregamento da &quot;2ª Pesagem&quot;.</source>
         <translation>Informe el Local de Carga del &quot;2º Pesaje&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="324"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="327"/>
         <source>Informe o Local de Carregamento da &quot;1ª Pesagem&quot;.</source>
         <translation>Informe el Local de Carga del &quot;1º Pesaje&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="329"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="332"/>
         <source>A &quot;1ª Pesagem&quot; e a &quot;2ª Pesagem&quot; não podem ter o mesmo &quot;Local de carregamento&quot;.</source>
         <translation>El &quot;1º Pesaje&quot; y el &quot;2º Pesaje&quot; no pueden tener el mismo &quot;Local de carga&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="368"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
         <source>Estornar &amp;Bruto Final</source>
         <translation>Anular &amp;Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="369"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
         <source>Ler o Peso Bruto Final</source>
         <translation>Leer el Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="369"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
         <source>Estornar Peso Bruto Final</source>
         <translation>Revertir Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
         <source>Estornar Bruto &amp;Parcial</source>
         <translation>Anular Bruto &amp;Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Ler o Peso Bruto Parcial</source>
         <translation>Leer el Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Estornar Peso Bruto Parcial</source>
         <translation>Revertir Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>Estornar &amp;Tara</source>
         <translation>Anular &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
         <source>Estornar Tara</source>
         <translation>Revertir Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="392"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="395"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el romaneo %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="412"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="415"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial</source>
         <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="414"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="417"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final</source>
         <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="416"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="419"/>
         <source>Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara</source>
         <translation>¡Atención! Antes de revertir el Peso Bruto Parcial es necesario revertir la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="417"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="420"/>
         <source>Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara</source>
         <translation>¡Atención! Antes de revertir el Peso Bruto Final es necesario revertir la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="423"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="426"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de reversión en la Categoría de Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="431"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="434"/>
         <source>Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular el Peso Bruto Final de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="432"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="435"/>
         <source>Estornar o Peso Bruto Parcial de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular el Peso Bruto Parcial de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="433"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="436"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular la Tara de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
@@ -1259,42 +1259,42 @@
 <context>
     <name>TF_BalancaRelatorio</name>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
         <source>Situação: </source>
         <translation>Situación: </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
         <source>( X ) Pendentes</source>
         <translation>( X ) Pendientes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="113"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
         <source>(   ) Pendentes</source>
         <translation>(   ) Pendientes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="115"/>
         <source>        ( X ) Fechadas</source>
         <translation>        ( X ) Cerradas</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="114"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="115"/>
         <source>        (   ) Fechadas</source>
         <translation>        (   ) Cerradas</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="122"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="123"/>
         <source>Empresa: </source>
         <translation>Empresa: </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="123"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="124"/>
         <source>Data: </source>
         <translation>Fecha: </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="124"/>
+        <location filename="../weighing/list/U_BalancaRelatorio.cpp" line="125"/>
         <source>Categoria: </source>
         <translation>Categoría: </translation>
     </message>
@@ -1626,77 +1626,77 @@
 <context>
     <name>TF_PesagemJustificativaDivergenciaCarregamento</name>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="138"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="139"/>
         <source>Justificativa Diferença de Peso</source>
         <translation>Justificación Diferencia de Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="139"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="140"/>
         <source>Pesagem Caminhão</source>
         <translation>Pesaje Camión</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="140"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="141"/>
         <source>Peso Carregamento</source>
         <translation>Peso Carga</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="141"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="142"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="142"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="143"/>
         <source>Limite Maior</source>
         <translation>Límite Superior</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="143"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="144"/>
         <source>Limite Menor</source>
         <translation>Límite Inferior</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="144"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="145"/>
         <source>Justifique a diferença para continuar!</source>
         <translation>¡Justifique la diferencia para continuar!</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="145"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="146"/>
         <source>Justificativa</source>
         <translation>Justificación</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="146"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="147"/>
         <source>&amp;Gravar</source>
         <translation>&amp;Grabar</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="147"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="148"/>
         <source>Gravar Justificativa</source>
         <translation>Grabar Justificación</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="198"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="199"/>
         <source>A justificativa deverá conter pelo menos 10 (Dez) caracteres!</source>
         <translation>¡La justificación deberá contener al menos 10 (Diez) caracteres!</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="215"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="216"/>
         <source>Operação Cancelada! Erro ao gravar justificativa. </source>
         <translation>¡Operación Cancelada! Error al grabar la justificación. </translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="224"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="225"/>
         <source>A liberação foi gravada, mas o e-mail de aviso não foi enviado:</source>
         <translation>La liberación fue grabada, pero el correo de aviso no fue enviado:</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="271"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
         <source>Liberação Romaneio </source>
         <translation>Liberación del Remito </translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="271"/>
+        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
         <source> com divergência de peso</source>
         <translation> con divergencia de peso</translation>
     </message>
@@ -2092,7 +2092,7 @@
 <context>
     <name>TicketPesagem</name>
     <message>
-        <location filename="../weighing/list/TicketPesagem.cpp" line="59"/>
+        <location filename="../weighing/list/TicketPesagem.cpp" line="60"/>
         <source>Ticket de Pesagem</source>
         <translation>Ticket de Pesaje</translation>
     </message>
@@ -2141,6 +2141,11 @@
         <location filename="../platform/db/Database.cpp" line="125"/>
         <source>O identificador recebido não é uma conexão aberta com o banco de dados</source>
         <translation>El identificador recibido no es una conexión abierta con la base de datos</translation>
+    </message>
+    <message>
+        <location filename="../platform/db/Database.cpp" line="245"/>
+        <source>A transação foi interrompida por um erro anterior e foi desfeita; nada foi gravado.</source>
+        <translation>La transacción fue interrumpida por un error anterior y se deshizo; no se grabó nada.</translation>
     </message>
     <message>
         <location filename="../platform/db/LostConnection.cpp" line="22"/>
@@ -2193,6 +2198,14 @@
         <location filename="../platform/db/Field.cpp" line="153"/>
         <source>&apos;%1&apos; não é uma data válida</source>
         <translation>&apos;%1&apos; no es una fecha válida</translation>
+    </message>
+</context>
+<context>
+    <name>db::OwnTransaction</name>
+    <message>
+        <location filename="../platform/db/OwnTransaction.h" line="63"/>
+        <source>Parte da gravação não foi concluída e tudo foi desfeito; nada foi gravado.</source>
+        <translation>Una parte de la grabación no se completó y todo se deshizo; no se grabó nada.</translation>
     </message>
 </context>
 <context>
@@ -2253,7 +2266,7 @@
     </message>
     <message>
         <location filename="../platform/db/Query.cpp" line="636"/>
-        <location filename="../weighing/list/U_Balanca.cpp" line="563"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="569"/>
         <source>O registro foi alterado ou excluído por outro usuário desde que foi lido. Atualize a consulta e repita a operação.</source>
         <translation>El registro fue modificado o eliminado por otro usuario desde que fue leído. Actualice la consulta y repita la operación.</translation>
     </message>

@@ -237,7 +237,15 @@ void Database::run(const QString &sql)
 
 void Database::startTransaction() { run(QStringLiteral("BEGIN")); }
 void Database::startTransaction(const QString &thenRun) { run(QStringLiteral("BEGIN; ") + thenRun); }
-void Database::commit() { run(QStringLiteral("COMMIT")); }
+void Database::commit()
+{
+    PGconn *c = connected() ? pgConnection(m_db) : nullptr;
+    if (c && PQtransactionStatus(c) == PQTRANS_INERROR) {
+        run(QStringLiteral("ROLLBACK"));
+        throw DbError(tr("A transação foi interrompida por um erro anterior e foi desfeita; nada foi gravado."));
+    }
+    run(QStringLiteral("COMMIT"));
+}
 void Database::rollback() { run(QStringLiteral("ROLLBACK")); }
 void Database::savepoint(const QString &name) { run(QStringLiteral("SAVEPOINT ") + name); }
 void Database::releaseSavepoint(const QString &name) { run(QStringLiteral("RELEASE SAVEPOINT ") + name); }

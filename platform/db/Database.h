@@ -63,6 +63,8 @@ public:
     void startTransaction();
     // BEGIN and the given statements (settings of the new transaction) in one round trip.
     void startTransaction(const QString &thenRun);
+    // Refuses (and rolls back) a transaction a failed statement aborted: the server would answer
+    // its COMMIT with a rollback, which would pass for a save.
     void commit();
     void rollback();
     bool inTransaction();
@@ -72,9 +74,16 @@ public:
     void rollbackToSavepoint(const QString &name);
 
     // Datasets register while open, so the component can close them.
-    // The module's own transaction set the lock bound: savepoints inside it need not set it again.
-    bool ownLockTimeout() const { return m_ownLockTimeout; }
-    void setOwnLockTimeout(bool on) { m_ownLockTimeout = on; }
+    // A transaction the module began (db::OwnTransaction) is open: work nested in it joins it.
+    bool ownTransaction() const { return m_ownTransaction; }
+    void setOwnTransaction(bool on)
+    {
+        m_ownTransaction = on;
+        m_ownTransactionSpoiled = false;
+    }
+    // Work joined to it ended without keeping its result, which only undoing all of it can honour.
+    void spoilOwnTransaction() { m_ownTransactionSpoiled = m_ownTransaction; }
+    bool ownTransactionSpoiled() const { return m_ownTransactionSpoiled; }
 
     void registerDataSet(Query *q) { m_dataSets.insert(q); }
     void unregisterDataSet(Query *q) { m_dataSets.remove(q); }
@@ -87,7 +96,8 @@ private:
     QSqlDatabase m_db;
     QString m_ownConnectionName;
     bool m_adopted = false;
-    bool m_ownLockTimeout = false;
+    bool m_ownTransaction = false;
+    bool m_ownTransactionSpoiled = false;
     QSet<Query *> m_dataSets;
 };
 

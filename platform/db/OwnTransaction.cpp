@@ -34,7 +34,6 @@ void beginWithLockTimeout(Database &database)
         return;
     }
     database.startTransaction(QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(ms));
-    database.setOwnLockTimeout(true);
 }
 
 void restoreLockTimeout(Database &database, const QString &previous)

@@ -1,6 +1,7 @@
 // The database component: lookup by name, adopting the host's session, an own connection.
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/OwnTransaction.h"
 #include "platform/db/TempQuery.h"
 #include "tests/support/TestDatabase.h"
 
@@ -58,6 +59,84 @@ private slots:
         d.releaseHandle();
         QVERIFY(host.isOpen());
         QCOMPARE(hostScalar(host, QStringLiteral("SELECT 1")).toInt(), 1);
+    }
+
+    // Work nested in the module's own transaction joins it; whatever way the nested work ends
+    // without keeping its result, nothing of the whole is committed. Inside the host's
+    // transaction the nested work fails alone and the host goes on.
+    void nestedWorkInTransactions_data()
+    {
+        QTest::addColumn<bool>("hostBegins");
+        QTest::addColumn<QString>("nested"); // kept, left (no commit), failed (caught by the caller)
+        QTest::addColumn<bool>("commitRefused");
+        QTest::addColumn<QString>("stored"); // ids in the table afterwards
+        QTest::newRow("own: nested work kept") << false << "kept" << false << "1,2";
+        QTest::newRow("own: nested work left without commit") << false << "left" << true << "";
+        QTest::newRow("own: nested failure caught") << false << "failed" << true << "";
+        QTest::newRow("host's: nested work kept") << true << "kept" << false << "1,2,3";
+        QTest::newRow("host's: nested work left without commit") << true << "left" << false << "1,3";
+        QTest::newRow("host's: nested failure caught") << true << "failed" << false << "1,3";
+    }
+    void nestedWorkInTransactions()
+    {
+        QFETCH(bool, hostBegins);
+        QFETCH(QString, nested);
+        QFETCH(bool, commitRefused);
+        QFETCH(QString, stored);
+        testsupport::TestDatabase tdb;
+        tdb.exec(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
+        QSqlDatabase host = tdb.connectAdmin();
+        Database d(QStringLiteral("Data_Base"));
+        d.adoptHandle(host);
+        auto run = [](const QString &sql) {
+            TempQuery q;
+            q->setSql(sql);
+            q->execSql();
+        };
+        if (hostBegins)
+            hostScalar(host, QStringLiteral("BEGIN"));
+        bool refused = false;
+        try {
+            OwnTransaction outer(d);
+            run(QStringLiteral("INSERT INTO t VALUES (1)"));
+            try {
+                OwnTransaction inner(d, QStringLiteral("interna"));
+                run(QStringLiteral("INSERT INTO t VALUES (2)"));
+                if (nested == QLatin1String("failed"))
+                    run(QStringLiteral("INSERT INTO t VALUES (1)")); // duplicate key
+                if (nested == QLatin1String("kept"))
+                    inner.commit();
+            } catch (const DbError &) {
+                QCOMPARE(nested, QStringLiteral("failed"));
+            }
+            outer.commit();
+        } catch (const DbError &) {
+            refused = true;
+        }
+        QCOMPARE(refused, commitRefused);
+        if (hostBegins) {
+            // the host's transaction is still usable and the host commits it
+            QVERIFY(d.inTransaction());
+            QVERIFY(QSqlQuery(host).exec(QStringLiteral("INSERT INTO t VALUES (3)")));
+            hostScalar(host, QStringLiteral("COMMIT"));
+        }
+        QVERIFY(!d.inTransaction());
+        QCOMPARE(tdb.scalar(QStringLiteral("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t")).toString(), stored);
+    }
+
+    // A failed statement aborts the transaction; its COMMIT would be answered with a rollback
+    // that passes for success: the component refuses it and the session is usable again.
+    void commitOfAnAbortedTransactionIsRefused()
+    {
+        testsupport::TestDatabase tdb;
+        QSqlDatabase host = tdb.connectAdmin();
+        Database d(QStringLiteral("Data_Base"));
+        d.adoptHandle(host);
+        d.startTransaction();
+        QVERIFY(!QSqlQuery(host).exec(QStringLiteral("SELECT 1 / 0")));
+        QVERIFY_THROWS_EXCEPTION(DbError, d.commit());
+        QVERIFY(!d.inTransaction());
+        QCOMPARE(moduleScalar(QStringLiteral("SELECT 1")).toInt(), 1);
     }
 
     void releasingClosesTheDataSets()
