@@ -4,7 +4,11 @@
 #include "ErrorReport.h"
 #include "platform/db/Query.h"
 
+#include <QHash>
 #include <QScopeGuard>
+#include <QStyle>
+
+#include <optional>
 
 namespace widgets {
 
@@ -77,11 +81,57 @@ void BandedTableView::measureColumns()
         }
         // A little air so a cell's text never touches the next one; free text (a justification)
         // does not push every other column out of sight.
-        const int content = std::min(sizeHintForColumn(c), fontMetrics().averageCharWidth() * 60);
+        const int content = std::min(contentWidth(c), fontMetrics().averageCharWidth() * 60);
         m_contentWidths << std::max(content, m_header->sectionSizeHint(c)) + 8;
     }
     m_spreadWidth = -1;
     spreadColumns();
+}
+
+// The widest text of a column as drawn: its font's advance plus the cell's text margins, over the
+// first 1000 rows and those in sight. The texts alone, without the style's full cell layout the
+// delegate would run for every cell: a list of a few hundred rows is measured at every reading.
+int BandedTableView::contentWidth(int column) const
+{
+    if (!m_model)
+        return sizeHintForColumn(column);
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const QFontMetrics plain(font());
+    QHash<QString, int> plainWidths; // dates, users and categories repeat down a column
+    std::optional<QFont> lastFont;
+    std::optional<QFontMetrics> lastMetrics;
+    int widest = 0;
+    const auto measure = [&](int row) {
+        const QModelIndex index = m_model->index(row, column);
+        const QString text = m_model->data(index, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        int width;
+        const QVariant own = m_model->data(index, Qt::FontRole);
+        if (own.isValid()) {
+            const QFont f = own.value<QFont>();
+            if (!lastFont || *lastFont != f) {
+                lastFont = f;
+                lastMetrics.emplace(f);
+            }
+            width = lastMetrics->horizontalAdvance(text);
+        } else {
+            auto it = plainWidths.constFind(text);
+            if (it == plainWidths.constEnd())
+                it = plainWidths.insert(text, plain.horizontalAdvance(text));
+            width = *it;
+        }
+        widest = std::max(widest, width);
+    };
+    const int rows = m_model->rowCount();
+    const int first = std::min(rows, 1000);
+    for (int row = 0; row < first; ++row)
+        measure(row);
+    const int top = rowAt(0);
+    const int bottom = rowAt(viewport()->height() - 1);
+    for (int row = std::max(top, first); top >= 0 && row <= (bottom < 0 ? rows - 1 : bottom); ++row)
+        measure(row);
+    return widest + margins;
 }
 
 // Contents first; what is left of the viewport goes to the columns in proportion to their width.

@@ -60,6 +60,7 @@ private:
     void applyVisibility();
     int firstVisibleColumn() const;
     void measureColumns();
+    int contentWidth(int column) const;
     void spreadColumns();
 
     BandedHeader *m_header;
