@@ -1,5 +1,7 @@
-// Pictures of the weighing list, of the gate screen on a pending weighing with a live reading and of
+// Pictures of the weighing list, of its filter dialog, of the gate screen on a pending weighing with a live reading and of
 // the loading-place screen with a tare and a partial gross taken (not saved), at two window sizes, drawn offscreen: grava_telas <folder>. For looking at the layout; not a test.
+#include "framework/C_FiltroGlobal2.h"
+#include "framework/LinhaCriterio.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -45,6 +47,23 @@ int main(int argc, char **argv)
         QTest::qWait(50);
         lista.grab().save(pasta.filePath(QStringLiteral("lista_fechadas") + sufixo));
         lista.PageControl1->setCurrentIndex(0);
+
+        // The filter dialog with a criterion on a captioned field and one the database refuses.
+        ui::setModalHandler([&](QDialog &tela) {
+            auto &filtro = static_cast<TF_FiltroGlobal2 &>(tela);
+            GravaCriterios(filtro.Q_Criterio, {LinhaCriterio{{}, campos::lista::NumeroPesagem, QStringLiteral("MAIOR"),
+                                                             QStringLiteral("1000"), {}},
+                                               LinhaCriterio{QStringLiteral("E"), campos::lista::PesoBruto,
+                                                             QStringLiteral("MAIOR"), QStringLiteral("12a"), {}}});
+            tela.show();
+            (void)QTest::qWaitForWindowExposed(&tela);
+            QTest::qWait(50);
+            tela.grab().save(pasta.filePath(QStringLiteral("filtro") + sufixo));
+            tela.hide();
+            return int(QDialog::Accepted);
+        });
+        lista.B_Filtro->click();
+        ui::setModalHandler({});
 
         lista.parametroPeriferico = testsupport::parametrosDemo();
         ui::setModalHandler([&](QDialog &tela) {
