@@ -73,7 +73,6 @@ public:
     void releaseSavepoint(const QString &name);
     void rollbackToSavepoint(const QString &name);
 
-    // Datasets register while open, so the component can close them.
     // A transaction the module began (db::OwnTransaction) is open: work nested in it joins it.
     bool ownTransaction() const { return m_ownTransaction; }
     void setOwnTransaction(bool on)
@@ -85,6 +84,7 @@ public:
     void spoilOwnTransaction() { m_ownTransactionSpoiled = m_ownTransaction; }
     bool ownTransactionSpoiled() const { return m_ownTransactionSpoiled; }
 
+    // Datasets register while open, so the component can close them.
     void registerDataSet(Query *q) { m_dataSets.insert(q); }
     void unregisterDataSet(Query *q) { m_dataSets.remove(q); }
 
