@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <libpq-fe.h>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -128,6 +130,7 @@ void Database::adoptHandle(const QSqlDatabase &host)
     // the operator's pending changes live in memory and stay, to be saved through the new session.
     if (!handleLost(*this))
         closeDataSets();
+    m_pendingBegin.clear(); // a transaction of the session it replaces
     if (!m_ownConnectionName.isEmpty() && m_db.isOpen())
         m_db.close();
     m_db = host;
@@ -139,6 +142,7 @@ void Database::releaseHandle()
     if (!m_adopted)
         return;
     closeDataSets();
+    m_pendingBegin.clear();
     m_db = QSqlDatabase();
     m_adopted = false;
 }
@@ -207,16 +211,25 @@ void Database::open()
 void Database::close()
 {
     closeDataSets();
+    m_pendingBegin.clear();
     if (m_adopted)
         releaseHandle();
     else if (m_db.isValid())
         m_db.close();
 }
 
-QSqlDatabase Database::connection()
+QSqlDatabase Database::session()
 {
     if (!connected())
         open();
+    return m_db;
+}
+
+QSqlDatabase Database::connection()
+{
+    session();
+    if (!m_pendingBegin.isEmpty())
+        run(QStringList(std::exchange(m_pendingBegin, {})).join(QLatin1String("; ")));
     return m_db;
 }
 
@@ -236,9 +249,68 @@ void Database::run(const QString &sql)
 }
 
 void Database::startTransaction() { run(QStringLiteral("BEGIN")); }
-void Database::startTransaction(const QString &thenRun) { run(QStringLiteral("BEGIN; ") + thenRun); }
+void Database::startTransactionWithFirst(const QStringList &settings)
+{
+    if (inTransaction())
+        throw DbError(tr("Já há uma transação aberta nesta sessão"));
+    m_pendingBegin = QStringList{QStringLiteral("BEGIN")} + settings;
+}
+
+QList<Database::Answer> Database::runBatch(const QStringList &statements)
+{
+    QStringList text = std::exchange(m_pendingBegin, {});
+    const qsizetype skipped = text.size();
+    text += statements;
+    PGconn *c = pgConnection(session());
+    if (!c)
+        throw DbError(QCoreApplication::translate("db::Database", "Não há conexão aberta com o banco de dados"));
+    QList<Answer> answers;
+    if (text.isEmpty())
+        return answers;
+    if (!PQsendQuery(c, text.join(QLatin1String(";\n")).toUtf8().constData())) {
+        const QString cause = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        throw PQstatus(c) == CONNECTION_BAD ? lostConnectionError(cause) : DbError(cause);
+    }
+    // Every result is read, the failed one included, so the session is ready for the next statement.
+    std::optional<DbError> failure;
+    qsizetype n = 0;
+    while (PGresult *r = PQgetResult(c)) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            if (!failure) {
+                // The words the driver gives a failed statement, so both paths read alike.
+                const QString code = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+                QString message = QString::fromUtf8(PQresultErrorMessage(r));
+                if (!code.isEmpty())
+                    message += QStringLiteral("(%1)").arg(code);
+                failure = statementError(*this, QSqlError(QString(), message, QSqlError::StatementError, code));
+            }
+        } else if (n++ >= skipped) {
+            Answer a;
+            for (int col = 0; col < PQnfields(r); ++col)
+                a.columns << QString::fromUtf8(PQfname(r, col));
+            for (int row = 0; row < PQntuples(r); ++row) {
+                QStringList values;
+                for (int col = 0; col < PQnfields(r); ++col)
+                    values << (PQgetisnull(r, row, col) ? QString() : QString::fromUtf8(PQgetvalue(r, row, col)));
+                a.rows << values;
+            }
+            a.rowsAffected = QByteArray(PQcmdTuples(r)).toInt();
+            answers << a;
+        }
+        PQclear(r);
+    }
+    if (failure)
+        throw *failure;
+    return answers;
+}
+
 void Database::commit()
 {
+    if (!m_pendingBegin.isEmpty()) { // nothing ran in it
+        m_pendingBegin.clear();
+        return;
+    }
     PGconn *c = connected() ? pgConnection(m_db) : nullptr;
     if (c && PQtransactionStatus(c) == PQTRANS_INERROR) {
         run(QStringLiteral("ROLLBACK"));
@@ -246,13 +318,22 @@ void Database::commit()
     }
     run(QStringLiteral("COMMIT"));
 }
-void Database::rollback() { run(QStringLiteral("ROLLBACK")); }
+void Database::rollback()
+{
+    if (!m_pendingBegin.isEmpty()) {
+        m_pendingBegin.clear();
+        return;
+    }
+    run(QStringLiteral("ROLLBACK"));
+}
 void Database::savepoint(const QString &name) { run(QStringLiteral("SAVEPOINT ") + name); }
 void Database::releaseSavepoint(const QString &name) { run(QStringLiteral("RELEASE SAVEPOINT ") + name); }
 void Database::rollbackToSavepoint(const QString &name) { run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name); }
 
 bool Database::inTransaction()
 {
+    if (!m_pendingBegin.isEmpty())
+        return true;
     PGconn *c = connected() ? pgConnection(m_db) : nullptr;
     if (!c)
         return false;

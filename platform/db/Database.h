@@ -55,14 +55,38 @@ public:
     bool connected() const;
 
     // The session to run statements on; opens an own connection when neither adopted nor connected.
+    // A transaction begun with startTransactionWithFirst() is begun on it first.
     QSqlDatabase connection();
+    // The same session, to build statement texts for it: nothing is sent.
+    QSqlDatabase session();
 
     void closeDataSets();
 
     // Transactions of the session (the host's, when adopted): they see each other's.
     void startTransaction();
-    // BEGIN and the given statements (settings of the new transaction) in one round trip.
-    void startTransaction(const QString &thenRun);
+    // BEGIN and the given statements (settings of the new transaction), sent with the transaction's first statement when that goes through runBatch();
+    // any other use of the session sends it first, alone. A transaction in which nothing ran
+    // ends without a word to the server.
+    void startTransactionWithFirst(const QStringList &settings);
+
+    // The answer to one statement of a batch: its columns and rows, values as the server's text
+    // (a null value is a null QString), and the rows a write touched.
+    struct Answer {
+        QStringList columns;
+        QList<QStringList> rows;
+        int rowsAffected = 0;
+        // A value of a row by its column's name, in any letter case (null when there is none).
+        QString value(int row, const QString &column) const
+        {
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                if (columns.at(i).compare(column, Qt::CaseInsensitive) == 0)
+                    return rows.value(row).value(i);
+            return {};
+        }
+    };
+    // Statements in one round trip, answered in turn. The first failure ends the batch with its
+    // error (as statementError() gives it); the statements after it do not run.
+    QList<Answer> runBatch(const QStringList &statements);
     // Refuses (and rolls back) a transaction a failed statement aborted: the server would answer
     // its COMMIT with a rollback, which would pass for a save.
     void commit();
@@ -92,6 +116,7 @@ private:
     void run(const QString &sql);
 
     QString m_name;
+    QStringList m_pendingBegin; // BEGIN and settings not sent yet
     QStringList m_params;
     QSqlDatabase m_db;
     QString m_ownConnectionName;

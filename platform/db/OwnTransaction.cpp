@@ -29,11 +29,8 @@ QString applyLockTimeout(Database &database)
 void beginWithLockTimeout(Database &database)
 {
     const int ms = g_lockTimeout;
-    if (ms <= 0) {
-        database.startTransaction();
-        return;
-    }
-    database.startTransaction(QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(ms));
+    database.startTransactionWithFirst(ms <= 0 ? QStringList{}
+                                               : QStringList{QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(ms)});
 }
 
 void restoreLockTimeout(Database &database, const QString &previous)

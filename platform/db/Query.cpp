@@ -110,7 +110,7 @@ void Query::prepare()
 
 QString Query::boundSql(const QString &text, const std::function<bool(const QString &, QVariant &)> &valueOf) const
 {
-    const QSqlDatabase c = database().connection();
+    const QSqlDatabase c = database().session();
     // Checked before every statement: the host may switch the setting in the shared session.
     requireStandardStrings(c);
     return bindParams(text, valueOf, c.driver());
@@ -136,12 +136,7 @@ void Query::open()
         return;
     fire(beforeOpen);
     Database &d = database();
-    const QString text = boundSql(sqlText(), [this](const QString &n, QVariant &v) {
-        const Param *p = m_params.find(n);
-        if (!p) return false;
-        v = p->value();
-        return true;
-    });
+    const QString text = statementText();
     QSqlQuery q(d.connection());
     q.setForwardOnly(true);
     if (!q.exec(text))
@@ -208,14 +203,19 @@ void Query::close()
     fire(afterClose);
 }
 
-int Query::execSql()
+QString Query::statementText() const
 {
-    const QString text = boundSql(sqlText(), [this](const QString &n, QVariant &v) {
+    return boundSql(sqlText(), [this](const QString &n, QVariant &v) {
         const Param *p = m_params.find(n);
         if (!p) return false;
         v = p->value();
         return true;
     });
+}
+
+int Query::execSql()
+{
+    const QString text = statementText();
     QSqlQuery q(database().connection());
     q.setForwardOnly(true);
     if (!q.exec(text))

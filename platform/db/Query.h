@@ -68,6 +68,9 @@ public:
     bool active() const { return m_state != DataSetState::Inactive; }
     void setActive(bool on) { on ? open() : close(); }
     int execSql(); // statement without a result set; rows affected
+    // The statement with its parameters' values written in, as open() and execSql() send it
+    // (for Database::runBatch).
+    QString statementText() const;
     int rowsAffected() const { return m_rowsAffected; }
 
     // Cursor (records are numbered from 1)

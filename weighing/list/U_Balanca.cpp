@@ -73,6 +73,25 @@ bool mesmoValor(const QVariant &a, const QVariant &b)
     return a.isNull() || a.toDouble() == b.toDouble();
 }
 
+// Whether the save may make the weighing count as an open weighing of its truck where it did
+// not before: a new weighing, another plate or creation date, a weight taken back to nothing.
+// Only such saves can race another gate's registration of the truck.
+bool podeAbrirPesagem(const db::Query &DataSet)
+{
+    if (DataSet.state() == db::DataSetState::Insert || DataSet.updateStatus() == db::UpdateStatus::Inserted)
+        return true;
+    const auto mudou = [&](const QString &campo) {
+        const db::Field &f = DataSet.fieldByName(campo);
+        return f.oldValue() != f.value();
+    };
+    const auto zerou = [&](const QString &campo) {
+        const db::Field &f = DataSet.fieldByName(campo);
+        return f.oldValue().toDouble() != 0 && f.asFloat() == 0;
+    };
+    return mudou(campos::lista::Placa) || mudou(campos::lista::DataCriacao) || zerou(campos::lista::PesoBruto)
+           || zerou(campos::lista::Tara);
+}
+
 } // namespace
 
 TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
@@ -620,47 +639,45 @@ void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
         DataSet.fieldByName(campo).setAsFloat(0);
 }
 
-bool TF_Balanca::RomaneioFaturado(qint64 idPesagem)
+TF_Balanca::RegrasDoBanco TF_Balanca::consultaRegras(qint64 idPesagem, const QString &placa, bool confere, bool reserva,
+                                                     bool pedidos)
 {
-    db::TempQuery q;
-    q->setSql(sqlpesagem::RomaneioFaturado());
-    q->paramByName(campos::romaneios::IdPesagem).setAsInteger(idPesagem);
-    q->open();
-    return !q->isEmpty();
-}
-
-void TF_Balanca::VerificaPesagemAberta(const QString &placa, qint64 idPesagem)
-{
-    // A check and a write of one truck by two gates at once would both pass: the second gate
-    // waits here until the first one's save ends, and then sees its weighing.
-    db::TempQuery reserva;
-    reserva->setSql(sqlpesagem::ReservaPlaca());
-    reserva->paramByName(campos::atualiza::Placa).setAsString(placa);
-    reserva->open();
-    db::TempQuery q;
-    q->setSql(sqlpesagem::VerificaPesagemAberta());
-    q->paramByName(campos::atualiza::Placa).setAsString(placa);
-    q->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
-    q->open();
-    if (!q->isEmpty())
-        recusa(tr("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"), ui::MessageType::Error);
-}
-
-void TF_Balanca::VerificaPedidosExpedidos(qint64 idPesagem)
-{
-    db::TempQuery q;
-    q->setSql(sqlpesagem::VerificaPedidosExpedidos());
-    q->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
-    q->open();
-    if (q->isEmpty())
-        recusa(tr("Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do "
-                  "caminhão no Romaneio!"),
-               ui::MessageType::Error);
-    q->first();
-    if (q->fieldByName(campos::atualiza::Expedido).asInteger() == 0)
-        recusa(tr("Existem pedidos que não foram expedidos! (") + q->fieldByName(campos::atualiza::SequencialPedido).asString()
-                   + QStringLiteral(")"),
-               ui::MessageType::Error);
+    // The statements in the order the rules ask them; the save's transaction begins with them.
+    db::TempQuery faturado, turno, aberta, expedidos;
+    faturado->setSql(sqlpesagem::RomaneioFaturado());
+    faturado->paramByName(campos::romaneios::IdPesagem).setAsInteger(idPesagem);
+    QStringList lote{faturado->statementText()};
+    if (confere && reserva) {
+        // A check and a write of one truck by two gates at once would both pass: the second gate
+        // waits here until the first one's save ends, and then sees its weighing. A save that
+        // cannot open a weighing of the truck needs no turn (its check alone is the rule's).
+        turno->setSql(sqlpesagem::ReservaPlaca());
+        turno->paramByName(campos::atualiza::Placa).setAsString(placa);
+        lote << turno->statementText();
+    }
+    if (confere) {
+        aberta->setSql(sqlpesagem::VerificaPesagemAberta());
+        aberta->paramByName(campos::atualiza::Placa).setAsString(placa);
+        aberta->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
+        lote << aberta->statementText();
+    }
+    if (confere && pedidos) {
+        expedidos->setSql(sqlpesagem::VerificaPedidosExpedidos());
+        expedidos->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
+        lote << expedidos->statementText();
+    }
+    const QList<db::Database::Answer> r = faturado->database().runBatch(lote);
+    RegrasDoBanco regras;
+    regras.faturado = !r.value(0).rows.isEmpty();
+    if (confere)
+        regras.aberta = !r.value(reserva ? 2 : 1).rows.isEmpty();
+    if (confere && pedidos) {
+        const db::Database::Answer &p = r.value(reserva ? 3 : 2);
+        regras.temPedidos = !p.rows.isEmpty();
+        regras.pedidoExpedido = p.value(0, campos::atualiza::Expedido).toInt() != 0;
+        regras.pedido = p.value(0, campos::atualiza::SequencialPedido);
+    }
+    return regras;
 }
 
 void TF_Balanca::ZeraLiberacaoRomaneio(qint64 idPesagem)
@@ -681,7 +698,10 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
     const qint64 id = DataSet.fieldByName(campoNumero).asInteger();
     const db::Field &bruto = DataSet.fieldByName(campoBruto);
     const db::Field &tara = DataSet.fieldByName(campoTara);
-    const bool faturado = RomaneioFaturado(id);
+    const bool confere = DataSet.fieldByName(campos::lista::ConfereFaturamento).asInteger() == 1;
+    const RegrasDoBanco banco = consultaRegras(id, DataSet.fieldByName(campos::lista::Placa).asString(), confere,
+                                               podeAbrirPesagem(DataSet), bruto.asFloat() > 0);
+    const bool faturado = banco.faturado;
 
     // 1. An invoiced ticket needs both weights.
     if (faturado && (bruto.asFloat() <= 0 || tara.asFloat() <= 0))
@@ -710,10 +730,16 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
                ui::MessageType::Information);
 
     // 5. Invoicing check: one open weighing per truck, and its orders dispatched.
-    if (DataSet.fieldByName(campos::lista::ConfereFaturamento).asInteger() == 1) {
-        VerificaPesagemAberta(DataSet.fieldByName(campos::lista::Placa).asString(), id);
-        if (bruto.asFloat() > 0)
-            VerificaPedidosExpedidos(id);
+    if (confere) {
+        if (banco.aberta)
+            recusa(tr("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"), ui::MessageType::Error);
+        if (bruto.asFloat() > 0 && !banco.temPedidos)
+            recusa(tr("Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do "
+                      "caminhão no Romaneio!"),
+                   ui::MessageType::Error);
+        if (bruto.asFloat() > 0 && !banco.pedidoExpedido)
+            recusa(tr("Existem pedidos que não foram expedidos! (") + banco.pedido + QStringLiteral(")"),
+                   ui::MessageType::Error);
     }
 
     // 6. Net weight.

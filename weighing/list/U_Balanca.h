@@ -126,9 +126,17 @@ private:
     QVariant m_empresaParametros; // the company Q_Parametros and Q_ParametrosVenda were read for
     bool m_releParametros = false; // the operator pressed "Localiza": read them again
 
-    bool RomaneioFaturado(qint64 idPesagem);
-    void VerificaPesagemAberta(const QString &placa, qint64 idPesagem);
-    void VerificaPedidosExpedidos(qint64 idPesagem);
+    // The database's part of the save rules, asked in one round trip: whether a ticket of the
+    // weighing is invoiced and, under invoicing check, whether the truck has another open
+    // weighing (after its turn, when reserva) and whether its tickets' orders are dispatched.
+    struct RegrasDoBanco {
+        bool faturado = false;
+        bool aberta = false;
+        bool temPedidos = false;     // a ticket with orders is linked
+        bool pedidoExpedido = false; // its first order (the undispatched first) is dispatched
+        QString pedido;              // that order's number
+    };
+    RegrasDoBanco consultaRegras(qint64 idPesagem, const QString &placa, bool confere, bool reserva, bool pedidos);
     void ZeraLiberacaoRomaneio(qint64 idPesagem);
 };
 

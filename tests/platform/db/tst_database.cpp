@@ -124,6 +124,114 @@ private slots:
         QCOMPARE(tdb.scalar(QStringLiteral("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t")).toString(), stored);
     }
 
+    // Statements of one batch answer in turn: columns, rows as text (null apart from empty),
+    // the rows a write touched.
+    void batchAnswersInTurn()
+    {
+        testsupport::TestDatabase tdb;
+        QSqlDatabase host = tdb.connectAdmin();
+        Database d(QStringLiteral("Data_Base"));
+        d.adoptHandle(host);
+        const QList<Database::Answer> r = d.runBatch({QStringLiteral("CREATE TEMP TABLE t (id int, nome text)"),
+                                                      QStringLiteral("INSERT INTO t VALUES (1, 'um'), (2, ''), (3, NULL)"),
+                                                      QStringLiteral("SELECT id, nome AS \"Nome\" FROM t ORDER BY id DESC"),
+                                                      QStringLiteral("UPDATE t SET id = id + 1 WHERE id < 3")});
+        QCOMPARE(r.size(), 4);
+        QCOMPARE(r.at(1).rowsAffected, 3);
+        QCOMPARE(r.at(2).columns, (QStringList{QStringLiteral("id"), QStringLiteral("Nome")}));
+        QCOMPARE(r.at(2).rows.size(), 3);
+        QCOMPARE(r.at(2).value(0, QStringLiteral("ID")), QStringLiteral("3"));
+        QVERIFY(r.at(2).value(0, QStringLiteral("nome")).isNull());
+        QVERIFY(!r.at(2).value(1, QStringLiteral("nome")).isNull());
+        QCOMPARE(r.at(2).value(1, QStringLiteral("nome")), QString());
+        QCOMPARE(r.at(2).value(2, QStringLiteral("nome")), QStringLiteral("um"));
+        QVERIFY(r.at(2).value(0, QStringLiteral("outra")).isNull());
+        QCOMPARE(r.at(3).rowsAffected, 2);
+    }
+
+    // The first failure ends a batch with the error the same statement gives on its own; the
+    // statements after it do not run, and the session goes on.
+    void batchFailureEndsIt_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+    }
+    void batchFailureEndsIt()
+    {
+        QFETCH(int, position);
+        testsupport::TestDatabase tdb;
+        tdb.exec(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
+        QSqlDatabase host = tdb.connectAdmin();
+        Database d(QStringLiteral("Data_Base"));
+        d.adoptHandle(host);
+        const QString falha = QStringLiteral("INSERT INTO t VALUES (NULL)");
+        QString sozinho;
+        QString estado;
+        try {
+            TempQuery q;
+            q->setSql(falha);
+            q->execSql();
+        } catch (const DbError &e) {
+            sozinho = e.message();
+            estado = e.sqlState();
+        }
+        QCOMPARE(estado, QStringLiteral("23502"));
+        QStringList lote{QStringLiteral("INSERT INTO t VALUES (1)"), QStringLiteral("INSERT INTO t VALUES (2)")};
+        lote.insert(position, falha);
+        try {
+            d.runBatch(lote);
+            QFAIL("the batch did not fail");
+        } catch (const DbError &e) {
+            QCOMPARE(e.message(), sozinho);
+            QCOMPARE(e.sqlState(), estado);
+        }
+        // Outside a transaction the batch is one: nothing of it stays.
+        QCOMPARE(tdb.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+        QCOMPARE(moduleScalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    }
+
+    // The module's transaction begins with its first statement: a batch carries BEGIN and the
+    // lock bound, any other statement sends them first; one in which nothing ran costs nothing.
+    void ownTransactionBeginsWithItsFirstStatement()
+    {
+        testsupport::TestDatabase tdb;
+        QSqlDatabase host = tdb.connectAdmin();
+        QSqlDatabase outra = tdb.connectAdmin();
+        Database d(QStringLiteral("Data_Base"));
+        d.adoptHandle(host);
+        const QString pid = hostScalar(host, QStringLiteral("SELECT pg_backend_pid()")).toString();
+        auto estado = [&] {
+            return hostScalar(outra, QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1").arg(pid)).toString();
+        };
+        const int limite = lockTimeout();
+        setLockTimeout(1234);
+        {
+            OwnTransaction t(d);
+            QVERIFY(d.inTransaction());
+            QCOMPARE(estado(), QStringLiteral("idle"));
+            const QList<Database::Answer> r = d.runBatch({QStringLiteral("SELECT current_setting('lock_timeout')")});
+            QCOMPARE(r.value(0).value(0, QStringLiteral("current_setting")), QStringLiteral("1234ms"));
+            QCOMPARE(estado(), QStringLiteral("idle in transaction"));
+            t.commit();
+        }
+        QCOMPARE(estado(), QStringLiteral("idle"));
+        {
+            OwnTransaction t(d);
+            QCOMPARE(moduleScalar(QStringLiteral("SELECT current_setting('lock_timeout')")).toString(), QStringLiteral("1234ms"));
+            QCOMPARE(estado(), QStringLiteral("idle in transaction"));
+        }
+        QCOMPARE(estado(), QStringLiteral("idle"));
+        {
+            OwnTransaction t(d);
+            t.commit();
+            QVERIFY(!d.inTransaction());
+        }
+        setLockTimeout(limite);
+        QCOMPARE(moduleScalar(QStringLiteral("SELECT current_setting('lock_timeout')")).toString(), QStringLiteral("0"));
+    }
+
     // A failed statement aborts the transaction; its COMMIT would be answered with a rollback
     // that passes for success: the component refuses it and the session is usable again.
     void commitOfAnAbortedTransactionIsRefused()

@@ -19,6 +19,7 @@
 #include "weighing/items/U_LoginOrdemCompra.h"
 #include "weighing/list/U_Balanca.h"
 #include "weighing/sql/AtualizaPesagem.h"
+#include "platform/db/OwnTransaction.h"
 #include "platform/db/Query.h"
 #include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
@@ -745,6 +746,72 @@ private slots:
                 QVERIFY(outra.startsWith(QStringLiteral("gravada")));
                 QCOMPARE(mensagens, QStringList{QStringLiteral("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!")});
             }
+        }
+    }
+
+    // Another gate holds its turn on a truck (registering it). A save that cannot give that truck
+    // an open weighing it did not have goes on without waiting for the turn; one that can (the
+    // weighing moved to the truck, or its tare taken back) waits, and gives up after the bound.
+    void turnoDoCaminhaoSoParaQuemPodeAbrir_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("placaReservada");
+        QTest::addColumn<QString>("esperado"); // "gravada", a rule's message, or "esperou"
+        QTest::newRow("driver") << campos::lista::Motorista << QVariant(QStringLiteral("Motorista novo")) << "RCE 1951"
+                                << "gravada";
+        QTest::newRow("gross") << campos::lista::PesoBruto << QVariant(30000.0) << "RCE 1951"
+                               << "Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a "
+                                  "placa do caminhão no Romaneio!";
+        QTest::newRow("plate of the reserved truck") << campos::lista::Placa << QVariant(QStringLiteral("RCE 1952"))
+                                                     << "RCE 1952" << "esperou";
+        QTest::newRow("tare taken back") << campos::lista::Tara << QVariant(0.0) << "RCE 1951" << "esperou";
+    }
+    void turnoDoCaminhaoSoParaQuemPodeAbrir()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, placaReservada);
+        QFETCH(QString, esperado);
+        tdb->exec(QStringLiteral(
+            "INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, uf_placa, placa,"
+            " tara, data_tara, peso_bruto, peso_liquido, usuario, cancelado) VALUES"
+            " (1951, 1, 2, current_date, 'MS', 'RCE 1951', 9850, current_date + time '05:10', 0, -9850, 'OPERADOR', 0)"));
+        TF_Balanca lista;
+        abreCategoria2(lista);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, 1951));
+        QSqlDatabase outraPorta = tdb->connectOperator(QStringLiteral("supervisor"));
+        QSqlQuery turno(outraPorta);
+        QVERIFY(turno.exec(QStringLiteral("BEGIN")));
+        QVERIFY(turno.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1, hashtext('%2'))")
+                               .arg(sqlpesagem::chaveReservaPlaca).arg(placaReservada)));
+        const int limite = db::lockTimeout();
+        db::setLockTimeout(300);
+        bool gravou = false;
+        naTela = [&](TF_BalancaDetalhe &det) {
+            det.MainTable->fieldByName(campo).setValue(valor);
+            if (campo == campos::lista::PesoBruto)
+                det.MainTable->fieldByName(campos::lista::DataPesoBruto).setValue(QDateTime::currentDateTime());
+            det.B_Grava->click();
+            gravou = !det.isVisible();
+            if (det.MainTable->editing())
+                det.MainTable->cancelUpdates();
+        };
+        lista.B_Altera->click();
+        db::setLockTimeout(limite);
+        turno.exec(QStringLiteral("ROLLBACK"));
+        const QString aviso = (mensagens + erros).join(u'\n');
+        if (esperado == QLatin1String("gravada")) {
+            QVERIFY2(gravou && aviso.isEmpty(), qPrintable(aviso));
+        } else if (esperado == QLatin1String("esperou")) {
+            QVERIFY(!gravou);
+            // The lock's SQLSTATE (the host that maps it to its own words is not loaded here).
+            QVERIFY2(aviso.contains(QStringLiteral("(55P03)")), qPrintable(aviso));
+        } else {
+            QVERIFY(!gravou);
+            QCOMPARE(aviso, esperado);
         }
     }
 
