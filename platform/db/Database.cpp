@@ -131,6 +131,7 @@ void Database::adoptHandle(const QSqlDatabase &host)
     if (!handleLost(*this))
         closeDataSets();
     m_pendingBegin.clear(); // a transaction of the session it replaces
+    m_atCommit.clear();
     if (!m_ownConnectionName.isEmpty() && m_db.isOpen())
         m_db.close();
     m_db = host;
@@ -143,6 +144,7 @@ void Database::releaseHandle()
         return;
     closeDataSets();
     m_pendingBegin.clear();
+    m_atCommit.clear();
     m_db = QSqlDatabase();
     m_adopted = false;
 }
@@ -212,6 +214,7 @@ void Database::close()
 {
     closeDataSets();
     m_pendingBegin.clear();
+    m_atCommit.clear();
     if (m_adopted)
         releaseHandle();
     else if (m_db.isValid())
@@ -305,9 +308,18 @@ QList<Database::Answer> Database::runBatch(const QStringList &statements)
     return answers;
 }
 
+void Database::runAtCommit(const QString &statement)
+{
+    if (m_ownTransaction)
+        m_atCommit << statement;
+    else
+        run(statement);
+}
+
 void Database::commit()
 {
-    if (!m_pendingBegin.isEmpty()) { // nothing ran in it
+    const QStringList atCommit = std::exchange(m_atCommit, {});
+    if (!m_pendingBegin.isEmpty() && atCommit.isEmpty()) { // nothing ran in it
         m_pendingBegin.clear();
         return;
     }
@@ -316,10 +328,26 @@ void Database::commit()
         run(QStringLiteral("ROLLBACK"));
         throw DbError(tr("A transação foi interrompida por um erro anterior e foi desfeita; nada foi gravado."));
     }
-    run(QStringLiteral("COMMIT"));
+    if (atCommit.isEmpty()) {
+        run(QStringLiteral("COMMIT"));
+        return;
+    }
+    try {
+        runBatch(atCommit + QStringList{QStringLiteral("COMMIT")});
+    } catch (...) {
+        // A kept write failed before the COMMIT ran: the transaction is still open, aborted.
+        if (inTransaction()) {
+            try {
+                run(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+            }
+        }
+        throw;
+    }
 }
 void Database::rollback()
 {
+    m_atCommit.clear();
     if (!m_pendingBegin.isEmpty()) {
         m_pendingBegin.clear();
         return;

@@ -88,8 +88,12 @@ public:
     // error (as statementError() gives it); the statements after it do not run.
     QList<Answer> runBatch(const QStringList &statements);
     // Refuses (and rolls back) a transaction a failed statement aborted: the server would answer
-    // its COMMIT with a rollback, which would pass for a save.
+    // its COMMIT with a rollback, which would pass for a save. Statements kept for the commit go
+    // with it; the failure of one undoes the transaction and is the commit's.
     void commit();
+    // A write whose answer nobody reads and that nothing before the commit depends on: in the
+    // module's own transaction it travels with the COMMIT; anywhere else it runs now.
+    void runAtCommit(const QString &statement);
     void rollback();
     bool inTransaction();
     // Savepoints keep one statement's failure from aborting the whole transaction.
@@ -117,6 +121,7 @@ private:
 
     QString m_name;
     QStringList m_pendingBegin; // BEGIN and settings not sent yet
+    QStringList m_atCommit;     // writes that go with the COMMIT
     QStringList m_params;
     QSqlDatabase m_db;
     QString m_ownConnectionName;

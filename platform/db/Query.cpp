@@ -213,6 +213,8 @@ QString Query::statementText() const
     });
 }
 
+void Query::execAtCommit() { database().runAtCommit(statementText()); }
+
 int Query::execSql()
 {
     const QString text = statementText();

@@ -71,6 +71,9 @@ public:
     // The statement with its parameters' values written in, as open() and execSql() send it
     // (for Database::runBatch).
     QString statementText() const;
+    // execSql() for a write nobody reads the answer of: kept for the commit of the module's own
+    // transaction (Database::runAtCommit).
+    void execAtCommit();
     int rowsAffected() const { return m_rowsAffected; }
 
     // Cursor (records are numbered from 1)

@@ -867,7 +867,7 @@ void TF_BalancaDetalhe::gravaTrilha()
         q->paramByName(QStringLiteral("TEXTO_ORIGEM")).setValue(t.texto.isEmpty() ? QVariant() : QVariant(t.texto));
         q->paramByName(QStringLiteral("DATA_LEITURA")).setValue(t.leitura.isValid() ? QVariant(t.leitura) : QVariant());
         q->paramByName(QStringLiteral("ESTACAO")).setAsString(estacao);
-        q->execSql();
+        q->execAtCommit(); // with the save's COMMIT
     }
 }
 

@@ -682,14 +682,14 @@ TF_Balanca::RegrasDoBanco TF_Balanca::consultaRegras(qint64 idPesagem, const QSt
 
 void TF_Balanca::ZeraLiberacaoRomaneio(qint64 idPesagem)
 {
-    // Inside a save the change rides on the save's transaction, so a refused or failed save
-    // leaves the tickets as they were; on its own it commits at once.
+    // Inside a save the change rides on the save's transaction (and its COMMIT), so a refused or
+    // failed save leaves the tickets as they were; on its own it commits at once.
     db::OwnTransaction transacao(MainTable->database());
     db::TempQuery q;
     q->setSql(sqlpesagem::ZeraLiberacaoRomaneio());
     q->paramByName(campos::atualiza::DiferencaPeso).setAsFloat(nDiferencaPeso);
     q->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
-    q->execSql();
+    q->execAtCommit();
     transacao.commit();
 }
 

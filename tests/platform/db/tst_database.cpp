@@ -232,6 +232,69 @@ private slots:
         QCOMPARE(moduleScalar(QStringLiteral("SELECT current_setting('lock_timeout')")).toString(), QStringLiteral("0"));
     }
 
+    // A write kept for the commit goes with the module's COMMIT: kept with the rest of the work,
+    // undoing all of it when it fails (the commit's error, the session usable), never run when
+    // the work is left. In the host's transaction, or in none, it runs at once.
+    void writesKeptForTheCommit_data()
+    {
+        QTest::addColumn<QString>("where");     // own, host's, none
+        QTest::addColumn<QString>("kept");      // the write kept for the commit
+        QTest::addColumn<bool>("commits");      // the module commits its work (else leaves it)
+        QTest::addColumn<QString>("error");     // SQLSTATE of the commit's failure
+        QTest::addColumn<QString>("seenBefore"); // ids the session saw before the commit
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("own, committed") << "own" << "INSERT INTO t VALUES (2)" << true << "" << "1" << "1,2";
+        QTest::newRow("own, kept write fails") << "own" << "INSERT INTO t VALUES (1)" << true << "23505" << "1" << "";
+        QTest::newRow("own, left") << "own" << "INSERT INTO t VALUES (2)" << false << "" << "1" << "";
+        QTest::newRow("only the kept write") << "own, nothing else" << "INSERT INTO t VALUES (2)" << true << "" << "" << "2";
+        QTest::newRow("host's transaction") << "host's" << "INSERT INTO t VALUES (2)" << true << "" << "1,2" << "1,2";
+        QTest::newRow("no transaction") << "none" << "INSERT INTO t VALUES (2)" << true << "" << "1,2" << "1,2";
+    }
+    void writesKeptForTheCommit()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, kept);
+        QFETCH(bool, commits);
+        QFETCH(QString, error);
+        QFETCH(QString, seenBefore);
+        QFETCH(QString, stored);
+        testsupport::TestDatabase tdb;
+        tdb.exec(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
+        QSqlDatabase host = tdb.connectAdmin();
+        Database d(QStringLiteral("Data_Base"));
+        d.adoptHandle(host);
+        const QString ids = QStringLiteral("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t");
+        auto run = [](const QString &sql) {
+            TempQuery q;
+            q->setSql(sql);
+            q->execSql();
+        };
+        if (where == QLatin1String("host's"))
+            hostScalar(host, QStringLiteral("BEGIN"));
+        QString failure;
+        try {
+            std::optional<OwnTransaction> t;
+            if (where != QLatin1String("none"))
+                t.emplace(d);
+            if (where != QLatin1String("own, nothing else"))
+                run(QStringLiteral("INSERT INTO t VALUES (1)"));
+            TempQuery q;
+            q->setSql(kept);
+            q->execAtCommit();
+            QCOMPARE(moduleScalar(ids).toString(), seenBefore);
+            if (t && commits)
+                t->commit();
+        } catch (const DbError &e) {
+            failure = e.sqlState();
+        }
+        QCOMPARE(failure, error);
+        if (where == QLatin1String("host's"))
+            hostScalar(host, QStringLiteral("COMMIT"));
+        QVERIFY(!d.inTransaction());
+        QCOMPARE(tdb.scalar(ids).toString(), stored);
+        QCOMPARE(moduleScalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    }
+
     // A failed statement aborts the transaction; its COMMIT would be answered with a rollback
     // that passes for success: the component refuses it and the session is usable again.
     void commitOfAnAbortedTransactionIsRefused()
