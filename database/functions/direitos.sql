@@ -6,11 +6,16 @@
 --   * a weighing changes only within the rules that protect its weights (below).
 -- A superuser session (administration, test fixtures) is not bound by the weighing rules.
 
+-- PL/pgSQL, not SQL, like pesagem_faturada below: the weighing triggers call both on every write,
+-- and a SQL function that cannot be inlined (SET search_path) is planned anew at each call, a
+-- plpgsql one once a session.
 CREATE FUNCTION tervo.sessao_superusuario() RETURNS boolean
-  LANGUAGE sql STABLE
+  LANGUAGE plpgsql STABLE
   SET search_path = pg_catalog, pg_temp
 AS $$
-  SELECT coalesce((SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user), false)
+BEGIN
+  RETURN coalesce((SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user), false);
+END
 $$;
 
 -- Statement trigger: refuses the write before any row is touched.
@@ -44,16 +49,18 @@ $$;
 
 -- 1 when a ticket of the weighing (or a child ticket of one) has an invoiced order.
 CREATE FUNCTION tervo_pec.pesagem_faturada(p_id_pesagem numeric) RETURNS boolean
-  LANGUAGE sql STABLE SECURITY DEFINER
+  LANGUAGE plpgsql STABLE SECURITY DEFINER
   SET search_path = pg_catalog, pg_temp
 AS $$
-  SELECT EXISTS (SELECT 1 FROM tervo_ven.romaneio r
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM tervo_ven.romaneio r
                    JOIN tervo_ven.pedido pd ON pd.sequencial_romaneio = r.sequencial_romaneio
                   WHERE r.id_pesagem = p_id_pesagem AND pd.situacao = 'F')
       OR EXISTS (SELECT 1 FROM tervo_ven.romaneio r
                    JOIN tervo_ven.romaneio rm ON rm.sequencial_romaneio_mestre = r.sequencial_romaneio
                    JOIN tervo_ven.pedido pd ON pd.sequencial_romaneio = rm.sequencial_romaneio
-                  WHERE r.id_pesagem = p_id_pesagem AND pd.situacao = 'F')
+                  WHERE r.id_pesagem = p_id_pesagem AND pd.situacao = 'F');
+END
 $$;
 
 -- The rules that keep a weighing's weights honest, for every login:

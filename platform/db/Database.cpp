@@ -130,8 +130,7 @@ void Database::adoptHandle(const QSqlDatabase &host)
     // the operator's pending changes live in memory and stay, to be saved through the new session.
     if (!handleLost(*this))
         closeDataSets();
-    m_pendingBegin.clear(); // a transaction of the session it replaces
-    m_atCommit.clear();
+    forgetSession(); // the transaction and prepared statements of the session it replaces
     if (!m_ownConnectionName.isEmpty() && m_db.isOpen())
         m_db.close();
     m_db = host;
@@ -143,8 +142,7 @@ void Database::releaseHandle()
     if (!m_adopted)
         return;
     closeDataSets();
-    m_pendingBegin.clear();
-    m_atCommit.clear();
+    forgetSession();
     m_db = QSqlDatabase();
     m_adopted = false;
 }
@@ -168,6 +166,7 @@ void Database::open()
         PGconn *c = pgConnection(m_db);
         throw lostConnectionError(c ? QString::fromUtf8(PQerrorMessage(c)).trimmed() : QString());
     }
+    forgetSession(); // a new session knows nothing of the last one
     if (m_ownConnectionName.isEmpty())
         m_ownConnectionName = QStringLiteral("balanca-%1-%2").arg(m_name, QUuid::createUuid().toString(QUuid::Id128));
     m_db = QSqlDatabase::contains(m_ownConnectionName) ? QSqlDatabase::database(m_ownConnectionName, false)
@@ -213,8 +212,7 @@ void Database::open()
 void Database::close()
 {
     closeDataSets();
-    m_pendingBegin.clear();
-    m_atCommit.clear();
+    forgetSession();
     if (m_adopted)
         releaseHandle();
     else if (m_db.isValid())
@@ -259,11 +257,51 @@ void Database::startTransactionWithFirst(const QStringList &settings)
     m_pendingBegin = QStringList{QStringLiteral("BEGIN")} + settings;
 }
 
+void Database::forgetSession()
+{
+    m_pendingBegin.clear();
+    m_atCommit.clear();
+    m_prepared.clear();
+}
+
 QList<Database::Answer> Database::runBatch(const QStringList &statements)
 {
+    QList<Statement> plain;
+    for (const QString &s : statements)
+        plain.append({s, {}, {}, false});
+    return runBatch(plain);
+}
+
+QList<Database::Answer> Database::runBatch(const QList<Statement> &statements)
+{
+    // Texts sent, and for each whether its answer is the caller's; a PREPARE's names the
+    // statement it prepares, to be remembered once the server took it.
     QStringList text = std::exchange(m_pendingBegin, {});
-    const qsizetype skipped = text.size();
-    text += statements;
+    QList<bool> answered(text.size(), false);
+    QHash<qsizetype, std::pair<QString, QString>> preparing; // index in text: key, name
+    for (const Statement &s : statements) {
+        if (!s.prepared) {
+            text << s.text;
+            answered << true;
+            continue;
+        }
+        const QString key = s.types.join(u',') + u'|' + s.text;
+        QString name = m_prepared.value(key);
+        if (name.isEmpty()) {
+            for (const auto &[k, n] : std::as_const(preparing))
+                if (k == key)
+                    name = n;
+        }
+        if (name.isEmpty()) {
+            name = QStringLiteral("balanca_%1").arg(m_prepared.size() + preparing.size() + 1);
+            preparing.insert(text.size(), {key, name});
+            text << QStringLiteral("PREPARE %1 (%2) AS %3").arg(name, s.types.join(QLatin1String(", ")), s.text);
+            answered << false;
+        }
+        text << (s.literals.isEmpty() ? QStringLiteral("EXECUTE %1").arg(name)
+                                      : QStringLiteral("EXECUTE %1 (%2)").arg(name, s.literals.join(QLatin1String(", "))));
+        answered << true;
+    }
     PGconn *c = pgConnection(session());
     if (!c)
         throw DbError(QCoreApplication::translate("db::Database", "Não há conexão aberta com o banco de dados"));
@@ -279,6 +317,7 @@ QList<Database::Answer> Database::runBatch(const QStringList &statements)
     qsizetype n = 0;
     while (PGresult *r = PQgetResult(c)) {
         const ExecStatusType status = PQresultStatus(r);
+        const qsizetype i = n++;
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             if (!failure) {
                 // The words the driver gives a failed statement, so both paths read alike.
@@ -287,8 +326,13 @@ QList<Database::Answer> Database::runBatch(const QStringList &statements)
                 if (!code.isEmpty())
                     message += QStringLiteral("(%1)").arg(code);
                 failure = statementError(*this, QSqlError(QString(), message, QSqlError::StatementError, code));
+                // Someone deallocated the session's prepared statements: they are prepared anew.
+                if (code == QLatin1String("26000"))
+                    m_prepared.clear();
             }
-        } else if (n++ >= skipped) {
+        } else if (const auto p = preparing.constFind(i); p != preparing.cend()) {
+            m_prepared.insert(p->first, p->second); // kept by the session, whatever its transaction does
+        } else if (answered.value(i)) {
             Answer a;
             for (int col = 0; col < PQnfields(r); ++col)
                 a.columns << QString::fromUtf8(PQfname(r, col));

@@ -4,6 +4,7 @@
 // module share one session and one transaction; otherwise a connection of its own built from its
 // parameter list, after which the after-connect hook prepares the session.
 #include <QObject>
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -84,8 +85,17 @@ public:
             return {};
         }
     };
+    // A statement of a batch: plain text, or one the session keeps prepared (its text with $1,
+    // $2, ..., their types and the literals of their values), planned once and not at every run.
+    struct Statement {
+        QString text;
+        QStringList types;
+        QStringList literals;
+        bool prepared = false;
+    };
     // Statements in one round trip, answered in turn. The first failure ends the batch with its
     // error (as statementError() gives it); the statements after it do not run.
+    QList<Answer> runBatch(const QList<Statement> &statements);
     QList<Answer> runBatch(const QStringList &statements);
     // Refuses (and rolls back) a transaction a failed statement aborted: the server would answer
     // its COMMIT with a rollback, which would pass for a save. Statements kept for the commit go
@@ -122,6 +132,8 @@ private:
     QString m_name;
     QStringList m_pendingBegin; // BEGIN and settings not sent yet
     QStringList m_atCommit;     // writes that go with the COMMIT
+    QHash<QString, QString> m_prepared; // prepared statements of the session: name by types and text
+    void forgetSession();
     QStringList m_params;
     QSqlDatabase m_db;
     QString m_ownConnectionName;

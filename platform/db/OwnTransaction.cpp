@@ -28,9 +28,13 @@ QString applyLockTimeout(Database &database)
 
 void beginWithLockTimeout(Database &database)
 {
-    const int ms = g_lockTimeout;
-    database.startTransactionWithFirst(ms <= 0 ? QStringList{}
-                                               : QStringList{QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(ms)});
+    // The statements the session keeps prepared are the module's every-save checks, whose first
+    // plan fits every later run: planning each run anew (custom plans) would cost more than the
+    // check itself.
+    QStringList settings{QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan")};
+    if (const int ms = g_lockTimeout; ms > 0)
+        settings << QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(ms);
+    database.startTransactionWithFirst(settings);
 }
 
 void restoreLockTimeout(Database &database, const QString &previous)

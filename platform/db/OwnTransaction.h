@@ -24,7 +24,8 @@ void setLockTimeout(int ms);
 // Sets the bound for the rest of the current transaction; returns the setting it replaced.
 QString applyLockTimeout(Database &database);
 void restoreLockTimeout(Database &database, const QString &previous);
-// BEGIN with the bound set, sent with the transaction's first statement.
+// BEGIN with the bound set (and generic plans for prepared statements), sent with the
+// transaction's first statement.
 void beginWithLockTimeout(Database &database);
 
 class OwnTransaction {

@@ -213,6 +213,19 @@ QString Query::statementText() const
     });
 }
 
+Database::Statement Query::preparedStatement() const
+{
+    const QSqlDatabase c = database().session();
+    requireStandardStrings(c);
+    PositionalSql p = bindPositional(sqlText(), [this](const QString &n, QVariant &v) {
+        const Param *param = m_params.find(n);
+        if (!param) return false;
+        v = param->value();
+        return true;
+    }, c.driver());
+    return {std::move(p.text), std::move(p.types), std::move(p.literals), true};
+}
+
 void Query::execAtCommit() { database().runAtCommit(statementText()); }
 
 int Query::execSql()

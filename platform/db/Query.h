@@ -13,6 +13,7 @@
 //   cancel: beforeCancel, afterCancel (afterScroll when an insert was dropped)
 //   delete: beforeDelete, beforeScroll, afterDelete, afterScroll
 //   moves:  beforeScroll, afterScroll (a pending edit is posted first)
+#include "Database.h"
 #include "Field.h"
 #include "Param.h"
 #include "UpdateSql.h"
@@ -71,6 +72,10 @@ public:
     // The statement with its parameters' values written in, as open() and execSql() send it
     // (for Database::runBatch).
     QString statementText() const;
+    // The same statement to run prepared: its text with $1, $2, ... and its values apart. A text
+    // or NULL value takes its type from where its parameter first stands, which must say one
+    // (":X IS NULL" does not): for statements that run often.
+    Database::Statement preparedStatement() const;
     // execSql() for a write nobody reads the answer of: kept for the commit of the module's own
     // transaction (Database::runAtCommit).
     void execAtCommit();

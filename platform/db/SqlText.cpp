@@ -142,4 +142,64 @@ QString bindParams(const QString &sql, const std::function<bool(const QString &,
     return out;
 }
 
+namespace {
+
+// The type a literal of sqlLiteral() has, for the parameter that takes its place.
+QString literalType(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("unknown");
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return QStringLiteral("integer");
+    case QMetaType::Int: case QMetaType::Short: case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::SChar: case QMetaType::UInt: case QMetaType::UShort: case QMetaType::UChar:
+        return QStringLiteral("bigint");
+    case QMetaType::ULong: case QMetaType::ULongLong:
+        return QStringLiteral("numeric");
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = value.toDouble();
+        return std::isfinite(d) ? QStringLiteral("numeric") : QStringLiteral("double precision");
+    }
+    case QMetaType::QDate:
+        return QStringLiteral("date");
+    case QMetaType::QTime:
+        return QStringLiteral("time");
+    case QMetaType::QDateTime:
+        return QStringLiteral("timestamp");
+    case QMetaType::QByteArray:
+        return QStringLiteral("bytea");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+} // namespace
+
+PositionalSql bindPositional(const QString &sql, const std::function<bool(const QString &, QVariant &)> &valueOf,
+                             const QSqlDriver *driver)
+{
+    PositionalSql out;
+    QStringList names;
+    qsizetype pos = 0;
+    for (const ParamRef &r : findParams(sql)) {
+        qsizetype k = 0;
+        while (k < names.size() && names.at(k).compare(r.name, Qt::CaseInsensitive) != 0)
+            ++k;
+        if (k == names.size()) {
+            QVariant v;
+            if (!valueOf(r.name, v))
+                throw DbError(QCoreApplication::translate("db::SqlText", "Parâmetro '%1' não encontrado").arg(r.name));
+            names << r.name;
+            out.types << literalType(v);
+            out.literals << sqlLiteral(v, driver);
+        }
+        out.text += QStringView(sql).mid(pos, r.start - pos);
+        out.text += u'$' + QString::number(k + 1);
+        pos = r.start + r.length;
+    }
+    out.text += QStringView(sql).mid(pos);
+    return out;
+}
+
 } // namespace db

@@ -32,4 +32,15 @@ QString sqlLiteral(const QVariant &value, const QSqlDriver *driver);
 QString bindParams(const QString &sql, const std::function<bool(const QString &, QVariant &)> &valueOf,
                    const QSqlDriver *driver);
 
+// The SQL with its parameters as $1, $2, ... (one per distinct name), for a prepared statement:
+// each one's declared type and the literal of its value ("unknown" lets the server infer a text's
+// or a NULL's type, as it does for the literal).
+struct PositionalSql {
+    QString text;
+    QStringList types;
+    QStringList literals;
+};
+PositionalSql bindPositional(const QString &sql, const std::function<bool(const QString &, QVariant &)> &valueOf,
+                             const QSqlDriver *driver);
+
 } // namespace db

@@ -643,28 +643,29 @@ TF_Balanca::RegrasDoBanco TF_Balanca::consultaRegras(qint64 idPesagem, const QSt
                                                      bool pedidos)
 {
     // The statements in the order the rules ask them; the save's transaction begins with them.
+    // Every save asks them again: the session keeps them prepared.
     db::TempQuery faturado, turno, aberta, expedidos;
     faturado->setSql(sqlpesagem::RomaneioFaturado());
     faturado->paramByName(campos::romaneios::IdPesagem).setAsInteger(idPesagem);
-    QStringList lote{faturado->statementText()};
+    QList<db::Database::Statement> lote{faturado->preparedStatement()};
     if (confere && reserva) {
         // A check and a write of one truck by two gates at once would both pass: the second gate
         // waits here until the first one's save ends, and then sees its weighing. A save that
         // cannot open a weighing of the truck needs no turn (its check alone is the rule's).
         turno->setSql(sqlpesagem::ReservaPlaca());
         turno->paramByName(campos::atualiza::Placa).setAsString(placa);
-        lote << turno->statementText();
+        lote << turno->preparedStatement();
     }
     if (confere) {
         aberta->setSql(sqlpesagem::VerificaPesagemAberta());
         aberta->paramByName(campos::atualiza::Placa).setAsString(placa);
         aberta->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
-        lote << aberta->statementText();
+        lote << aberta->preparedStatement();
     }
     if (confere && pedidos) {
         expedidos->setSql(sqlpesagem::VerificaPedidosExpedidos());
         expedidos->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
-        lote << expedidos->statementText();
+        lote << expedidos->preparedStatement();
     }
     const QList<db::Database::Answer> r = faturado->database().runBatch(lote);
     RegrasDoBanco regras;

@@ -232,6 +232,68 @@ private slots:
         QCOMPARE(moduleScalar(QStringLiteral("SELECT current_setting('lock_timeout')")).toString(), QStringLiteral("0"));
     }
 
+    // A statement run prepared answers as its text does, with every kind of value (a text or a
+    // NULL takes the type its place asks for, as a literal would), and is prepared once a
+    // session: a prepare that a later failure rolled back stays, one the failure came before is
+    // prepared the next time, and one somebody deallocated is prepared again after one refusal.
+    void preparedStatementsInBatches()
+    {
+        testsupport::TestDatabase tdb;
+        tdb.exec(QStringLiteral("CREATE TABLE t (id numeric(10), nome varchar(20), dia date, quando timestamp(0), peso numeric(14,3))"
+                                "; INSERT INTO t VALUES (1, 'um', DATE '2026-12-17', TIMESTAMP '2026-12-17 08:30:00', 15020.5)"
+                                ", (2, 'dois', NULL, NULL, 0)"));
+        QSqlDatabase host = tdb.connectAdmin();
+        Database d(QStringLiteral("Data_Base"));
+        d.adoptHandle(host);
+        TempQuery q;
+        q->setSql(QStringLiteral("SELECT id, nome FROM t WHERE id = :ID AND nome = :NOME AND dia = :DIA AND quando < :QUANDO"
+                                 " AND peso = :PESO AND (nome = :VAZIO OR :vazio IS NULL) AND :ID > 0"));
+        q->paramByName(QStringLiteral("ID")).setAsInteger(1);
+        q->paramByName(QStringLiteral("NOME")).setAsString(QStringLiteral("um"));
+        q->paramByName(QStringLiteral("DIA")).setAsString(QStringLiteral("2026-12-17")); // a text where a date goes
+        q->paramByName(QStringLiteral("QUANDO")).setValue(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        q->paramByName(QStringLiteral("PESO")).setAsFloat(15020.5);
+        q->paramByName(QStringLiteral("VAZIO")).setAsString(QStringLiteral("um"));
+        const Database::Statement s = q->preparedStatement();
+        QVERIFY2(!s.text.contains(u':') && s.text.contains(QStringLiteral("$6")) && !s.text.contains(QStringLiteral("$7")),
+                 qPrintable(s.text));
+        const auto preparados = [&] {
+            return hostScalar(host, QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).toInt();
+        };
+        QCOMPARE(d.runBatch({s}).value(0).rows, (QList<QStringList>{{QStringLiteral("1"), QStringLiteral("um")}}));
+        QCOMPARE(d.runBatch({s, s}).value(1).rows, d.runBatch(QStringList{q->statementText()}).value(0).rows);
+        QCOMPARE(preparados(), 1);
+
+        // prepared inside a transaction a later statement failed: still there
+        Database::Statement outro = s;
+        outro.text += QStringLiteral(" AND 2 > 1");
+        hostScalar(host, QStringLiteral("BEGIN"));
+        QVERIFY_THROWS_EXCEPTION(DbError, d.runBatch({outro, Database::Statement{QStringLiteral("SELECT 1 / 0"), {}, {}, false}}));
+        d.rollback();
+        QCOMPARE(preparados(), 2);
+        QCOMPARE(d.runBatch({outro}).value(0).rows.size(), 1);
+        QCOMPARE(preparados(), 2);
+
+        // the failure came before the prepare: prepared the next time
+        Database::Statement terceiro = s;
+        terceiro.text += QStringLiteral(" AND 3 > 1");
+        QVERIFY_THROWS_EXCEPTION(DbError, d.runBatch({Database::Statement{QStringLiteral("SELECT 1 / 0"), {}, {}, false}, terceiro}));
+        QCOMPARE(preparados(), 2);
+        QCOMPARE(d.runBatch({terceiro}).value(0).rows.size(), 1);
+        QCOMPARE(preparados(), 3);
+
+        // somebody deallocated them: one refusal, then prepared anew
+        hostScalar(host, QStringLiteral("DEALLOCATE ALL"));
+        try {
+            d.runBatch({s});
+            QFAIL("ran a statement nobody prepared");
+        } catch (const DbError &e) {
+            QCOMPARE(e.sqlState(), QStringLiteral("26000"));
+        }
+        QCOMPARE(d.runBatch({s}).value(0).rows.size(), 1);
+        QCOMPARE(preparados(), 1);
+    }
+
     // A write kept for the commit goes with the module's COMMIT: kept with the rest of the work,
     // undoing all of it when it fails (the commit's error, the session usable), never run when
     // the work is left. In the host's transaction, or in none, it runs at once.
