@@ -262,6 +262,7 @@ void Database::forgetSession()
     m_pendingBegin.clear();
     m_atCommit.clear();
     m_prepared.clear();
+    m_preparedNames = 0;
 }
 
 QList<Database::Answer> Database::runBatch(const QStringList &statements)
@@ -293,7 +294,8 @@ QList<Database::Answer> Database::runBatch(const QList<Statement> &statements)
                     name = n;
         }
         if (name.isEmpty()) {
-            name = QStringLiteral("balanca_%1").arg(m_prepared.size() + preparing.size() + 1);
+            // Never a name used before in the session: one somebody left behind would be refused.
+            name = QStringLiteral("balanca_%1").arg(++m_preparedNames);
             preparing.insert(text.size(), {key, name});
             text << QStringLiteral("PREPARE %1 (%2) AS %3").arg(name, s.types.join(QLatin1String(", ")), s.text);
             answered << false;

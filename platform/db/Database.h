@@ -133,6 +133,7 @@ private:
     QStringList m_pendingBegin; // BEGIN and settings not sent yet
     QStringList m_atCommit;     // writes that go with the COMMIT
     QHash<QString, QString> m_prepared; // prepared statements of the session: name by types and text
+    int m_preparedNames = 0;            // names given in the session
     void forgetSession();
     QStringList m_params;
     QSqlDatabase m_db;

@@ -282,8 +282,11 @@ private slots:
         QCOMPARE(d.runBatch({terceiro}).value(0).rows.size(), 1);
         QCOMPARE(preparados(), 3);
 
-        // somebody deallocated them: one refusal, then prepared anew
-        hostScalar(host, QStringLiteral("DEALLOCATE ALL"));
+        // somebody deallocated one of them: one refusal, then prepared anew (under a new name,
+        // the others being still there)
+        const QString primeiro = hostScalar(host, QStringLiteral("SELECT name FROM pg_prepared_statements"
+                                                                 " ORDER BY prepare_time LIMIT 1")).toString();
+        QVERIFY(QSqlQuery(host).exec(QStringLiteral("DEALLOCATE ") + primeiro));
         try {
             d.runBatch({s});
             QFAIL("ran a statement nobody prepared");
@@ -291,7 +294,8 @@ private slots:
             QCOMPARE(e.sqlState(), QStringLiteral("26000"));
         }
         QCOMPARE(d.runBatch({s}).value(0).rows.size(), 1);
-        QCOMPARE(preparados(), 1);
+        QCOMPARE(d.runBatch({outro, terceiro}).value(1).rows.size(), 1);
+        QCOMPARE(preparados(), 5); // the two left behind, and three new
     }
 
     // A write kept for the commit goes with the module's COMMIT: kept with the rest of the work,
