@@ -18,6 +18,15 @@ QVariant hostScalar(QSqlDatabase &d, const QString &sql)
         return {};
     return q.value(0);
 }
+// Runs a statement through the module's database component.
+void run(const QString &sql)
+{
+    TempQuery q;
+    q->setSql(sql);
+    q->execSql();
+}
+// The ids in the test table t, in order ("1,2").
+const QString storedIds = QStringLiteral("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t");
 QVariant moduleScalar(const QString &sql)
 {
     TempQuery q(QStringLiteral("data_BASE"));
@@ -88,11 +97,6 @@ private slots:
         QSqlDatabase host = tdb.connectAdmin();
         Database d(QStringLiteral("Data_Base"));
         d.adoptHandle(host);
-        auto run = [](const QString &sql) {
-            TempQuery q;
-            q->setSql(sql);
-            q->execSql();
-        };
         if (hostBegins)
             hostScalar(host, QStringLiteral("BEGIN"));
         bool refused = false;
@@ -121,7 +125,7 @@ private slots:
             hostScalar(host, QStringLiteral("COMMIT"));
         }
         QVERIFY(!d.inTransaction());
-        QCOMPARE(tdb.scalar(QStringLiteral("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t")).toString(), stored);
+        QCOMPARE(tdb.scalar(storedIds).toString(), stored);
     }
 
     // Statements of one batch answer in turn: columns, rows as text (null apart from empty),
@@ -170,9 +174,7 @@ private slots:
         QString sozinho;
         QString estado;
         try {
-            TempQuery q;
-            q->setSql(falha);
-            q->execSql();
+            run(falha);
         } catch (const DbError &e) {
             sozinho = e.message();
             estado = e.sqlState();
@@ -329,12 +331,6 @@ private slots:
         QSqlDatabase host = tdb.connectAdmin();
         Database d(QStringLiteral("Data_Base"));
         d.adoptHandle(host);
-        const QString ids = QStringLiteral("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t");
-        auto run = [](const QString &sql) {
-            TempQuery q;
-            q->setSql(sql);
-            q->execSql();
-        };
         if (where == QLatin1String("host's"))
             hostScalar(host, QStringLiteral("BEGIN"));
         QString failure;
@@ -347,7 +343,7 @@ private slots:
             TempQuery q;
             q->setSql(kept);
             q->execAtCommit();
-            QCOMPARE(moduleScalar(ids).toString(), seenBefore);
+            QCOMPARE(moduleScalar(storedIds).toString(), seenBefore);
             if (t && commits)
                 t->commit();
         } catch (const DbError &e) {
@@ -357,7 +353,7 @@ private slots:
         if (where == QLatin1String("host's"))
             hostScalar(host, QStringLiteral("COMMIT"));
         QVERIFY(!d.inTransaction());
-        QCOMPARE(tdb.scalar(ids).toString(), stored);
+        QCOMPARE(tdb.scalar(storedIds).toString(), stored);
         QCOMPARE(moduleScalar(QStringLiteral("SELECT 1")).toInt(), 1);
     }
 
