@@ -656,12 +656,14 @@ TF_Balanca::RegrasDoBanco TF_Balanca::consultaRegras(qint64 idPesagem, const QSt
         turno->paramByName(campos::atualiza::Placa).setAsString(placa);
         lote << turno->preparedStatement();
     }
+    const qsizetype respostaAberta = lote.size();
     if (confere) {
         aberta->setSql(sqlpesagem::VerificaPesagemAberta());
         aberta->paramByName(campos::atualiza::Placa).setAsString(placa);
         aberta->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
         lote << aberta->preparedStatement();
     }
+    const qsizetype respostaPedidos = lote.size();
     if (confere && pedidos) {
         expedidos->setSql(sqlpesagem::VerificaPedidosExpedidos());
         expedidos->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
@@ -671,9 +673,9 @@ TF_Balanca::RegrasDoBanco TF_Balanca::consultaRegras(qint64 idPesagem, const QSt
     RegrasDoBanco regras;
     regras.faturado = !r.value(0).rows.isEmpty();
     if (confere)
-        regras.aberta = !r.value(reserva ? 2 : 1).rows.isEmpty();
+        regras.aberta = !r.value(respostaAberta).rows.isEmpty();
     if (confere && pedidos) {
-        const db::Database::Answer &p = r.value(reserva ? 3 : 2);
+        const db::Database::Answer &p = r.value(respostaPedidos);
         regras.temPedidos = !p.rows.isEmpty();
         regras.pedidoExpedido = p.value(0, campos::atualiza::Expedido).toInt() != 0;
         regras.pedido = p.value(0, campos::atualiza::SequencialPedido);
