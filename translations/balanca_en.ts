@@ -2143,6 +2143,11 @@
         <translation>The handle received is not an open database connection</translation>
     </message>
     <message>
+        <location filename="../platform/db/Database.cpp" line="256"/>
+        <source>Já há uma transação aberta nesta sessão</source>
+        <translation>A transaction is already open in this session</translation>
+    </message>
+    <message>
         <location filename="../platform/db/Database.cpp" line="245"/>
         <source>A transação foi interrompida por um erro anterior e foi desfeita; nada foi gravado.</source>
         <translation>The transaction was interrupted by an earlier error and was undone; nothing was saved.</translation>

@@ -2143,6 +2143,11 @@
         <translation>El identificador recibido no es una conexión abierta con la base de datos</translation>
     </message>
     <message>
+        <location filename="../platform/db/Database.cpp" line="256"/>
+        <source>Já há uma transação aberta nesta sessão</source>
+        <translation>Ya hay una transacción abierta en esta sesión</translation>
+    </message>
+    <message>
         <location filename="../platform/db/Database.cpp" line="245"/>
         <source>A transação foi interrompida por um erro anterior e foi desfeita; nada foi gravado.</source>
         <translation>La transacción fue interrumpida por un error anterior y se deshizo; no se grabó nada.</translation>
