@@ -44,6 +44,7 @@
 
 #include "platform/db/DbError.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -67,6 +68,9 @@ struct Gravacao {
     bool gravou = false;
     char tipo = '?'; // R register, F close with gross, M driver
     char motivo = '-'; // refused: B lock timeout, V lost update (row version), A open weighing rule, O other
+    // Where the save's time went, from the kernel's scheduler statistics: the gate's main thread
+    // and its server session, each on a processor and waiting for one (-1 when /proc does not say).
+    double portaEspera = -1, servidorCpu = -1, servidorEspera = -1;
 };
 
 double cpuDaThreadMs()
@@ -98,6 +102,21 @@ double cpuDoServidorMs(qint64 pid)
     if (c.size() < 13)
         return -1;
     return (c[11].toDouble() + c[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// A thread's or process's time on a processor and waiting in the run queue so far, ms
+// (/proc/<id>/schedstat); both -1 when the kernel does not keep them.
+struct Escalonamento {
+    double cpu = -1, espera = -1;
+};
+
+Escalonamento escalonamento(const std::string &caminho)
+{
+    std::ifstream f(caminho);
+    double cpu = 0, espera = 0;
+    if (!(f >> cpu >> espera))
+        return {};
+    return {cpu / 1e6, espera / 1e6};
 }
 
 // The processors this process may use, the first `quantos` of them (all when 0).
@@ -148,6 +167,7 @@ int porta(const QString &banco, int numero, int segundos, int placas)
             std::fprintf(stderr, "gate %d: server session not pinned: %s\n", numero, std::strerror(errno));
     }
     DBSync(nullptr, &sessao, nullptr);
+    const std::string schedServidor = "/proc/" + std::to_string(pidServidor) + "/schedstat";
 
     QStringList recusas;
     char motivo = '-';
@@ -192,15 +212,26 @@ int porta(const QString &banco, int numero, int segundos, int placas)
         motivo = '-';
         QElapsedTimer t;
         const double cpu0 = cpuDaThreadMs();
+        const Escalonamento porta0 = escalonamento("/proc/thread-self/schedstat");
+        const Escalonamento servidor0 = escalonamento(schedServidor);
         t.start();
         det.B_Grava->click();
         const double ms = t.nsecsElapsed() / 1e6;
+        const Escalonamento porta1 = escalonamento("/proc/thread-self/schedstat");
+        const Escalonamento servidor1 = escalonamento(schedServidor);
         const bool gravou = !det.isVisible() && recusas.isEmpty();
         if (!gravou && motivo == '-')
             motivo = 'O';
         if (motivo == 'O')
             ++outras[recusas.value(0, QStringLiteral("(no message)")).left(120)];
-        gravacoes.push_back({ms, cpuDaThreadMs() - cpu0, gravou, tipo, gravou ? '-' : motivo});
+        Gravacao g{ms, cpuDaThreadMs() - cpu0, gravou, tipo, gravou ? '-' : motivo};
+        if (porta0.espera >= 0 && porta1.espera >= 0)
+            g.portaEspera = porta1.espera - porta0.espera;
+        if (servidor0.cpu >= 0 && servidor1.cpu >= 0) {
+            g.servidorCpu = servidor1.cpu - servidor0.cpu;
+            g.servidorEspera = servidor1.espera - servidor0.espera;
+        }
+        gravacoes.push_back(g);
         if (det.MainTable->editing())
             det.MainTable->cancelUpdates();
     };
@@ -314,7 +345,8 @@ int porta(const QString &banco, int numero, int segundos, int placas)
     const double cpuServidor1 = cpuDoServidorMs(pidServidor);
     const double cpuServidor = cpuServidor0 < 0 || cpuServidor1 < 0 ? -1 : cpuServidor1 - cpuServidor0;
     for (const Gravacao &g : gravacoes)
-        std::printf("g %c %d %.3f %c %.3f\n", g.tipo, int(g.gravou), g.ms, g.motivo, g.cpuMs);
+        std::printf("g %c %d %.3f %c %.3f %.3f %.3f %.3f\n", g.tipo, int(g.gravou), g.ms, g.motivo, g.cpuMs,
+                    g.portaEspera, g.servidorCpu, g.servidorEspera);
     std::printf("leituras %d %d\n", leituras, acoes);
     std::printf("cpu %.1f %.1f\n", cpuCliente, cpuServidor);
     for (auto it = outras.cbegin(); it != outras.cend(); ++it)
@@ -362,6 +394,9 @@ struct Figuras {
     QMap<QString, std::vector<double>> temposPorTipo; // "R saved", "F refused", ...
     double cpuCliente = 0, cpuServidor = 0; // whole run, all gates
     bool semCpuServidor = false;
+    // per save, where its time went: wall, gate on a processor, gate waiting for one, server
+    // session on a processor, server session waiting for one (ms; empty when /proc does not say)
+    std::vector<std::array<double, 5>> divisao;
     QMap<char, int> porTipo;
     QMap<char, int> porMotivo;
     QMap<QString, int> outras;
@@ -406,8 +441,10 @@ Figuras corre(const QString &banco, int n, int segundos, int placas)
         QString l;
         while (saida.readLineInto(&l)) {
             const QStringList c = l.split(u' ');
-            if (c.value(0) == QLatin1String("g") && c.size() == 6) {
+            if (c.value(0) == QLatin1String("g") && c.size() == 9) {
                 f.tempos.push_back(c[3].toDouble());
+                if (c[6].toDouble() >= 0 && c[7].toDouble() >= 0)
+                    f.divisao.push_back({c[3].toDouble(), c[5].toDouble(), c[6].toDouble(), c[7].toDouble(), c[8].toDouble()});
                 f.cpuGrava.push_back(c[5].toDouble());
                 f.temposPorTipo[c[1] + (c[2] == QLatin1String("1") ? QStringLiteral(" saved") : QStringLiteral(" refused"))]
                     .push_back(c[3].toDouble());
@@ -432,6 +469,32 @@ Figuras corre(const QString &banco, int n, int segundos, int placas)
         }
     }
     return f;
+}
+
+// Where the saves' time went, on average, for the typical ones and for the slowest twentieth: on
+// a processor or waiting for one, in the gate and in its server session; the rest is neither (a
+// lock, the network, or one side idle while the other ran).
+void imprimeDivisao(const Figuras &f)
+{
+    if (f.divisao.empty())
+        return;
+    std::vector<std::array<double, 5>> d = f.divisao;
+    std::sort(d.begin(), d.end(), [](const auto &a, const auto &b) { return a[0] < b[0]; });
+    auto media = [&d](size_t de, size_t ate, const char *nome) {
+        std::array<double, 5> s{};
+        for (size_t i = de; i < ate; ++i)
+            for (size_t k = 0; k < s.size(); ++k)
+                s[k] += d[i][k];
+        const double n = double(ate - de);
+        for (double &x : s)
+            x /= n;
+        std::printf("       %s (%zu): %.1f ms = gate %.1f on a processor + %.1f waiting; server %.1f + %.1f waiting;"
+                    " rest %.1f\n",
+                    nome, ate - de, s[0], s[1], s[2], s[3], s[4], s[0] - s[1] - s[2] - s[3] - s[4]);
+    };
+    const size_t p95 = std::min(d.size() - 1, size_t(double(d.size()) * 0.95));
+    media(d.size() / 4, d.size() * 3 / 4, "saves between the quartiles");
+    media(p95, d.size(), "slowest twentieth");
 }
 
 // --- the invariants -----------------------------------------------------------------------------
@@ -631,6 +694,7 @@ int main(int argc, char **argv)
             for (auto it = f.temposPorTipo.cbegin(); it != f.temposPorTipo.cend(); ++it)
                 std::printf("  %s %.1f/%.1f", qPrintable(it.key()), bench::mediana(it.value()), percentil(it.value(), 0.95));
             std::printf("\n");
+            imprimeDivisao(f);
             for (auto it = f.outras.cbegin(); it != f.outras.cend(); ++it)
                 std::printf("       other refusal x%d: %s\n", it.value(), qPrintable(it.key()));
             if (comEstatisticas && perfil)

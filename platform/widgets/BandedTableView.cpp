@@ -82,7 +82,7 @@ void BandedTableView::measureColumns()
         // A little air so a cell's text never touches the next one; free text (a justification)
         // does not push every other column out of sight.
         const int content = std::min(contentWidth(c), fontMetrics().averageCharWidth() * 60);
-        m_contentWidths << std::max(content, m_header->sectionSizeHint(c)) + 8;
+        m_contentWidths << std::max(content, captionWidth(c)) + 8;
     }
     m_spreadWidth = -1;
     spreadColumns();
@@ -96,32 +96,25 @@ int BandedTableView::contentWidth(int column) const
     if (!m_model)
         return sizeHintForColumn(column);
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    const QFontMetrics plain(font());
-    QHash<QString, int> plainWidths; // dates, users and categories repeat down a column
-    std::optional<QFont> lastFont;
-    std::optional<QFontMetrics> lastMetrics;
+    const QFontMetrics plain = fontMetrics();
+    QHash<QString, int> *plainWidths = &m_textWidths[QString()];
+    std::optional<QFont> own; // a column's own font (bold) is the same for all its rows
+    std::optional<QFontMetrics> ownMetrics;
+    QHash<QString, int> *ownWidths = nullptr;
     int widest = 0;
     const auto measure = [&](int row) {
         const QModelIndex index = m_model->index(row, column);
         const QString text = m_model->data(index, Qt::DisplayRole).toString();
         if (text.isEmpty())
             return;
-        int width;
-        const QVariant own = m_model->data(index, Qt::FontRole);
-        if (own.isValid()) {
-            const QFont f = own.value<QFont>();
-            if (!lastFont || *lastFont != f) {
-                lastFont = f;
-                lastMetrics.emplace(f);
-            }
-            width = lastMetrics->horizontalAdvance(text);
-        } else {
-            auto it = plainWidths.constFind(text);
-            if (it == plainWidths.constEnd())
-                it = plainWidths.insert(text, plain.horizontalAdvance(text));
-            width = *it;
+        const QVariant font = m_model->data(index, Qt::FontRole);
+        if (font.isValid() && (!own || *own != font.value<QFont>())) {
+            own = font.value<QFont>();
+            ownMetrics.emplace(*own);
+            ownWidths = &m_textWidths[own->key()];
         }
-        widest = std::max(widest, width);
+        widest = std::max(widest, font.isValid() ? textWidth(*ownWidths, *ownMetrics, text)
+                                                 : textWidth(*plainWidths, plain, text));
     };
     const int rows = m_model->rowCount();
     const int first = std::min(rows, 1000);
@@ -132,6 +125,43 @@ int BandedTableView::contentWidth(int column) const
     for (int row = std::max(top, first); top >= 0 && row <= (bottom < 0 ? rows - 1 : bottom); ++row)
         measure(row);
     return widest + margins;
+}
+
+int BandedTableView::textWidth(QHash<QString, int> &widths, const QFontMetrics &metrics, const QString &text) const
+{
+    if (const auto it = widths.constFind(text); it != widths.constEnd())
+        return *it;
+    // A bound on what is kept: free texts (observations, drivers) seldom repeat.
+    if (m_textWidthCount >= 20000) {
+        for (auto &[font, texts] : m_textWidths)
+            texts.clear();
+        m_textWidthCount = 0;
+    }
+    ++m_textWidthCount;
+    return *widths.insert(text, metrics.horizontalAdvance(text));
+}
+
+// The header's own width for a caption, as the style lays it out (with the sort arrow where shown).
+int BandedTableView::captionWidth(int column) const
+{
+    const bool arrow = m_header->isSortIndicatorShown() && m_header->sortIndicatorSection() == column;
+    const QString key = m_header->font().key() + (arrow ? u'\x1f' : u'\x1e')
+                        + model()->headerData(column, Qt::Horizontal).toString();
+    if (const auto it = m_captionWidths.constFind(key); it != m_captionWidths.constEnd())
+        return *it;
+    return *m_captionWidths.insert(key, m_header->sectionSizeHint(column));
+}
+
+void BandedTableView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_textWidths.clear();
+        m_captionWidths.clear();
+        m_textWidthCount = 0;
+        if (!m_contentWidths.isEmpty() || m_measurePending)
+            measureColumns();
+    }
 }
 
 // Contents first; what is left of the viewport goes to the columns in proportion to their width.

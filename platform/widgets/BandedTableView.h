@@ -7,9 +7,12 @@
 #include "DataSetModel.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPalette>
 #include <QPointer>
 #include <QTableView>
+
+#include <map>
 
 namespace widgets {
 
@@ -54,6 +57,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void updateGeometries() override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void followCursor(int row);
@@ -61,6 +65,8 @@ private:
     int firstVisibleColumn() const;
     void measureColumns();
     int contentWidth(int column) const;
+    int captionWidth(int column) const;
+    int textWidth(QHash<QString, int> &widths, const QFontMetrics &metrics, const QString &text) const;
     void spreadColumns();
 
     BandedHeader *m_header;
@@ -74,6 +80,13 @@ private:
     bool m_measurePending = false; // the contents changed while the grid was hidden
     QList<int> m_contentWidths; // per column, 0 for a hidden one
     int m_spreadWidth = -1;     // viewport width the columns were last spread over
+    // Widths of texts already measured, kept from one reading to the next (a list read again
+    // shows mostly the same texts): per font key, then per text; captions apart. Forgotten when
+    // the font or style changes, and when they grow past a bound. A map: a font's texts stay
+    // where they are while another font is added.
+    mutable std::map<QString, QHash<QString, int>> m_textWidths;
+    mutable QHash<QString, int> m_captionWidths;
+    mutable qsizetype m_textWidthCount = 0;
 };
 
 } // namespace widgets

@@ -352,6 +352,23 @@ private slots:
             QVERIFY2(view.columnWidth(c) >= precisa(c),
                      qPrintable(QStringLiteral("%1: %2 < %3").arg(c).arg(view.columnWidth(c)).arg(precisa(c))));
         QVERIFY(view.horizontalHeader()->length() > view.viewport()->width());
+
+        // Widths measured once are kept for the next reading, but not across a font change: a
+        // larger font widens every column at once and at the next reading.
+        QFont maior = view.font();
+        maior.setPointSizeF(maior.pointSizeF() * 2);
+        view.setFont(maior);
+        view.horizontalHeader()->setFont(maior);
+        QCoreApplication::processEvents();
+        for (int c = 0; c < model.columnCount(); ++c)
+            QVERIFY2(view.columnWidth(c) >= precisa(c),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(c).arg(view.columnWidth(c)).arg(precisa(c))));
+        q->close();
+        q->open();
+        QCoreApplication::processEvents();
+        for (int c = 0; c < model.columnCount(); ++c)
+            QVERIFY2(view.columnWidth(c) >= precisa(c),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(c).arg(view.columnWidth(c)).arg(precisa(c))));
     }
 
     // A grid behind another tab fits the contents it holds when it comes to the front, also
