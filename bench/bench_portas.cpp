@@ -1,4 +1,5 @@
-// Many gates on one database: N gate processes, each with its own login session, drive the real
+// Many gates on one database: N gate processes, each with its own database login and, as the
+// program of a workstation's own login, its own operating-system session, drive the real
 // weighing list and gate screen offscreen against one database for a while: they register trucks
 // from a small shared pool of plates (so gates race for the same truck), close weighings with
 // their gross and change the driver's name of weighings other gates are editing too. Prints
@@ -14,6 +15,9 @@
 // this process may use), so a machine with more processors measures a K-processor one.
 // BENCH_PORTAS_PAUSA_MS=M gives each gate an operator's pause between actions (random, M ms on
 // average); without it the gates act back to back, which keeps the processors saturated.
+// BENCH_PORTAS_UMA_SESSAO=1 starts every gate in this program's session instead. The kernel shares
+// the processors fairly between sessions first (autogroups): all gates in one session then share
+// one session's part against the database server's, which no plant of separate workstations does.
 //
 //   bench_portas [seconds=20] [N list=1,5,10,20,40] [weighings=10000]
 //   bench_portas --porta <database> <gate number> <seconds> <plates>   (one gate, started by the above)
@@ -416,6 +420,8 @@ Figuras corre(const QString &banco, int n, int segundos, int placas)
     for (int i = 0; i < n; ++i) {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (qEnvironmentVariableIntValue("BENCH_PORTAS_UMA_SESSAO") != 1)
+            p->setChildProcessModifier([] { setsid(); });
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--porta"), banco, QString::number(i + 1), QString::number(segundos), QString::number(placas)});
         portas.push_back(std::move(p));
@@ -652,8 +658,10 @@ int main(int argc, char **argv)
     try {
         const cpu_set_t usados = processadores(0);
         const int pausa = qEnvironmentVariableIntValue("BENCH_PORTAS_PAUSA_MS");
-        std::printf("Gates on one database: company 1, invoicing-check category, %d s per run, %d processors%s, %s\n",
+        std::printf("Gates on one database: company 1, invoicing-check category, %d s per run, %d processors%s, %s, %s\n",
                     segundos, CPU_COUNT(&usados), cpus > 0 ? " (gates and their server sessions pinned)" : "",
+                    qEnvironmentVariableIntValue("BENCH_PORTAS_UMA_SESSAO") == 1 ? "all gates in one session"
+                                                                                 : "each gate in its own session",
                     pausa > 0 ? qPrintable(QStringLiteral("an operator's pause of %1 ms on average between actions").arg(pausa))
                               : "actions back to back");
         bench::Escala e(pesagens, 3 * 365, QStringLiteral("Bench_Portas"));
