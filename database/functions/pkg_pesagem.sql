@@ -4,7 +4,10 @@
 -- their own) and the child tickets of those masters, as in the expedited-weight query of the
 -- weighing screens. The list calls both functions once per row, so each reads only the rows of
 -- one weighing through the indexes on ID_PESAGEM, SEQUENCIAL_ROMANEIO_MESTRE,
--- PEDIDO.SEQUENCIAL_ROMANEIO and ITEM_PEDIDO.SEQUENCIAL_PEDIDO.
+-- PEDIDO.SEQUENCIAL_ROMANEIO and ITEM_PEDIDO.SEQUENCIAL_PEDIDO. Masters (no master of their
+-- own) and children (a master of their own) never meet, and each appears once: the two sets are
+-- put together as they are, without sorting them to drop duplicates there cannot be. Most of a
+-- call's cost is setting up its plan, so the plan is kept to few steps.
 
 -- Vehicle status:
 --   'A' Aguardando Pesagem: no tare yet;
@@ -30,7 +33,7 @@ BEGIN
     FROM (SELECT r.sequencial_romaneio
             FROM tervo_ven.romaneio r
            WHERE r.id_pesagem = v_id AND r.sequencial_romaneio_mestre IS NULL
-          UNION
+          UNION ALL
           SELECT f.sequencial_romaneio
             FROM tervo_ven.romaneio m
             JOIN tervo_ven.romaneio f ON f.sequencial_romaneio_mestre = m.sequencial_romaneio
@@ -65,7 +68,7 @@ BEGIN
     FROM (SELECT r.sequencial_romaneio, r.codigo_empresa, r.quantidade_gancho, r.quantidade_pallet
             FROM tervo_ven.romaneio r
            WHERE r.id_pesagem = v_id AND r.sequencial_romaneio_mestre IS NULL
-          UNION
+          UNION ALL
           SELECT f.sequencial_romaneio, f.codigo_empresa, f.quantidade_gancho, f.quantidade_pallet
             FROM tervo_ven.romaneio m
             JOIN tervo_ven.romaneio f ON f.sequencial_romaneio_mestre = m.sequencial_romaneio
@@ -76,7 +79,11 @@ BEGIN
                    WHERE pd.sequencial_romaneio = t.sequencial_romaneio
                      AND pd.expedido = 1 AND ip.expedido = 1
                   HAVING count(*) > 0) e ON true
-    LEFT JOIN tervo_ven.parametros pv ON pv.codigo_empresa = t.codigo_empresa;
+    -- looked up per ticket: building a hash of the parameters at every call costs more
+    LEFT JOIN LATERAL (SELECT p.peso_medio_gancho, p.peso_medio_pallet
+                         FROM tervo_ven.parametros p
+                        WHERE p.codigo_empresa = t.codigo_empresa
+                       OFFSET 0) pv ON true;
   RETURN v_peso;
 END
 $$;
