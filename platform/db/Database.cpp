@@ -260,7 +260,7 @@ void Database::startTransactionWithFirst(const QStringList &settings)
 void Database::forgetSession()
 {
     m_pendingBegin.clear();
-    m_atCommit.clear();
+    forgetKept();
     m_prepared.clear();
     m_preparedNames = 0;
 }
@@ -357,14 +357,25 @@ QList<Database::Answer> Database::runBatch(const QList<Statement> &statements)
 void Database::runAtCommit(const QString &statement)
 {
     if (m_ownTransaction)
-        m_atCommit << statement;
+        m_atCommit.append({statement, {}});
     else
         run(statement);
 }
 
+void Database::runChangeAtCommit(const QString &statement, std::function<void(const Answer &)> answered)
+{
+    if (m_ownTransaction) {
+        m_atCommit.insert(m_changesAhead++, {statement, std::move(answered)});
+        return;
+    }
+    const QList<Answer> answer = runBatch(QStringList{statement});
+    answered(answer.value(0));
+}
+
 void Database::commit()
 {
-    const QStringList atCommit = std::exchange(m_atCommit, {});
+    const QList<Kept> atCommit = std::exchange(m_atCommit, {});
+    m_changesAhead = 0;
     if (!m_pendingBegin.isEmpty() && atCommit.isEmpty()) { // nothing ran in it
         m_pendingBegin.clear();
         return;
@@ -378,8 +389,13 @@ void Database::commit()
         run(QStringLiteral("COMMIT"));
         return;
     }
+    QStringList batch;
+    for (const Kept &k : atCommit)
+        batch << k.statement;
+    batch << QStringLiteral("COMMIT");
+    QList<Answer> answers;
     try {
-        runBatch(atCommit + QStringList{QStringLiteral("COMMIT")});
+        answers = runBatch(batch);
     } catch (...) {
         // A kept write failed before the COMMIT ran: the transaction is still open, aborted.
         if (inTransaction()) {
@@ -390,10 +406,13 @@ void Database::commit()
         }
         throw;
     }
+    for (qsizetype i = 0; i < atCommit.size(); ++i)
+        if (atCommit.at(i).answered)
+            atCommit.at(i).answered(answers.value(i));
 }
 void Database::rollback()
 {
-    m_atCommit.clear();
+    forgetKept();
     if (!m_pendingBegin.isEmpty()) {
         m_pendingBegin.clear();
         return;

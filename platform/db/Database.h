@@ -104,6 +104,11 @@ public:
     // A write whose answer nobody reads and that nothing before the commit depends on: in the
     // module's own transaction it travels with the COMMIT; anywhere else it runs now.
     void runAtCommit(const QString &statement);
+    // A change whose outcome the caller made certain (it locked the row as it was read): in the
+    // module's own transaction it travels with the COMMIT, ahead of the writes kept for it, and
+    // its answer reaches `answered` once the transaction committed; anywhere else it runs now and
+    // answers at once. Its failure, like theirs, undoes the transaction and is the commit's.
+    void runChangeAtCommit(const QString &statement, std::function<void(const Answer &)> answered);
     void rollback();
     bool inTransaction();
     // Savepoints keep one statement's failure from aborting the whole transaction.
@@ -131,7 +136,17 @@ private:
 
     QString m_name;
     QStringList m_pendingBegin; // BEGIN and settings not sent yet
-    QStringList m_atCommit;     // writes that go with the COMMIT
+    struct Kept {
+        QString statement;
+        std::function<void(const Answer &)> answered; // none for a write nobody reads
+    };
+    QList<Kept> m_atCommit;      // writes that go with the COMMIT, changes first
+    qsizetype m_changesAhead = 0; // how many of them are changes
+    void forgetKept()
+    {
+        m_atCommit.clear();
+        m_changesAhead = 0;
+    }
     QHash<QString, QString> m_prepared; // prepared statements of the session: name by types and text
     int m_preparedNames = 0;            // names given in the session
     void forgetSession();

@@ -23,6 +23,8 @@ private:
 class UpdateConflict : public DbError {
 public:
     using DbError::DbError;
+    // The row was written or deleted by another session since it was read.
+    static UpdateConflict rowChangedSinceRead();
 };
 
 } // namespace db

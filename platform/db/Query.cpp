@@ -187,6 +187,7 @@ void Query::open()
 
 void Query::close()
 {
+    m_changeAtCommit = nullptr;
     if (!active())
         return;
     fire(beforeClose);
@@ -423,6 +424,7 @@ void Query::setFieldValue(int index, const QVariant &v)
 
 void Query::insertAt(int row)
 {
+    m_changeAtCommit = nullptr;
     checkActive();
     checkBrowseMode();
     fire(beforeInsert);
@@ -456,6 +458,7 @@ void Query::edit()
     checkActive();
     if (editing())
         return;
+    m_changeAtCommit = nullptr;
     if (isEmpty()) {
         insert();
         return;
@@ -511,6 +514,7 @@ void Query::post()
 
 void Query::cancel()
 {
+    m_changeAtCommit = nullptr;
     if (!editing())
         return;
     fire(beforeCancel);
@@ -627,14 +631,24 @@ void Query::applyRow(UpdateKind kind, Row &row, const QList<QVariant> &newValues
         }
         return false;
     });
+    if (std::exchange(m_changeAtCommit, nullptr) == &row && kind != UpdateKind::Delete) {
+        Row *changed = &row;
+        database().runChangeAtCommit(bound, [this, text, changed](const Database::Answer &a) {
+            QList<std::pair<QString, QVariant>> first;
+            for (qsizetype i = 0; !a.rows.isEmpty() && i < a.columns.size(); ++i) {
+                const QString &v = a.rows.first().value(i);
+                first.append({a.columns.at(i), v.isNull() ? QVariant() : QVariant(v)});
+            }
+            keepAnswer(text, *changed, a.columns.isEmpty() ? a.rowsAffected : int(a.rows.size()), first);
+        });
+        return;
+    }
     QSqlQuery q(database().connection());
     q.setForwardOnly(true);
     if (!q.exec(bound))
         throw statementError(database(), q);
-    // A statement with RETURNING answers with the rows it wrote; its values are kept aside until
-    // the commit, since a rolled-back save must leave the values as read.
-    row.returned.clear();
     int affected = q.numRowsAffected();
+    QList<std::pair<QString, QVariant>> first;
     if (q.isSelect()) {
         affected = 0;
         while (q.next()) {
@@ -642,15 +656,31 @@ void Query::applyRow(UpdateKind kind, Row &row, const QList<QVariant> &newValues
                 continue;
             const QSqlRecord rec = q.record();
             for (int i = 0; i < rec.count(); ++i)
-                if (const Field *f = findField(rec.fieldName(i)))
-                    row.returned.append({f->index(), f->convert(q.value(i))});
+                first.append({rec.fieldName(i), q.value(i)});
         }
     }
+    keepAnswer(text, row, affected, first);
+}
+
+// A statement with RETURNING answers with the rows it wrote; its values are kept aside until the
+// commit, since a rolled-back save must leave the values as read. A write that touched no row, or
+// more than one, found the row changed or gone since it was read.
+void Query::keepAnswer(const QString &text, Row &row, int affected, const QList<std::pair<QString, QVariant>> &firstRow)
+{
+    row.returned.clear();
+    for (const auto &[name, value] : firstRow)
+        if (const Field *f = findField(name))
+            row.returned.append({f->index(), f->convert(value)});
     if (firstKeywordWrites(text) && affected != 1) {
         row.returned.clear();
-        throw UpdateConflict(tr("O registro foi alterado ou excluído por outro usuário desde que foi lido. "
-                                "Atualize a consulta e repita a operação."));
+        throw UpdateConflict::rowChangedSinceRead();
     }
+}
+
+UpdateConflict UpdateConflict::rowChangedSinceRead()
+{
+    return UpdateConflict(Query::tr("O registro foi alterado ou excluído por outro usuário desde que foi lido. "
+                                    "Atualize a consulta e repita a operação."));
 }
 
 void Query::applyUpdates()
@@ -687,6 +717,7 @@ void Query::commitUpdates()
 
 void Query::cancelUpdates()
 {
+    m_changeAtCommit = nullptr;
     if (!active())
         return;
     if (editing())

@@ -79,6 +79,12 @@ public:
     // execSql() for a write nobody reads the answer of: kept for the commit of the module's own
     // transaction (Database::runAtCommit).
     void execAtCommit();
+    // The write of the current row being posted may travel with the commit of the module's own
+    // transaction (Database::runChangeAtCommit): the caller made its outcome certain, a new row
+    // that is inserted or fails, or a row it locked in this transaction as it was read, which the
+    // change then touches exactly. For this post only: editing, inserting, cancelling or closing
+    // forgets it.
+    void changeCurrentRowAtCommit() { m_changeAtCommit = m_rows.empty() ? nullptr : m_rows[m_cursor].get(); }
     int rowsAffected() const { return m_rowsAffected; }
 
     // Cursor (records are numbered from 1)
@@ -181,6 +187,7 @@ private:
     void setFieldValue(int index, const QVariant &v);
     void insertAt(int row);
     void applyRow(UpdateKind kind, Row &row, const QList<QVariant> &newValues);
+    void keepAnswer(const QString &text, Row &row, int affected, const QList<std::pair<QString, QVariant>> &firstRow);
     void moveTo(int row);
 
     QString m_databaseName = QStringLiteral("Data_Base");
@@ -205,6 +212,7 @@ private:
     std::exception_ptr m_recordUpdateError;
 
     bool m_cachedUpdates = false;
+    const Row *m_changeAtCommit = nullptr; // the row whose change may go with the commit
     UpdateSql *m_updateObject = nullptr;
     quint64 m_changeSeq = 0;
 };

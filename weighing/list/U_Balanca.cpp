@@ -585,9 +585,7 @@ void TF_Balanca::btnCancelaClick()
         // Changed or cancelled by another workstation since the list read it: the message of a
         // refused save, and the list stays as it is.
         if (cancela->execSql() != 1)
-            throw db::UpdateConflict(QCoreApplication::translate(
-                "db::Query", "O registro foi alterado ou excluído por outro usuário desde que foi lido. "
-                             "Atualize a consulta e repita a operação."));
+            throw db::UpdateConflict::rowChangedSinceRead();
         transacao.commit();
     }
 
@@ -640,11 +638,11 @@ void TF_Balanca::MainTableAfterInsert(db::Query &DataSet)
 }
 
 TF_Balanca::RegrasDoBanco TF_Balanca::consultaRegras(qint64 idPesagem, const QString &placa, bool confere, bool reserva,
-                                                     bool pedidos)
+                                                     bool pedidos, const QVariant &versaoLida)
 {
     // The statements in the order the rules ask them; the save's transaction begins with them.
     // Every save asks them again: the session keeps them prepared.
-    db::TempQuery faturado, turno, aberta, expedidos;
+    db::TempQuery faturado, turno, aberta, expedidos, lida;
     faturado->setSql(sqlpesagem::RomaneioFaturado());
     faturado->paramByName(campos::romaneios::IdPesagem).setAsInteger(idPesagem);
     QList<db::Database::Statement> lote{faturado->preparedStatement()};
@@ -669,8 +667,18 @@ TF_Balanca::RegrasDoBanco TF_Balanca::consultaRegras(qint64 idPesagem, const QSt
         expedidos->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
         lote << expedidos->preparedStatement();
     }
+    const qsizetype respostaLida = lote.size();
+    if (!versaoLida.isNull()) {
+        // The weighing as the list read it, ours until the save ends: its change cannot then find
+        // it changed, and may travel with the commit.
+        lida->setSql(sqlpesagem::TravaPesagemLida());
+        lida->paramByName(campos::atualiza::IdPesagem).setAsInteger(idPesagem);
+        lida->paramByName(campos::lista::VersaoRegistro).setValue(versaoLida);
+        lote << lida->preparedStatement();
+    }
     const QList<db::Database::Answer> r = faturado->database().runBatch(lote);
     RegrasDoBanco regras;
+    regras.comoLida = !versaoLida.isNull() && !r.value(respostaLida).rows.isEmpty();
     regras.faturado = !r.value(0).rows.isEmpty();
     if (confere)
         regras.aberta = !r.value(respostaAberta).rows.isEmpty();
@@ -702,8 +710,13 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
     const db::Field &bruto = DataSet.fieldByName(campoBruto);
     const db::Field &tara = DataSet.fieldByName(campoTara);
     const bool confere = DataSet.fieldByName(campos::lista::ConfereFaturamento).asInteger() == 1;
+    // A weighing the database has (not one being registered, also after a failed first save).
+    const QVariant versaoLida = DataSet.updateStatus() == db::UpdateStatus::Inserted
+                                  ? QVariant()
+                                  : DataSet.fieldByName(campos::lista::VersaoRegistro).oldValue();
+    const bool alteracao = !versaoLida.isNull();
     const RegrasDoBanco banco = consultaRegras(id, DataSet.fieldByName(campos::lista::Placa).asString(), confere,
-                                               podeAbrirPesagem(DataSet), bruto.asFloat() > 0);
+                                               podeAbrirPesagem(DataSet), bruto.asFloat() > 0, versaoLida);
     const bool faturado = banco.faturado;
 
     // 1. An invoiced ticket needs both weights.
@@ -772,6 +785,13 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
         if (q->isEmpty())
             recusa(tr("Controle de Veículo não cadastrado no Sistema!"), ui::MessageType::Warning);
     }
+
+    // Written or deleted by another workstation since the list read it: refused after the rules,
+    // as its change would have been. Otherwise the row is the save's until it ends, and its write,
+    // like a new weighing's, can only succeed or fail: it goes with the commit.
+    if (alteracao && !banco.comoLida)
+        throw db::UpdateConflict::rowChangedSinceRead();
+    DataSet.changeCurrentRowAtCommit();
 }
 
 void TF_Balanca::MainTableAfterPost(db::Query &DataSet)

@@ -135,8 +135,12 @@ private:
         bool temPedidos = false;     // a ticket with orders is linked
         bool pedidoExpedido = false; // its first order (the undispatched first) is dispatched
         QString pedido;              // that order's number
+        bool comoLida = false;       // the weighing being changed is as read, and locked
     };
-    RegrasDoBanco consultaRegras(qint64 idPesagem, const QString &placa, bool confere, bool reserva, bool pedidos);
+    // versaoLida: the row version the list read, for a change of an existing weighing (null for
+    // a new one).
+    RegrasDoBanco consultaRegras(qint64 idPesagem, const QString &placa, bool confere, bool reserva, bool pedidos,
+                                 const QVariant &versaoLida);
     void ZeraLiberacaoRomaneio(qint64 idPesagem);
 };
 

@@ -137,6 +137,16 @@ void ConfiguraUPD_MainTable(db::UpdateSql &upd)
     upd.deleteSql = UPD_MainTableDelete();
 }
 
+QStringList TravaPesagemLida()
+{
+    return {
+        QStringLiteral("SELECT ID_PESAGEM FROM TERVO_PEC.PESAGEM"),
+        QStringLiteral(" WHERE ID_PESAGEM = :ID_PESAGEM"),
+        QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = CAST(:VERSAO_REGISTRO AS bigint)"),
+        QStringLiteral("   FOR UPDATE"),
+    };
+}
+
 QStringList ReservaPlaca()
 {
     // Held until the save's transaction ends: two gates saving one truck check and write in turn.

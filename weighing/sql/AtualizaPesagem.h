@@ -20,6 +20,11 @@ QStringList UPD_MainTableDelete();
 // Fills the update object of the list with the three statements above.
 void ConfiguraUPD_MainTable(db::UpdateSql &upd);
 
+// The weighing as read, locked for the rest of the transaction: no row when another workstation
+// wrote or deleted it since (its change is then a conflict). Parameters: ID_PESAGEM,
+// VERSAO_REGISTRO (the version read).
+QStringList TravaPesagemLida();
+
 // Another open weighing of the same plate from the last 15 days. Parameters: PLACA, ID_PESAGEM.
 // Serialises the saves of one plate for the rest of the transaction (the open-weighing check).
 inline constexpr int chaveReservaPlaca = 0x50455341;

@@ -2,6 +2,7 @@
 #include "platform/db/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/OwnTransaction.h"
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
 #include "platform/format/FormatSettings.h"
@@ -465,6 +466,94 @@ private slots:
             QCOMPARE(stored.toDouble(), f.asFloat());
         else
             QCOMPARE(stored.toString(), f.asString().trimmed());
+    }
+
+    // A row's write the caller made certain goes with the module's COMMIT, ahead of the writes
+    // kept for it (one that leans on the row works), and what its RETURNING gave is the row's once
+    // committed; its failure undoes all of it and is the commit's. In the host's transaction, or
+    // when the post it was meant for was cancelled, it runs at once.
+    void rowWriteTravelsWithTheCommit_data()
+    {
+        QTest::addColumn<bool>("novo");        // a new row (else a change of row 1)
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("where");    // own, host's
+        QTest::addColumn<bool>("cancelled");   // cancelled and edited again before the post
+        QTest::addColumn<QString>("seenBefore"); // plates the session saw before the commit
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("stored");   // plates, then the kept write's rows
+        QTest::addColumn<int>("version");      // the row's version afterwards
+        QTest::newRow("change") << false << 1 << "own" << false << "AAA,BBB" << "" << "NOVA,BBB|1" << 1;
+        QTest::newRow("new row") << true << 3 << "own" << false << "AAA,BBB" << "" << "AAA,BBB,NOVA|3" << 10;
+        QTest::newRow("new row fails") << true << 2 << "own" << false << "AAA,BBB" << "23505" << "AAA,BBB|" << 0;
+        QTest::newRow("host's transaction") << false << 1 << "host's" << false << "NOVA,BBB" << "" << "NOVA,BBB|1" << 1;
+        QTest::newRow("post cancelled") << false << 1 << "own" << true << "NOVA,BBB" << "" << "NOVA,BBB|1" << 1;
+    }
+
+    void rowWriteTravelsWithTheCommit()
+    {
+        QFETCH(bool, novo);
+        QFETCH(int, id);
+        QFETCH(QString, where);
+        QFETCH(bool, cancelled);
+        QFETCH(QString, seenBefore);
+        QFETCH(QString, error);
+        QFETCH(QString, stored);
+        QFETCH(int, version);
+        tdb->exec(QStringLiteral("CREATE TABLE veiculo (id int PRIMARY KEY, placa text, versao int NOT NULL DEFAULT 0);"
+                                 "CREATE TABLE marca (id int REFERENCES veiculo);"
+                                 "INSERT INTO veiculo VALUES (1, 'AAA', 0), (2, 'BBB', 0)"));
+        UpdateSql veiculos;
+        veiculos.modifySql = QStringList{QStringLiteral("UPDATE veiculo SET placa = :PLACA, versao = versao + 1 WHERE id = :OLD_ID"),
+                                         QStringLiteral("RETURNING versao AS \"VERSAO\"")};
+        veiculos.insertSql = QStringList{QStringLiteral("INSERT INTO veiculo (id, placa) VALUES (:ID, :PLACA)"),
+                                         QStringLiteral("RETURNING versao + 10 AS \"VERSAO\"")};
+        Query q;
+        q.setSql(QStringLiteral("SELECT id AS \"ID\", placa AS \"PLACA\", versao AS \"VERSAO\" FROM veiculo ORDER BY id"));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&veiculos);
+        q.open();
+        const auto plates = [this] {
+            QSqlQuery p(session);
+            p.exec(QStringLiteral("SELECT string_agg(placa, ',' ORDER BY id) FROM veiculo"));
+            return p.next() ? p.value(0).toString() : QString();
+        };
+        if (where == QLatin1String("host's"))
+            QVERIFY(QSqlQuery(session).exec(QStringLiteral("BEGIN")));
+        QString failure;
+        try {
+            OwnTransaction t(*database);
+            novo ? q.insert() : q.edit();
+            q.fieldByName(QStringLiteral("ID")).setAsInteger(id);
+            q.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("NOVA"));
+            q.changeCurrentRowAtCommit();
+            if (cancelled) {
+                q.cancel();
+                q.edit();
+                q.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("NOVA"));
+            }
+            // kept before the row's write, as a save's after-post work is
+            TempQuery marca;
+            marca->setSql(QStringLiteral("INSERT INTO marca VALUES (%1)").arg(id));
+            marca->execAtCommit();
+            q.post();
+            q.applyUpdates();
+            QCOMPARE(plates(), seenBefore);
+            t.commit();
+            q.commitUpdates();
+        } catch (const DbError &e) {
+            failure = e.sqlState();
+            q.cancelUpdates();
+        }
+        QCOMPARE(failure, error);
+        if (where == QLatin1String("host's"))
+            QVERIFY(QSqlQuery(session).exec(QStringLiteral("COMMIT")));
+        QVERIFY(!database->inTransaction());
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT string_agg(placa, ',' ORDER BY id) || '|'"
+                                            " || coalesce((SELECT string_agg(id::text, ',') FROM marca), '') FROM veiculo"))
+                     .toString(),
+                 stored);
+        QVERIFY(q.locate(QStringLiteral("ID"), id) || error.size());
+        QCOMPARE(q.fieldByName(QStringLiteral("VERSAO")).asInteger(), error.isEmpty() ? version : 0);
     }
 
     void freshDatabasePerTest()

@@ -602,6 +602,35 @@ private slots:
         QCOMPARE(trilha(numero), QStringList());
     }
 
+    // A save a rule refuses gets the rule's message also when another workstation wrote the
+    // weighing meanwhile: the rules are judged before the row's version, as before a save wrote.
+    void regraAntesDoConflito()
+    {
+        TF_Balanca lista;
+        abreCategoria1(lista);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 numero = 1001;
+        QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, numero));
+        QSqlDatabase outraSessao = tdb->connectOperator(QStringLiteral("supervisor"));
+        naTela = [&](TF_BalancaDetalhe &det) {
+            QVERIFY(QSqlQuery(outraSessao).exec(
+                QStringLiteral("UPDATE tervo_pec.pesagem SET motorista = 'Motorista da outra porta' WHERE id_pesagem = %1").arg(numero)));
+            const double bruto = det.MainTable->fieldByName(campos::lista::PesoBruto).asFloat();
+            QVERIFY(bruto > 0);
+            det.MainTable->fieldByName(campos::lista::Tara).setAsFloat(bruto + 1000);
+            det.B_Grava->click();
+            QVERIFY(det.MainTable->editing());
+            det.MainTable->cancelUpdates();
+        };
+        lista.B_Altera->click();
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
+        QCOMPARE(mensagens, QStringList{QStringLiteral("Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!")});
+        QCOMPARE(tdb->scalar(QStringLiteral("SELECT coalesce(tara, 0)::int FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(numero))
+                     .toInt(),
+                 0);
+    }
+
     // Deleting a pending weighing or cancelling a closed one that another workstation changed
     // since the list read it is refused like a save: the message, the row as the other left it
     // (the deleted weighing's items too), the weighing still on the list. Untouched, both go.
