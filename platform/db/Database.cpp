@@ -362,6 +362,31 @@ void Database::runAtCommit(const QString &statement)
         run(statement);
 }
 
+void Database::afterTransactionWork(std::function<void()> work)
+{
+    if (m_collectingAfterWork)
+        m_afterWork << std::move(work);
+    else
+        work();
+}
+
+bool Database::collectAfterTransactionWork()
+{
+    return !std::exchange(m_collectingAfterWork, true);
+}
+
+void Database::runAfterTransactionWork()
+{
+    m_collectingAfterWork = false;
+    // Run where the work's end is handled, also while an exception passes: nothing may escape.
+    for (const std::function<void()> &work : std::exchange(m_afterWork, {})) {
+        try {
+            work();
+        } catch (...) {
+        }
+    }
+}
+
 void Database::runChangeAtCommit(const QString &statement, std::function<void(const Answer &)> answered)
 {
     if (m_ownTransaction) {

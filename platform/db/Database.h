@@ -127,6 +127,15 @@ public:
     void spoilOwnTransaction() { m_ownTransactionSpoiled = m_ownTransaction; }
     bool ownTransactionSpoiled() const { return m_ownTransactionSpoiled; }
 
+    // Work that waits for the module's transaction work to end (committed, kept for the host or
+    // undone), such as telling the operator why a save was refused: no lock the work took then
+    // waits on a dialog. With no such work under way it runs now.
+    void afterTransactionWork(std::function<void()> work);
+    // For db::OwnTransaction: the outermost work collects (false when one already does), and at
+    // its end runs what it collected.
+    bool collectAfterTransactionWork();
+    void runAfterTransactionWork();
+
     // Datasets register while open, so the component can close them.
     void registerDataSet(Query *q) { m_dataSets.insert(q); }
     void unregisterDataSet(Query *q) { m_dataSets.remove(q); }
@@ -142,6 +151,8 @@ private:
     };
     QList<Kept> m_atCommit;      // writes that go with the COMMIT, changes first
     qsizetype m_changesAhead = 0; // how many of them are changes
+    bool m_collectingAfterWork = false;
+    QList<std::function<void()>> m_afterWork;
     void forgetKept()
     {
         m_atCommit.clear();

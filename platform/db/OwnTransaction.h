@@ -7,13 +7,15 @@
 // work left without commit() spoils the transaction, which then refuses to commit. Leaving the
 // scope without commit() undoes it. Our statements wait for another session's row lock at most
 // lockTimeout(), so a locked row fails the work with SQLSTATE 55P03 instead of freezing the
-// screen; the owner's transaction gets its own setting back.
+// screen; the owner's transaction gets its own setting back. What waits for the work's end
+// (Database::afterTransactionWork) runs once the outermost work committed or was undone.
 #include "DbError.h"
 #include "Savepoint.h"
 
 #include <QCoreApplication>
 
 #include <optional>
+#include <utility>
 
 namespace db {
 
@@ -31,7 +33,7 @@ void beginWithLockTimeout(Database &database);
 class OwnTransaction {
 public:
     explicit OwnTransaction(Database &database, const QString &savepoint = QStringLiteral("balanca_trabalho"))
-        : m_database(database), m_own(!database.inTransaction())
+        : m_database(database), m_own(!database.inTransaction()), m_collects(database.collectAfterTransactionWork())
     {
         if (m_own) {
             try {
@@ -68,6 +70,7 @@ public:
             m_database.setOwnTransaction(false);
             m_database.commit();
         }
+        ended();
     }
     // Undoes our work now (a handler that goes on after a failure); nothing once committed.
     void rollback()
@@ -75,26 +78,33 @@ public:
         if (m_joined) {
             m_joined = false;
             m_database.spoilOwnTransaction();
-            return;
         }
         m_savepoint.reset(); // rolls back to the savepoint
-        if (!m_own)
-            return;
-        m_own = false;
-        m_database.setOwnTransaction(false);
-        try {
-            if (m_database.inTransaction())
-                m_database.rollback();
-        } catch (...) {
+        if (m_own) {
+            m_own = false;
+            m_database.setOwnTransaction(false);
+            try {
+                if (m_database.inTransaction())
+                    m_database.rollback();
+            } catch (...) {
+            }
         }
+        ended();
     }
     bool own() const { return m_own; }
     OwnTransaction(const OwnTransaction &) = delete;
     OwnTransaction &operator=(const OwnTransaction &) = delete;
 
 private:
+    void ended()
+    {
+        if (std::exchange(m_collects, false))
+            m_database.runAfterTransactionWork();
+    }
+
     Database &m_database;
     bool m_own;
+    bool m_collects; // the outermost work: runs what waited for its end
     bool m_joined = false; // inside our own transaction
     std::optional<Savepoint> m_savepoint;
     QString m_previousLockTimeout; // inside another's transaction: its setting, given back

@@ -357,6 +357,59 @@ private slots:
         QCOMPARE(moduleScalar(QStringLiteral("SELECT 1")).toInt(), 1);
     }
 
+    // Work that waits for the transaction work's end runs once the outermost work committed, was
+    // undone or (in the host's transaction) was kept for the host; with none under way, at once.
+    void workAfterTheTransactionsEnd_data()
+    {
+        QTest::addColumn<QString>("where");   // none, own, own nested, host's
+        QTest::addColumn<bool>("commits");
+        QTest::addColumn<QString>("seen");    // when it ran: "now" or "after", and the open transaction then
+        QTest::newRow("no transaction") << "none" << true << "now:idle";
+        QTest::newRow("own, committed") << "own" << true << "after:idle";
+        QTest::newRow("own, undone") << "own" << false << "after:idle";
+        QTest::newRow("nested in our own") << "own nested" << true << "after:idle";
+        QTest::newRow("host's transaction") << "host's" << true << "after:host's";
+    }
+    void workAfterTheTransactionsEnd()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, commits);
+        QFETCH(QString, seen);
+        testsupport::TestDatabase tdb;
+        QSqlDatabase host = tdb.connectAdmin();
+        Database d(QStringLiteral("Data_Base"));
+        d.adoptHandle(host);
+        if (where == QLatin1String("host's"))
+            hostScalar(host, QStringLiteral("BEGIN"));
+        QString ran;
+        bool inside = true;
+        const auto work = [&] {
+            ran = QLatin1String(inside ? "now:" : "after:") + QLatin1String(d.inTransaction() ? "host's" : "idle");
+        };
+        {
+            std::optional<OwnTransaction> t;
+            if (where != QLatin1String("none"))
+                t.emplace(d);
+            run(QStringLiteral("SELECT 1"));
+            {
+                std::optional<OwnTransaction> nested;
+                if (where == QLatin1String("own nested"))
+                    nested.emplace(d);
+                d.afterTransactionWork(work);
+                if (nested)
+                    nested->commit();
+            }
+            if (t)
+                QCOMPARE(ran, QString());
+            inside = false;
+            if (t && commits)
+                t->commit();
+        }
+        QCOMPARE(ran, seen);
+        if (where == QLatin1String("host's"))
+            hostScalar(host, QStringLiteral("COMMIT"));
+    }
+
     // A failed statement aborts the transaction; its COMMIT would be answered with a rollback
     // that passes for success: the component refuses it and the session is usable again.
     void commitOfAnAbortedTransactionIsRefused()

@@ -604,8 +604,17 @@ private slots:
 
     // A save a rule refuses gets the rule's message also when another workstation wrote the
     // weighing meanwhile: the rules are judged before the row's version, as before a save wrote.
+    // The message comes once the save's transaction ended: while the operator reads it another
+    // gate can take the weighing.
+    void regraAntesDoConflito_data()
+    {
+        QTest::addColumn<bool>("outraGravou"); // another workstation wrote the weighing meanwhile
+        QTest::newRow("weighing as read") << false;
+        QTest::newRow("written by another gate") << true;
+    }
     void regraAntesDoConflito()
     {
+        QFETCH(bool, outraGravou);
         TF_Balanca lista;
         abreCategoria1(lista);
         if (QTest::currentTestFailed())
@@ -613,9 +622,21 @@ private slots:
         const qint64 numero = 1001;
         QVERIFY(lista.MainTable->locate(campos::lista::NumeroPesagem, numero));
         QSqlDatabase outraSessao = tdb->connectOperator(QStringLiteral("supervisor"));
+        QStringList livreNaMensagem;
+        ui::setMessageHandler([&](const QString &texto, ui::MessageType, ui::Buttons) {
+            mensagens << texto;
+            QSqlQuery t(outraSessao);
+            t.exec(QStringLiteral("BEGIN"));
+            livreNaMensagem << QString::number(t.exec(QStringLiteral("SELECT 1 FROM tervo_pec.pesagem WHERE id_pesagem = %1"
+                                                                      " FOR UPDATE NOWAIT").arg(numero)));
+            t.exec(QStringLiteral("ROLLBACK"));
+            return ui::Answer::Yes;
+        });
         naTela = [&](TF_BalancaDetalhe &det) {
-            QVERIFY(QSqlQuery(outraSessao).exec(
-                QStringLiteral("UPDATE tervo_pec.pesagem SET motorista = 'Motorista da outra porta' WHERE id_pesagem = %1").arg(numero)));
+            if (outraGravou)
+                QVERIFY(QSqlQuery(outraSessao).exec(
+                    QStringLiteral("UPDATE tervo_pec.pesagem SET motorista = 'Motorista da outra porta' WHERE id_pesagem = %1")
+                        .arg(numero)));
             const double bruto = det.MainTable->fieldByName(campos::lista::PesoBruto).asFloat();
             QVERIFY(bruto > 0);
             det.MainTable->fieldByName(campos::lista::Tara).setAsFloat(bruto + 1000);
@@ -626,6 +647,7 @@ private slots:
         lista.B_Altera->click();
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
         QCOMPARE(mensagens, QStringList{QStringLiteral("Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!")});
+        QCOMPARE(livreNaMensagem, QStringList{QStringLiteral("1")});
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT coalesce(tara, 0)::int FROM tervo_pec.pesagem WHERE id_pesagem = %1").arg(numero))
                      .toInt(),
                  0);
