@@ -201,12 +201,12 @@ void FieldLink::onRowChanged(int row)
 {
     if (m_busy || !m_dataSet || row != m_dataSet->currentRow())
         return;
-    if (!m_modified) {
+    if (!m_modified && showsOtherFields) {
         reload();
         return;
     }
-    // Some other code wrote into the record: a pending change survives unless it was this field
-    // that changed underneath.
+    // Some other code wrote into the record: drawn again when it was this field that changed (a
+    // pending change is then discarded); filling a screen changes many fields one by one.
     const db::Field *f = field();
     const QVariant now = f ? f->value() : QVariant();
     if (now.isNull() != m_shown.isNull() || now != m_shown)

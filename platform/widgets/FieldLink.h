@@ -55,6 +55,10 @@ public:
 
     // Set by the control.
     std::function<void(db::Field *field)> show; // null field: nothing to show
+    // What show() draws depends on other fields of the record too (a net weight shown only with
+    // both weights): the control is drawn again at every change of the record, not only when its
+    // own field changed.
+    bool showsOtherFields = false;
     std::function<void(db::Field &field)> store; // may throw; without it the control never writes
 
     // Refuses (DbError naming the field) a text the database cannot keep as written: a NUL or a

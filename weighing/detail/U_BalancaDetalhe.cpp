@@ -99,6 +99,7 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
     DBEdit1->installEventFilter(this);
     lblPesoBruto->setText(tr("Peso"));
     // The net reads only once both weights exist: with the tare alone the stored net is minus the tare.
+    DBTextLiquido->link()->showsOtherFields = true;
     DBTextLiquido->link()->show = [this](db::Field *f) {
         const db::Query *q = DBTextLiquido->dataSet();
         const auto existe = [q](const QString &campo) {

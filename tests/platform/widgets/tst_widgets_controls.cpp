@@ -191,6 +191,36 @@ private slots:
         QCOMPARE(field(QStringLiteral("Placa")).asString(), QStringLiteral("ABC 1234"));
     }
 
+    // A control is drawn again when its own field changes, not at every change of the record
+    // (filling a screen changes many fields one by one); one that draws other fields too (the net
+    // weight, shown only with both weights) follows all of them.
+    void controlsDrawnAgainForWhatTheyShow()
+    {
+        auto *placa = bound(new DataText, QStringLiteral("Placa"));
+        auto *comUsuario = bound(new DataText, QStringLiteral("Placa"));
+        int placaDrawn = 0;
+        placa->link()->show = [&](db::Field *f) {
+            ++placaDrawn;
+            placa->setText(f ? f->asString() : QString());
+        };
+        comUsuario->link()->showsOtherFields = true;
+        comUsuario->link()->show = [&](db::Field *f) {
+            comUsuario->setText(f ? f->asString() + u'/' + field(QStringLiteral("Usuário")).asString() : QString());
+        };
+        placa->link()->reload();
+        comUsuario->link()->reload();
+        QVERIFY(showWindow());
+        q->edit();
+        const int before = placaDrawn;
+        field(QStringLiteral("Usuário")).setValue(QStringLiteral("X"));
+        QCOMPARE(comUsuario->text(), QStringLiteral("ABC 1234/X"));
+        QCOMPARE(placaDrawn, before);
+        field(QStringLiteral("Placa")).setValue(QStringLiteral("RST4321"));
+        QCOMPARE(placa->text(), QStringLiteral("RST4321"));
+        QCOMPARE(comUsuario->text(), QStringLiteral("RST4321/X"));
+        QCOMPARE(placaDrawn, before + 1);
+    }
+
     void numberShownInItsDisplayFormatUntilFocused()
     {
         field(QStringLiteral("Peso Bruto (Kg)")).setDisplayFormat(QStringLiteral(",0"));
