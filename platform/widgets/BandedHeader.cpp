@@ -60,10 +60,25 @@ int BandedHeader::bandRowHeight() const
 
 QSize BandedHeader::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
+    QString hintFor = QString::number(isSortIndicatorShown() ? sortIndicatorSection() : -2) + u'/'
+                      + QString::number(int(sortIndicatorOrder()));
+    for (int i = 0; model() && i < count(); ++i)
+        hintFor += (isSectionHidden(i) ? u'\x1e' : u'\x1f') + model()->headerData(i, orientation()).toString();
+    if (hintFor != m_hintFor || !m_hint.isValid()) {
+        m_hint = QHeaderView::sizeHint();
+        m_hintFor = hintFor;
+    }
+    QSize s = m_hint;
     if (!m_bands.isEmpty())
         s.setHeight(s.height() * 2);
     return s;
+}
+
+void BandedHeader::changeEvent(QEvent *event)
+{
+    QHeaderView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_hint = QSize();
 }
 
 void BandedHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const

@@ -30,6 +30,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -43,6 +44,10 @@ private:
 
     QList<Band> m_bands;
     bool m_pressInBandRow = false;
+    // The base's hint as last measured and what it was measured for: every reading of a list
+    // resets the model, which makes the base measure every caption again for the same captions.
+    mutable QString m_hintFor;
+    mutable QSize m_hint;
 };
 
 } // namespace widgets

@@ -355,11 +355,13 @@ private slots:
 
         // Widths measured once are kept for the next reading, but not across a font change: a
         // larger font widens every column at once and at the next reading.
+        const int alturaDoTitulo = view.horizontalHeader()->sizeHint().height();
         QFont maior = view.font();
         maior.setPointSizeF(maior.pointSizeF() * 2);
         view.setFont(maior);
         view.horizontalHeader()->setFont(maior);
         QCoreApplication::processEvents();
+        QVERIFY(view.horizontalHeader()->sizeHint().height() > alturaDoTitulo);
         for (int c = 0; c < model.columnCount(); ++c)
             QVERIFY2(view.columnWidth(c) >= precisa(c),
                      qPrintable(QStringLiteral("%1: %2 < %3").arg(c).arg(view.columnWidth(c)).arg(precisa(c))));
