@@ -152,10 +152,15 @@ void Query::open()
     if (!same) {
         m_fields.clear();
         m_fieldPtrs.clear();
+        m_fieldIndex.clear();
         for (int i = 0; i < rec.count(); ++i) {
             const auto type = normalType(QMetaType::Type(rec.field(i).metaType().id()));
             m_fields.push_back(std::make_unique<Field>(this, i, rec.fieldName(i), type));
             m_fieldPtrs << m_fields.back().get();
+            // of two names that differ only in letter case, the first is the one found
+            const QString key = rec.fieldName(i).toCaseFolded();
+            if (!m_fieldIndex.contains(key))
+                m_fieldIndex.insert(key, m_fields.back().get());
         }
     }
     for (int i = 0; i < rec.count(); ++i)
@@ -358,10 +363,8 @@ bool Query::locate(const QString &fieldList, const QVariant &values, LocateOptio
 
 Field *Query::findField(const QString &name) const
 {
-    for (Field *f : m_fieldPtrs)
-        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f;
-    return nullptr;
+    // Saves and screens look fields up by name many times over (a save binds every column).
+    return m_fieldIndex.value(name.toCaseFolded(), nullptr);
 }
 
 Field &Query::fieldByName(const QString &name) const

@@ -19,6 +19,7 @@
 #include "UpdateSql.h"
 
 #include <QBitArray>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <exception>
@@ -213,6 +214,7 @@ private:
 
     bool m_cachedUpdates = false;
     const Row *m_changeAtCommit = nullptr; // the row whose change may go with the commit
+    QHash<QString, Field *> m_fieldIndex;   // by case-folded name
     UpdateSql *m_updateObject = nullptr;
     quint64 m_changeSeq = 0;
 };

@@ -468,6 +468,20 @@ private slots:
             QCOMPARE(stored.toString(), f.asString().trimmed());
     }
 
+    // Fields are found by name in any letter case, accented letters too, the first of two names
+    // that differ only in case winning; a name that differs otherwise is none.
+    void fieldsFoundByNameInAnyCase()
+    {
+        Query q;
+        q.setSql(QStringLiteral("SELECT 1 AS \"Número\", 2 AS \"NÚMERO\", 3 AS placa"));
+        q.open();
+        QCOMPARE(q.fieldByName(QStringLiteral("número")).asInteger(), 1);
+        QCOMPARE(q.fieldByName(QStringLiteral("NÚMERO")).asInteger(), 1);
+        QCOMPARE(q.fieldByName(QStringLiteral("Placa")).asInteger(), 3);
+        QVERIFY(!q.findField(QStringLiteral("numero")));
+        QVERIFY_THROWS_EXCEPTION(DbError, q.fieldByName(QStringLiteral("placas")));
+    }
+
     // A row's write the caller made certain goes with the module's COMMIT, ahead of the writes
     // kept for it (one that leans on the row works), and what its RETURNING gave is the row's once
     // committed; its failure undoes all of it and is the commit's. In the host's transaction, or
