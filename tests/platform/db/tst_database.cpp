@@ -36,6 +36,21 @@ QVariant moduleScalar(const QString &sql)
 }
 } // namespace
 
+// A test database with the module's component on an administrator's session, as the host hands
+// it over; `preparo` runs first.
+struct ModuloNaSessao {
+    explicit ModuloNaSessao(const QString &preparo = {})
+    {
+        if (!preparo.isEmpty())
+            tdb.exec(preparo);
+        host = tdb.connectAdmin();
+        d.adoptHandle(host);
+    }
+    testsupport::TestDatabase tdb;
+    QSqlDatabase host;
+    Database d{QStringLiteral("Data_Base")};
+};
+
 class TestDatabaseComponent : public QObject {
     Q_OBJECT
 private slots:
@@ -92,11 +107,8 @@ private slots:
         QFETCH(QString, nested);
         QFETCH(bool, commitRefused);
         QFETCH(QString, stored);
-        testsupport::TestDatabase tdb;
-        tdb.exec(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
-        QSqlDatabase host = tdb.connectAdmin();
-        Database d(QStringLiteral("Data_Base"));
-        d.adoptHandle(host);
+        ModuloNaSessao sessao(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
+        auto &[tdb, host, d] = sessao;
         if (hostBegins)
             hostScalar(host, QStringLiteral("BEGIN"));
         bool refused = false;
@@ -132,10 +144,8 @@ private slots:
     // the rows a write touched.
     void batchAnswersInTurn()
     {
-        testsupport::TestDatabase tdb;
-        QSqlDatabase host = tdb.connectAdmin();
-        Database d(QStringLiteral("Data_Base"));
-        d.adoptHandle(host);
+        ModuloNaSessao sessao;
+        auto &[tdb, host, d] = sessao;
         const QList<Database::Answer> r = d.runBatch({QStringLiteral("CREATE TEMP TABLE t (id int, nome text)"),
                                                       QStringLiteral("INSERT INTO t VALUES (1, 'um'), (2, ''), (3, NULL)"),
                                                       QStringLiteral("SELECT id, nome AS \"Nome\" FROM t ORDER BY id DESC"),
@@ -165,11 +175,8 @@ private slots:
     void batchFailureEndsIt()
     {
         QFETCH(int, position);
-        testsupport::TestDatabase tdb;
-        tdb.exec(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
-        QSqlDatabase host = tdb.connectAdmin();
-        Database d(QStringLiteral("Data_Base"));
-        d.adoptHandle(host);
+        ModuloNaSessao sessao(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
+        auto &[tdb, host, d] = sessao;
         const QString falha = QStringLiteral("INSERT INTO t VALUES (NULL)");
         QString sozinho;
         QString estado;
@@ -198,11 +205,9 @@ private slots:
     // lock bound, any other statement sends them first; one in which nothing ran costs nothing.
     void ownTransactionBeginsWithItsFirstStatement()
     {
-        testsupport::TestDatabase tdb;
-        QSqlDatabase host = tdb.connectAdmin();
+        ModuloNaSessao sessao;
+        auto &[tdb, host, d] = sessao;
         QSqlDatabase outra = tdb.connectAdmin();
-        Database d(QStringLiteral("Data_Base"));
-        d.adoptHandle(host);
         const QString pid = hostScalar(host, QStringLiteral("SELECT pg_backend_pid()")).toString();
         auto estado = [&] {
             return hostScalar(outra, QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1").arg(pid)).toString();
@@ -240,13 +245,10 @@ private slots:
     // prepared the next time, and one somebody deallocated is prepared again after one refusal.
     void preparedStatementsInBatches()
     {
-        testsupport::TestDatabase tdb;
-        tdb.exec(QStringLiteral("CREATE TABLE t (id numeric(10), nome varchar(20), dia date, quando timestamp(0), peso numeric(14,3))"
+        ModuloNaSessao sessao(QStringLiteral("CREATE TABLE t (id numeric(10), nome varchar(20), dia date, quando timestamp(0), peso numeric(14,3))"
                                 "; INSERT INTO t VALUES (1, 'um', DATE '2026-12-17', TIMESTAMP '2026-12-17 08:30:00', 15020.5)"
                                 ", (2, 'dois', NULL, NULL, 0)"));
-        QSqlDatabase host = tdb.connectAdmin();
-        Database d(QStringLiteral("Data_Base"));
-        d.adoptHandle(host);
+        auto &[tdb, host, d] = sessao;
         TempQuery q;
         q->setSql(QStringLiteral("SELECT id, nome FROM t WHERE id = :ID AND nome = :NOME AND dia = :DIA AND quando < :QUANDO"
                                  " AND peso = :PESO AND (nome = :VAZIO OR :vazio IS NULL) AND :ID > 0"));
@@ -326,11 +328,8 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, seenBefore);
         QFETCH(QString, stored);
-        testsupport::TestDatabase tdb;
-        tdb.exec(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
-        QSqlDatabase host = tdb.connectAdmin();
-        Database d(QStringLiteral("Data_Base"));
-        d.adoptHandle(host);
+        ModuloNaSessao sessao(QStringLiteral("CREATE TABLE t (id int PRIMARY KEY)"));
+        auto &[tdb, host, d] = sessao;
         if (where == QLatin1String("host's"))
             hostScalar(host, QStringLiteral("BEGIN"));
         QString failure;
@@ -375,10 +374,8 @@ private slots:
         QFETCH(QString, where);
         QFETCH(bool, commits);
         QFETCH(QString, seen);
-        testsupport::TestDatabase tdb;
-        QSqlDatabase host = tdb.connectAdmin();
-        Database d(QStringLiteral("Data_Base"));
-        d.adoptHandle(host);
+        ModuloNaSessao sessao;
+        auto &[tdb, host, d] = sessao;
         if (where == QLatin1String("host's"))
             hostScalar(host, QStringLiteral("BEGIN"));
         QString ran;
@@ -414,10 +411,8 @@ private slots:
     // that passes for success: the component refuses it and the session is usable again.
     void commitOfAnAbortedTransactionIsRefused()
     {
-        testsupport::TestDatabase tdb;
-        QSqlDatabase host = tdb.connectAdmin();
-        Database d(QStringLiteral("Data_Base"));
-        d.adoptHandle(host);
+        ModuloNaSessao sessao;
+        auto &[tdb, host, d] = sessao;
         d.startTransaction();
         QVERIFY(!QSqlQuery(host).exec(QStringLiteral("SELECT 1 / 0")));
         QVERIFY_THROWS_EXCEPTION(DbError, d.commit());
