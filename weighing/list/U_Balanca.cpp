@@ -55,14 +55,6 @@ db::Query *novaQuery(QObject *parent, const char *nome, const QStringList &sql)
     return q;
 }
 
-// A refusal: its message once the save's transaction has ended (at once outside one), so that no
-// lock the save took waits while the operator reads it.
-[[noreturn]] void recusa(db::Database &banco, const QString &texto, ui::MessageType tipo)
-{
-    banco.afterTransactionWork([texto, tipo] { ui::showMessage(texto, tipo, ui::Buttons::Ok); });
-    throw db::Abort();
-}
-
 bool editavel(const QWidget *w)
 {
     return w && w->isEnabled() && !w->property("readOnly").toBool();
@@ -482,7 +474,7 @@ void TF_Balanca::B_NovoClick()
 {
     TCF_Balanca::B_NovoClick();
     if (!categoriaEscolhida())
-        recusa(MainTable->database(), tr("É necessário selecionar a Categoria !"), ui::MessageType::Error);
+        recusa(tr("É necessário selecionar a Categoria !"), ui::MessageType::Error);
     defineLocalEmbarque();
     criaDetalhes(); // freed when the screen closed; a non-modal screen may be shown again
     const Posicao antes = posicao();
@@ -563,15 +555,15 @@ void TF_Balanca::btnCancelaClick()
         return !q->isEmpty();
     };
     if (abre(Q_Romaneio))
-        recusa(MainTable->database(), tr("Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio ")
+        recusa(tr("Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio ")
                    + Q_Romaneio->fieldByName(campos::romaneios::Romaneio).asString() + QStringLiteral("!"),
                ui::MessageType::Warning);
     if (abre(Q_RecepcaoProduto))
-        recusa(MainTable->database(), tr("Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos ")
+        recusa(tr("Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos ")
                    + Q_RecepcaoProduto->fieldByName(campos::lista::IdRecepcaoProduto).asString() + QStringLiteral("!"),
                ui::MessageType::Warning);
     if (abre(Q_NotaSaida))
-        recusa(MainTable->database(), tr("Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída ")
+        recusa(tr("Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída ")
                    + Q_NotaSaida->fieldByName(campos::lista::NotaSaida).asString() + tr(", de ")
                    + Q_NotaSaida->fieldByName(campos::lista::DataEmissao).displayText() + QStringLiteral("!"),
                ui::MessageType::Warning);
@@ -693,6 +685,12 @@ TF_Balanca::RegrasDoBanco TF_Balanca::consultaRegras(qint64 idPesagem, const QSt
     return regras;
 }
 
+void TF_Balanca::recusa(const QString &texto, ui::MessageType tipo)
+{
+    MainTable->database().afterTransactionWork([texto, tipo] { ui::showMessage(texto, tipo, ui::Buttons::Ok); });
+    throw db::Abort();
+}
+
 void TF_Balanca::ZeraLiberacaoRomaneio(qint64 idPesagem)
 {
     // Inside a save the change rides on the save's transaction (and its COMMIT), so a refused or
@@ -729,7 +727,7 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
     QWidget *justificativa = controleJustificativaTara();
     if (editavel(justificativa) && DataSet.fieldByName(campos::lista::JustificativaTara).asString().isEmpty()) {
         justificativa->setFocus();
-        recusa(MainTable->database(), tr("É necessário justificar a diferença de peso da tara, por favor verifique!"),
+        recusa(tr("É necessário justificar a diferença de peso da tara, por favor verifique!"),
                ui::MessageType::Error);
     }
 
@@ -738,36 +736,36 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
         && bruto.asFloat() > 0) {
         for (const QString &campo : {campos::lista::Umidade, campos::lista::ArdAvar, campos::lista::Impureza, campos::lista::Esverdeado})
             if (DataSet.fieldByName(campo).isNull())
-                recusa(MainTable->database(), tr("É necessário informar TODOS os campos de classificação de grãos!"), ui::MessageType::Error);
+                recusa(tr("É necessário informar TODOS os campos de classificação de grãos!"), ui::MessageType::Error);
     }
 
     // 4. The weights of an invoiced ticket's weighing are final.
     if (faturado && (!mesmoValor(tara.oldValue(), tara.value()) || !mesmoValor(bruto.oldValue(), bruto.value())))
-        recusa(MainTable->database(), tr("Atenção! A Pesagem não pode ser alterada, romaneio ") + QString::number(id) + tr(" já foi faturado."),
+        recusa(tr("Atenção! A Pesagem não pode ser alterada, romaneio ") + QString::number(id) + tr(" já foi faturado."),
                ui::MessageType::Information);
 
     // 5. Invoicing check: one open weighing per truck, and its orders dispatched.
     if (confere) {
         if (banco.aberta)
-            recusa(MainTable->database(), tr("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"), ui::MessageType::Error);
+            recusa(tr("Operação não Permitida! Já existe uma pesagem aberta para este caminhão!"), ui::MessageType::Error);
         if (bruto.asFloat() > 0 && !banco.temPedidos)
-            recusa(MainTable->database(), tr("Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do "
+            recusa(tr("Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do "
                       "caminhão no Romaneio!"),
                    ui::MessageType::Error);
         if (bruto.asFloat() > 0 && !banco.pedidoExpedido)
-            recusa(MainTable->database(), tr("Existem pedidos que não foram expedidos! (") + banco.pedido + QStringLiteral(")"),
+            recusa(tr("Existem pedidos que não foram expedidos! (") + banco.pedido + QStringLiteral(")"),
                    ui::MessageType::Error);
     }
 
     // 6. Net weight.
     if (tara.asFloat() != 0 && bruto.asFloat() != 0 && bruto.asFloat() - tara.asFloat() < 0)
-        recusa(MainTable->database(), tr("Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!"), ui::MessageType::Warning);
+        recusa(tr("Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!"), ui::MessageType::Warning);
 
     // 7. Plate: three letters, separator, four characters.
     if (QWidget *uf = controleUFPlaca(); uf && uf->isVisibleTo(uf->window())) {
         const QString placa = DataSet.fieldByName(campos::lista::Placa).asString();
         if (placa.mid(0, 3).trimmed().isEmpty() || placa.mid(4, 4).trimmed().isEmpty())
-            recusa(MainTable->database(), tr("Atenção! A placa não foi informada corretamente! Por favor verifique"), ui::MessageType::Warning);
+            recusa(tr("Atenção! A placa não foi informada corretamente! Por favor verifique"), ui::MessageType::Warning);
     }
 
     // 8. Vehicle entry record.
@@ -775,7 +773,7 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
         && Q_Parametros->fieldByName(campos::lista::ObrigatorioEntradaVeiculo).asInteger() == 1) {
         const db::Field &controle = DataSet.fieldByName(campos::lista::SequencialControleVeiculo);
         if (controle.isNull() || controle.asInteger() == 0)
-            recusa(MainTable->database(), tr("Atenção! Obrigatório informar a Entrada do Veículo no Balanção!"), ui::MessageType::Warning);
+            recusa(tr("Atenção! Obrigatório informar a Entrada do Veículo no Balanção!"), ui::MessageType::Warning);
         db::TempQuery q;
         q->setSql(sqlpesagem::VerificaControleVeiculo());
         q->paramByName(campos::atualiza::Placa).setAsString(DataSet.fieldByName(campos::lista::Placa).asString());
@@ -784,7 +782,7 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
         q->paramByName(campos::atualiza::IdPesagem).setAsInteger(id);
         q->open();
         if (q->isEmpty())
-            recusa(MainTable->database(), tr("Controle de Veículo não cadastrado no Sistema!"), ui::MessageType::Warning);
+            recusa(tr("Controle de Veículo não cadastrado no Sistema!"), ui::MessageType::Warning);
     }
 
     // Written or deleted by another workstation since the list read it: refused after the rules,

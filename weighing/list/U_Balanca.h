@@ -4,6 +4,7 @@
 // MainTable and holds the rules every weighing save passes, whichever screen edits it.
 #include "C_Balanca.h"
 #include "platform/report/TextPage.h"
+#include "platform/ui/MessageService.h"
 #include "scale/ParametrizacaoPeriferico.h"
 
 #include <QImage>
@@ -142,6 +143,9 @@ private:
     RegrasDoBanco consultaRegras(qint64 idPesagem, const QString &placa, bool confere, bool reserva, bool pedidos,
                                  const QVariant &versaoLida);
     void ZeraLiberacaoRomaneio(qint64 idPesagem);
+    // Refuses the action: its message once the save's transaction has ended (at once outside
+    // one), so that no lock the save took waits while the operator reads it.
+    [[noreturn]] void recusa(const QString &texto, ui::MessageType tipo);
 };
 
 // The list the host opened (Ex_F_Balancao), while it is open.
