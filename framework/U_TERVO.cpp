@@ -44,6 +44,7 @@ QString UsuarioAtual()
 {
     TempQuery q;
     q->setSql(QStringLiteral("select %1 as \"USER\" from dual").arg(db::dialect::sessionUser));
+    q->prepare();
     q->open();
     return q->fieldByName(QStringLiteral("USER")).asString();
 }
@@ -55,6 +56,7 @@ QVariant LerConfiguracao(const QString &coluna)
         throw db::DbError(QStringLiteral("Nome de configuração inválido: %1").arg(coluna));
     TempQuery q;
     q->setSql(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM TERVO.CONFIG_TERVO"));
+    q->prepare();
     q->open();
     if (q->isEmpty())
         return {};
@@ -65,6 +67,7 @@ int EmpresaAtual()
 {
     TempQuery q;
     q->setSql(QStringLiteral("select pkg_tervo.get_empresa() EMPRESA from dual"));
+    q->prepare();
     q->open();
     return int(q->fieldByName(QStringLiteral("EMPRESA")).asInteger());
 }
@@ -98,6 +101,7 @@ bool UsuarioPossuiRole(const QString &role)
 {
     TempQuery q;
     q->setSql(db::dialect::directRoleGrant);
+    q->prepare();
     q->paramByName(QStringLiteral("ROLE")).setAsString(role);
     q->open();
     return !q->isEmpty();

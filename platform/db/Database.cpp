@@ -354,6 +354,77 @@ QList<Database::Answer> Database::runBatch(const QList<Statement> &statements)
     return answers;
 }
 
+namespace {
+
+// Enough for the reads a gate repeats (its list under a few filters, the detail screen's reads,
+// the save's checks) without a long day of different filters piling up plans in the session.
+constexpr qsizetype maxPrepared = 64;
+
+QString preparedKey(const Database::Statement &s)
+{
+    return s.types.join(u',') + u'|' + s.text;
+}
+
+} // namespace
+
+bool Database::execPrepared(QSqlQuery &q, const Statement &s)
+{
+    if (inTransaction())
+        return false;
+    const QString key = preparedKey(s);
+    if (m_unpreparable.contains(key))
+        return false;
+    for (int attempt = 0;; ++attempt) {
+        QString name = m_prepared.value(key);
+        if (name.isEmpty() && (name = prepare(s, key)).isEmpty())
+            return false;
+        if (q.exec(s.literals.isEmpty() ? QStringLiteral("EXECUTE %1").arg(name)
+                                        : QStringLiteral("EXECUTE %1 (%2)").arg(name, s.literals.join(QLatin1String(", ")))))
+            return true;
+        const QString code = q.lastError().nativeErrorCode();
+        // 26000: someone deallocated the session's prepared statements; 0A000: a table's columns
+        // changed under the plan. Nothing was undone, so it is prepared and run again, once.
+        if (attempt > 0 || (code != QLatin1String("26000") && code != QLatin1String("0A000")))
+            throw statementError(*this, q.lastError());
+        if (code == QLatin1String("26000")) {
+            m_prepared.clear();
+        } else {
+            m_prepared.remove(key);
+            QSqlQuery(connection()).exec(QStringLiteral("DEALLOCATE ") + name);
+        }
+    }
+}
+
+QString Database::prepare(const Statement &s, const QString &key)
+{
+    if (m_prepared.size() >= maxPrepared)
+        deallocatePrepared();
+    // Never a name used before in the session: one somebody left behind would be refused.
+    const QString name = QStringLiteral("balanca_%1").arg(++m_preparedNames);
+    QSqlQuery p(connection());
+    if (!p.exec(QStringLiteral("PREPARE %1 (%2) AS %3").arg(name, s.types.join(QLatin1String(", ")), s.text))) {
+        const DbError e = statementError(*this, p.lastError());
+        if (isConnectionLost(e))
+            throw e;
+        if (m_unpreparable.size() >= maxPrepared)
+            m_unpreparable.clear();
+        m_unpreparable.insert(key);
+        return {};
+    }
+    m_prepared.insert(key, name);
+    return name;
+}
+
+void Database::deallocatePrepared()
+{
+    QStringList text;
+    for (const QString &name : std::as_const(m_prepared))
+        text << QStringLiteral("DEALLOCATE ") + name;
+    m_prepared.clear();
+    if (!text.isEmpty())
+        run(text.join(QLatin1String("; ")));
+}
+
 void Database::runAtCommit(const QString &statement)
 {
     if (m_ownTransaction)

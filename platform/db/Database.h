@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
 
@@ -97,6 +98,13 @@ public:
     // error (as statementError() gives it); the statements after it do not run.
     QList<Answer> runBatch(const QList<Statement> &statements);
     QList<Answer> runBatch(const QStringList &statements);
+    // A read the session keeps prepared, run on q while no transaction is open: parsed and
+    // planned once a session, not at every run. Outside a transaction a statement the server
+    // lost (deallocated, or planned for columns a table no longer has) is prepared anew and run
+    // again without undoing anything. False, with nothing run, inside a transaction or for a
+    // statement the server would not prepare: the caller runs its plain text, which reports the
+    // statement's own error.
+    bool execPrepared(QSqlQuery &q, const Statement &s);
     // Refuses (and rolls back) a transaction a failed statement aborted: the server would answer
     // its COMMIT with a rollback, which would pass for a save. Statements kept for the commit go
     // with it; the failure of one undoes the transaction and is the commit's.
@@ -160,6 +168,9 @@ private:
     }
     QHash<QString, QString> m_prepared; // prepared statements of the session: name by types and text
     int m_preparedNames = 0;            // names given in the session
+    QSet<QString> m_unpreparable;       // reads the server would not prepare, by types and text
+    QString prepare(const Statement &s, const QString &key);
+    void deallocatePrepared();
     void forgetSession();
     QStringList m_params;
     QSqlDatabase m_db;

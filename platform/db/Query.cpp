@@ -136,10 +136,9 @@ void Query::open()
         return;
     fire(beforeOpen);
     Database &d = database();
-    const QString text = statementText();
     QSqlQuery q(d.connection());
     q.setForwardOnly(true);
-    if (!q.exec(text))
+    if (!(m_prepared && d.execPrepared(q, preparedStatement())) && !q.exec(statementText()))
         throw statementError(database(), q);
     const QSqlRecord rec = q.record();
     if (rec.isEmpty())

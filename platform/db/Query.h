@@ -61,6 +61,8 @@ public:
     ParamList &params() { return m_params; }
     Param &paramByName(const QString &name) { return m_params.byName(name); }
 
+    // A prepared read runs as a statement the session keeps prepared (parsed and planned once a
+    // session) whenever no transaction is open: for reads that repeat. A new text unprepares it.
     void prepare();
     void unprepare() { m_prepared = false; }
     bool prepared() const { return m_prepared; }

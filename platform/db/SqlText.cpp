@@ -158,8 +158,12 @@ QString literalType(const QVariant &value)
     case QMetaType::ULong: case QMetaType::ULongLong:
         return QStringLiteral("numeric");
     case QMetaType::Double: case QMetaType::Float: {
+        // A whole number is written without a point, which the server reads as an integer: so
+        // "ID = $1" on a bigint column keeps its index, as the literal would.
         const double d = value.toDouble();
-        return std::isfinite(d) ? QStringLiteral("numeric") : QStringLiteral("double precision");
+        if (!std::isfinite(d))
+            return QStringLiteral("double precision");
+        return std::trunc(d) == d && std::abs(d) < 9007199254740992.0 ? QStringLiteral("bigint") : QStringLiteral("numeric");
     }
     case QMetaType::QDate:
         return QStringLiteral("date");

@@ -119,12 +119,15 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
     Q_PesoTipoFrota = new db::Query(this);
     Q_PesoTipoFrota->setObjectName(QStringLiteral("Q_PesoTipoFrota"));
     Q_PesoTipoFrota->setSql(sqlpesagem::Q_PesoTipoFrota());
+    Q_PesoTipoFrota->prepare();
     Q_Estados = new db::Query(this);
     Q_Estados->setObjectName(QStringLiteral("Q_Estados"));
     Q_Estados->setSql(sqlpesagem::Estados());
+    Q_Estados->prepare();
     Q_PesagemItem = new db::Query(this);
     Q_PesagemItem->setObjectName(QStringLiteral("Q_PesagemItem"));
     Q_PesagemItem->setSql(sqlpesagem::Q_PesagemItem());
+    Q_PesagemItem->prepare();
     Q_PesagemItem->afterOpen = [](db::Query &q) {
         for (const QString &campo : {campos::itens::PesoSaida, campos::itens::PesoEntrada, campos::itens::Diferenca})
             q.fieldByName(campo).setDisplayFormat(QStringLiteral(",0"));
@@ -251,6 +254,7 @@ void TF_BalancaDetalhe::FormShow()
     corDivergencia(false);
     Q_PesoRomaneio->close();
     Q_PesoRomaneio->setSql(m_contexto.Q_PesoRomaneio ? m_contexto.Q_PesoRomaneio->sql() : sqlpesagem::Q_PesoRomaneio());
+    Q_PesoRomaneio->prepare();
 
     arquivo_balancao = LerConfiguracao(QStringLiteral("arquivo_balancao"));
     m_modoArquivo = !arquivo_balancao.toString().trimmed().isEmpty();
@@ -333,6 +337,7 @@ void TF_BalancaDetalhe::visibilidadePaineis()
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::CategoriaDetalhe());
+    q->prepare();
     q->paramByName(campos::detalhe::categoria::IdCategoriaPesagem).setValue(MainTable->value(campos::lista::IdCategoriaPesagem));
     q->open();
     const int c = int(q->fieldByName(campos::detalhe::categoria::InformaClassificacaoGraos).asInteger());
@@ -366,6 +371,7 @@ void TF_BalancaDetalhe::permissoes()
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::PermissoesCategoria());
+    q->prepare();
     q->paramByName(campos::detalhe::permissoes::IdCategoriaPesagem).setValue(MainTable->value(campos::lista::IdCategoriaPesagem));
     q->open();
     const bool temLinha = !q->isEmpty();
@@ -992,6 +998,7 @@ void TF_BalancaDetalhe::DBEdit1Exit()
     m_placaIdentificada = {numero, chave};
     db::TempQuery q;
     q->setSql(sqlpesagem::VeiculoPorPlaca());
+    q->prepare();
     q->paramByName(campos::veiculos::Placa).setValue(RemoveEspacos(placa.asString()).remove(u' ').toUpper());
     q->paramByName(campos::veiculos::UfPlaca).setValue(MainTable->fieldByName(campos::lista::UfPlaca).asString());
     q->open();
@@ -1058,6 +1065,7 @@ void TF_BalancaDetalhe::edtControleVeiculoExit()
     }
     db::TempQuery q;
     q->setSql(sqlpesagem::ValidaControleVeiculo());
+    q->prepare();
     q->paramByName(campos::veiculos::SequencialControleVeiculo).setValue(MainTable->value(campos::lista::SequencialControleVeiculo));
     q->paramByName(campos::veiculos::IdPesagem).setValue(MainTable->value(campos::lista::NumeroPesagem));
     q->open();

@@ -58,9 +58,11 @@ TF_BalancaDetalheLocalEmbarque::TF_BalancaDetalheLocalEmbarque(QWidget *parent) 
     Q_LocalPesagem1 = new db::Query(this);
     Q_LocalPesagem1->setObjectName(QStringLiteral("Q_LocalPesagem1"));
     Q_LocalPesagem1->setSql(sqlpesagem::LocaisCarregamento());
+    Q_LocalPesagem1->prepare();
     Q_LocalPesagem2 = new db::Query(this);
     Q_LocalPesagem2->setObjectName(QStringLiteral("Q_LocalPesagem2"));
     Q_LocalPesagem2->setSql(sqlpesagem::LocaisCarregamento());
+    Q_LocalPesagem2->prepare();
     cbmPesagem1->setListSource(Q_LocalPesagem1, campos::detalhe::locais::Codigo, campos::detalhe::locais::Descricao);
     cbmPesagem2->setListSource(Q_LocalPesagem2, campos::detalhe::locais::Codigo, campos::detalhe::locais::Descricao);
 
@@ -214,6 +216,7 @@ void TF_BalancaDetalheLocalEmbarque::painelDetalhes()
 {
     db::TempQuery q;
     q->setSql(sqlpesagem::CategoriaDetalhe());
+    q->prepare();
     q->paramByName(campos::detalhe::categoria::IdCategoriaPesagem).setValue(MainTable->value(campos::lista::IdCategoriaPesagem));
     q->open();
     const int c = int(q->fieldByName(campos::detalhe::categoria::InformaClassificacaoGraos).asInteger());
@@ -294,6 +297,7 @@ bool TF_BalancaDetalheLocalEmbarque::PermiteEstorno()
     // The one pressing the button answers for the weight, whoever recorded the weighing.
     db::TempQuery q;
     q->setSql(sqlpesagem::PermissoesCategoria());
+    q->prepare();
     q->paramByName(campos::detalhe::permissoes::IdCategoriaPesagem).setValue(MainTable->value(campos::lista::IdCategoriaPesagem));
     q->open();
     return !q->isEmpty() && q->fieldByName(campos::detalhe::permissoes::PermiteEstornarPesoBalancao).asInteger() == 1;

@@ -74,24 +74,100 @@ private slots:
                                         << QVariant(QStringLiteral("O'Brien'; DROP TABLE peso; --"));
         QTest::newRow("date value") << QStringLiteral("SELECT :d + 1") << QVariantMap{{QStringLiteral("d"), QDate(2026, 12, 31)}} << QVariant(QDate(2027, 1, 1));
         QTest::newRow("null value") << QStringLiteral("SELECT coalesce(:v::int, -1)") << QVariantMap{{QStringLiteral("v"), QVariant()}} << QVariant(-1);
+        // A whole number held as a double is an integer, as its literal is; a fraction is not.
+        QTest::newRow("whole number divides as integer") << QStringLiteral("SELECT :n / 2") << QVariantMap{{QStringLiteral("n"), 5.0}} << QVariant(2);
+        QTest::newRow("fraction divides as decimal") << QStringLiteral("SELECT :n / 2") << QVariantMap{{QStringLiteral("n"), 5.5}} << QVariant(2.75);
+        // One parameter read as a text and as a number: only its literals can be both.
+        QTest::newRow("text read as a number too") << QStringLiteral("SELECT :t || '-' || (:t + 1)") << QVariantMap{{QStringLiteral("t"), QStringLiteral("5")}}
+                                                   << QVariant(QStringLiteral("5-6"));
     }
 
+    // Each case as a plain read and as a read the session keeps prepared: the same answer.
     void parameters()
     {
         QFETCH(QString, sql);
         QFETCH(QVariantMap, values);
         QFETCH(QVariant, expected);
-        TempQuery q;
-        q->setSql(sql);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            q->paramByName(it.key()).setValue(it.value());
-        q->open();
-        QCOMPARE(q->recordCount(), 1);
-        QVariant got = q->field(0).value();
-        if (expected.typeId() == QMetaType::QDate)
-            got = got.toDate();
-        QCOMPARE(got.toString(), expected.toString());
-        QCOMPARE(count(), 2); // the quoted value never became a statement
+        for (const bool prepared : {false, true}) {
+            TempQuery q;
+            q->setSql(sql);
+            if (prepared)
+                q->prepare();
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                q->paramByName(it.key()).setValue(it.value());
+            q->open();
+            QCOMPARE(q->recordCount(), 1);
+            QVariant got = q->field(0).value();
+            if (expected.typeId() == QMetaType::QDate)
+                got = got.toDate();
+            QCOMPARE(got.toString(), expected.toString());
+            QCOMPARE(count(), 2); // the quoted value never became a statement
+        }
+    }
+
+    int preparedInSession()
+    {
+        QSqlQuery q(session);
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE name LIKE 'balanca%'")) || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
+
+    void preparedReads_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("again") << QString();
+        QTest::newRow("host deallocated everything") << QStringLiteral("DEALLOCATE ALL");
+        QTest::newRow("table changed its columns") << QStringLiteral("ALTER TABLE peso ADD COLUMN tara numeric DEFAULT 7");
+        // nothing the module does may abort the host's transaction: its read goes as plain text
+        QTest::newRow("host deallocated in its transaction") << QStringLiteral("BEGIN;DEALLOCATE ALL");
+    }
+
+    // A prepared read is planned once a session and still answers after the session lost its
+    // statement or the table changed; inside the host's transaction it runs as plain text, so a
+    // failure of the prepared path can never abort the host's work.
+    void preparedReads()
+    {
+        QFETCH(QString, meanwhile);
+        Query q;
+        q.setSql(QStringLiteral("SELECT * FROM peso WHERE id >= :ID ORDER BY id"));
+        q.prepare();
+        q.paramByName(QStringLiteral("ID")).setValue(2.0);
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(preparedInSession(), 1);
+        q.close();
+        for (const QString &statement : meanwhile.split(u';', Qt::SkipEmptyParts))
+            QVERIFY(QSqlQuery(session).exec(statement));
+        q.paramByName(QStringLiteral("ID")).setValue(1.0);
+        q.open();
+        QCOMPARE(q.recordCount(), 2);
+        QCOMPARE(q.fieldByName(QStringLiteral("PLACA")).asString(), QStringLiteral("ABC-1234"));
+        if (meanwhile.startsWith(QLatin1String("ALTER")))
+            QCOMPARE(q.fieldByName(QStringLiteral("TARA")).asInteger(), 7);
+        if (meanwhile.startsWith(QLatin1String("BEGIN"))) {
+            QCOMPARE(preparedInSession(), 0);
+            QSqlQuery state(session);
+            QVERIFY(state.exec(QStringLiteral("SELECT 1")) && state.next()); // the transaction is sound
+            QVERIFY(QSqlQuery(session).exec(QStringLiteral("COMMIT")));
+        } else {
+            QCOMPARE(preparedInSession(), 1);
+        }
+    }
+
+    // A long day of different reads does not pile up plans in the session.
+    void preparedReadsAreBounded()
+    {
+        for (int i = 0; i < 150; ++i) {
+            TempQuery q;
+            q->setSql(QStringLiteral("SELECT count(*) + %1 FROM peso WHERE id > :ID").arg(i));
+            q->prepare();
+            q->paramByName(QStringLiteral("ID")).setValue(0);
+            q->open();
+            QCOMPARE(q->field(0).asInteger(), i + 2);
+        }
+        const int kept = preparedInSession();
+        QVERIFY2(kept > 0 && kept <= 64, qPrintable(QString::number(kept)));
     }
 
     void unknownParameterIsRefused()
