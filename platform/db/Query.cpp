@@ -4,6 +4,7 @@
 #include "DbError.h"
 #include "LostConnection.h"
 #include "SqlText.h"
+#include "TimestampTexts.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -11,6 +12,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace db {
 
@@ -167,11 +169,19 @@ void Query::open()
     m_rows.clear();
     m_deleted.clear();
     const int n = rec.count();
+    std::vector<bool> time(n);
+    for (int i = 0; i < n; ++i) {
+        const int type = rec.field(i).metaType().id();
+        time[i] = type == QMetaType::QDateTime || type == QMetaType::QDate;
+    }
     while (q.next()) {
         auto row = std::make_unique<Row>();
         row->original.reserve(n);
-        for (int i = 0; i < n; ++i)
-            row->original.append(m_fields[i]->convert(q.value(i)));
+        for (int i = 0; i < n; ++i) {
+            const Field &f = *m_fields[i];
+            row->original.append(time[i] ? timestampValue(q, i, f.dataType(), [&f](const QVariant &v) { return f.convert(v); })
+                                         : f.convert(q.value(i)));
+        }
         row->current = row->original;
         m_rows.push_back(std::move(row));
     }

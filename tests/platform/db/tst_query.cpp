@@ -646,6 +646,36 @@ private slots:
         QCOMPARE(q.fieldByName(QStringLiteral("VERSAO")).asInteger(), error.isEmpty() ? version : 0);
     }
 
+    // Dates and timestamps are kept by their text from one reading to the next: each row gets
+    // its own, a changed one is read anew, and a date is not taken for the same day's midnight.
+    void timestampsOfEveryRowAsStored()
+    {
+        tdb->exec(QStringLiteral("INSERT INTO peso SELECT g, 'R' || g, g, timestamp '2026-12-01 08:30' + g * interval '61 minutes'"
+                                 "  FROM generate_series(3, 40) g"));
+        Query q;
+        q.setSql(QStringLiteral("SELECT id, data_bruto, data_bruto::date AS dia FROM peso ORDER BY id"));
+        for (int reading = 0; reading < 3; ++reading) {
+            if (reading == 2)
+                tdb->exec(QStringLiteral("UPDATE peso SET data_bruto = data_bruto + interval '1 day' WHERE id % 2 = 0"));
+            q.open();
+            QCOMPARE(q.recordCount(), 40);
+            for (int r = 0; r < q.recordCount(); ++r) {
+                q.setRecNo(r + 1);
+                const int id = int(q.fieldByName(QStringLiteral("ID")).asInteger());
+                const QVariant stored = tdb->scalar(QStringLiteral("SELECT to_char(data_bruto, 'YYYY-MM-DD HH24:MI') FROM peso WHERE id = %1").arg(id));
+                const QDateTime bruto = q.fieldByName(QStringLiteral("DATA_BRUTO")).asDateTime();
+                const QDateTime dia = q.fieldByName(QStringLiteral("DIA")).asDateTime();
+                if (stored.isNull()) {
+                    QVERIFY(q.fieldByName(QStringLiteral("DATA_BRUTO")).isNull());
+                    continue;
+                }
+                QCOMPARE(bruto.toString(QStringLiteral("yyyy-MM-dd HH:mm")), stored.toString());
+                QCOMPARE(dia, QDateTime(bruto.date(), QTime(0, 0)));
+            }
+            q.close();
+        }
+    }
+
     void freshDatabasePerTest()
     {
         // init() created exactly the two fixture rows; a row added here must not leak into another copy

@@ -1,0 +1,48 @@
+#include "TimestampTexts.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlResult>
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+// Enough for every date of a few weeks of lists; a day's new texts push out the old ones.
+constexpr qsizetype maxTexts = 50000;
+
+const PGresult *pgResult(const QSqlQuery &q)
+{
+    const QSqlResult *r = q.result();
+    if (!r)
+        return nullptr;
+    const QVariant h = r->handle();
+    // The driver registers the handle under the struct name of libpq, "pg_result*".
+    if (h.isValid() && (qstrcmp(h.typeName(), "pg_result*") == 0 || qstrcmp(h.typeName(), "PGresult*") == 0))
+        return *static_cast<PGresult *const *>(h.constData());
+    return nullptr;
+}
+
+} // namespace
+
+QVariant timestampValue(QSqlQuery &q, int column, int type, const std::function<QVariant(const QVariant &)> &convert)
+{
+    static QHash<QByteArray, QVariant> converted;
+    const PGresult *r = pgResult(q);
+    // A forward-only read receives its rows one result at a time.
+    const int row = r && PQntuples(r) == 1 ? 0 : q.at();
+    if (!r || row < 0 || row >= PQntuples(r) || column >= PQnfields(r) || PQgetisnull(r, row, column))
+        return convert(q.value(column));
+    QByteArray key = QByteArray::number(PQftype(r, column)) + ' ' + QByteArray::number(type) + ' ';
+    key.append(PQgetvalue(r, row, column), PQgetlength(r, row, column));
+    if (const auto it = converted.constFind(key); it != converted.constEnd())
+        return *it;
+    const QVariant value = convert(q.value(column));
+    if (converted.size() >= maxTexts)
+        converted.clear();
+    converted.insert(key, value);
+    return value;
+}
+
+} // namespace db
