@@ -1,6 +1,7 @@
 #include "DecimalDigits.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,18 @@ DecimalDigits DecimalDigits::of(double value, int precision)
         return d;
     }
     precision = std::clamp(precision, 1, 17);
+    // A whole number of up to 15 digits (weights, counts) is its own exact decimal text.
+    if (const double whole = std::fabs(value); whole < 1e15 && whole == std::trunc(whole)) {
+        char buffer[24];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(whole));
+        const int count = static_cast<int>(end - buffer);
+        if (error == std::errc() && count <= precision) {
+            d.digits.assign(buffer, end);
+            d.exponent = count;
+            stripTrailingZeros(d);
+            return d;
+        }
+    }
     // "%.*e" is locale-independent for the digits and exponent we read, and glibc rounds it
     // correctly from the exact binary value.
     char buffer[64];

@@ -437,6 +437,11 @@ void TestFormat::floatToStrF_data()
     QTest::newRow("fixed negative to zero") << fixed << 15 << 2 << -0.001 << "0,00";
     QTest::newRow("fixed half") << fixed << 15 << 0 << 2.5 << "3";
     QTest::newRow("fixed beyond precision") << fixed << 4 << 2 << 123456.0 << "1,235E5";
+    QTest::newRow("number whole weight") << number << 15 << 0 << 15000.0 << "15.000";
+    QTest::newRow("number whole negative") << number << 15 << 1 << -2500.0 << "-2.500,0";
+    QTest::newRow("number whole precision cuts") << number << 3 << 0 << 123456.0 << "1,23E5";
+    QTest::newRow("number whole precision carries") << number << 2 << 0 << 996.0 << "1E3";
+    QTest::newRow("fixed 15 digits whole") << fixed << 15 << 0 << 999999999999999.0 << "999999999999999";
     QTest::newRow("exponent") << exponent << 4 << 2 << 1234.5 << "1,235E+03";
     QTest::newRow("exponent zero") << exponent << 4 << 2 << 0.0 << "0,000E+00";
     QTest::newRow("exponent negative") << exponent << 3 << 0 << -0.00012 << "-1,20E-4";
