@@ -1,4 +1,5 @@
 #include "platform/format/DateFormat.h"
+#include "platform/format/DecimalDigits.h"
 #include "platform/format/FormatSettings.h"
 #include "platform/format/NumberFormat.h"
 
@@ -70,6 +71,8 @@ private slots:
 
     void floatToStr_data();
     void floatToStr();
+    void decimalDigits_data();
+    void decimalDigits();
     void floatToStrF_data();
     void floatToStrF();
 
@@ -413,6 +416,38 @@ void TestFormat::floatToStr()
     QFETCH(QString, us);
     QCOMPARE(fmt::floatToStr(value, ::brazil()), brazil);
     QCOMPARE(fmt::floatToStr(value, ::us()), us);
+}
+
+// The first significant digits of a value, rounded to the precision asked for, whole numbers
+// included.
+void TestFormat::decimalDigits_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<bool>("negative");
+
+    QTest::newRow("weight") << 15000.0 << 15 << "15" << 5 << false;
+    QTest::newRow("negative whole") << -2500.0 << 15 << "25" << 4 << true;
+    QTest::newRow("15 nines") << 999999999999999.0 << 15 << "999999999999999" << 15 << false;
+    QTest::newRow("whole beyond precision") << 123456.0 << 4 << "1235" << 6 << false;
+    QTest::newRow("whole carries") << 996.0 << 2 << "1" << 4 << false;
+    QTest::newRow("fraction") << 0.125 << 15 << "125" << 0 << false;
+    QTest::newRow("1e15") << 1e15 << 15 << "1" << 16 << false;
+}
+
+void TestFormat::decimalDigits()
+{
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(QString, digits);
+    QFETCH(int, exponent);
+    QFETCH(bool, negative);
+    const fmt::DecimalDigits d = fmt::DecimalDigits::of(value, precision);
+    QCOMPARE(QString::fromStdString(d.digits), digits);
+    QCOMPARE(d.exponent, exponent);
+    QCOMPARE(d.negative, negative);
 }
 
 void TestFormat::floatToStrF_data()
