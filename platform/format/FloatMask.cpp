@@ -4,6 +4,7 @@
 
 #include "DecimalDigits.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -253,6 +254,27 @@ int usableSection(const QStringList &sections, int wanted)
     return wanted < sections.size() && !sections.at(wanted).isEmpty() ? wanted : 0;
 }
 
+struct ParsedFormat
+{
+    QStringList sections;
+    std::vector<Mask> masks; // one per section
+};
+
+// A screen uses a handful of masks for thousands of cells: each is parsed once per thread.
+const ParsedFormat &parsedFormat(const QString &format)
+{
+    thread_local QHash<QString, ParsedFormat> parsed;
+    if (const auto it = parsed.constFind(format); it != parsed.constEnd())
+        return *it;
+    if (parsed.size() >= 256)
+        parsed.clear();
+    ParsedFormat f;
+    f.sections = splitSections(format);
+    for (const QString &section : std::as_const(f.sections))
+        f.masks.push_back(parseMask(section));
+    return *parsed.insert(format, std::move(f));
+}
+
 } // namespace
 
 QString formatFloat(const QString &format, double value, const FormatSettings &settings)
@@ -260,30 +282,30 @@ QString formatFloat(const QString &format, double value, const FormatSettings &s
     if (format.isEmpty() || !std::isfinite(value))
         return floatToStr(value, settings);
 
-    const QStringList sections = splitSections(format);
+    const ParsedFormat &parsed = parsedFormat(format);
     DecimalDigits d = DecimalDigits::of(value);
-    int section = usableSection(sections, d.isZero() ? 2 : (d.negative ? 1 : 0));
-    Mask mask = parseMask(sections.at(section));
+    int section = usableSection(parsed.sections, d.isZero() ? 2 : (d.negative ? 1 : 0));
+    const Mask *mask = &parsed.masks.at(size_t(section));
 
     QString text;
-    if (mask.scientific) {
-        text = renderScientific(mask, d, settings);
+    if (mask->scientific) {
+        text = renderScientific(*mask, d, settings);
     } else {
         if (d.exponent > maxFixedIntegerDigits)
             return floatToStr(value, settings);
         const bool wasZero = d.isZero();
-        d.roundToDecimals(mask.decimalPlaces);
+        d.roundToDecimals(mask->decimalPlaces);
         if (d.isZero() && !wasZero) {
             // Rounded to nothing: the zero section applies, and no minus sign.
-            section = usableSection(sections, 2);
-            mask = parseMask(sections.at(section));
-            if (mask.scientific)
-                return renderScientific(mask, d, settings);
+            section = usableSection(parsed.sections, 2);
+            mask = &parsed.masks.at(size_t(section));
+            if (mask->scientific)
+                return renderScientific(*mask, d, settings);
         }
-        text = renderFixed(mask, d, settings);
+        text = renderFixed(*mask, d, settings);
     }
     // The negative section shows the absolute value as it is written; otherwise the sign leads.
-    if (d.negative && section == 0 && mask.hasDigits())
+    if (d.negative && section == 0 && mask->hasDigits())
         text.prepend(QLatin1Char('-'));
     return text;
 }
