@@ -83,17 +83,20 @@ std::vector<double> abreLista(std::vector<Escala *> escalas, const QString &aba,
         auto q = std::make_unique<db::Query>();
         q->setDatabaseName(e->database->databaseName());
         q->setSql(sqlpesagem::MainTable());
+        q->prepare(); // as the list screen reads it
         defineParametros(*q, parametros(aba, e->hoje));
         qs.push_back(std::move(q));
     }
     std::vector<std::vector<double>> tempos(escalas.size());
-    for (int i = 0; i < repeticoes + 3; ++i) {
+    for (int i = 0; i < repeticoes + 6; ++i) {
         for (size_t k = 0; k < qs.size(); ++k) {
             qs[k]->close();
             QElapsedTimer o;
             o.start();
             qs[k]->open();
-            if (i >= 3) // the first openings warm the caches
+            // The first openings warm the caches, and the server plans a prepared statement
+            // for its values five times before it settles on one plan for all.
+            if (i >= 6)
                 tempos[k].push_back(o.nsecsElapsed() / 1e6);
         }
     }
@@ -106,7 +109,8 @@ std::vector<double> abreLista(std::vector<Escala *> escalas, const QString &aba,
     return out;
 }
 
-// One save of a closed weighing of the list: the rules' queries, the guarded update and the
+// One save closing a pending weighing of the list with its gross (a closed one's tickets are
+// invoiced, so its weights stay as they are): the rules' queries, the guarded update and the
 // tickets' follow-up, in one transaction (rolled back, so every round saves the same change).
 std::vector<double> grava(std::vector<Escala *> escalas, int repeticoes)
 {
@@ -121,7 +125,7 @@ std::vector<double> grava(std::vector<Escala *> escalas, int repeticoes)
         sqlpesagem::ConfiguraUPD_MainTable(s->upd);
         s->q.setDatabaseName(e->database->databaseName());
         s->q.setSql(sqlpesagem::MainTable());
-        defineParametros(s->q, parametros(QStringLiteral("F"), e->hoje));
+        defineParametros(s->q, parametros(QStringLiteral("P"), e->hoje));
         s->q.setCachedUpdates(true);
         s->q.setUpdateObject(&s->upd);
         s->q.open();
@@ -153,7 +157,7 @@ std::vector<double> grava(std::vector<Escala *> escalas, int repeticoes)
             }
             s.q.edit();
             s.q.fieldByName(campos::lista::PesoBruto)
-                .setValue(s.q.value(campos::lista::PesoBruto).toDouble() + 10);
+                .setValue(s.q.value(campos::lista::Tara).toDouble() + 20000);
             s.q.post();
             s.q.applyUpdates();
             {

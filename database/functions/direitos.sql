@@ -47,19 +47,22 @@ BEGIN
 END
 $$;
 
--- 1 when a ticket of the weighing (or a child ticket of one) has an invoiced order.
+-- 1 when a ticket of the weighing (or a child ticket of one) has an invoiced order. The number
+-- is compared as the bigint it is stored as: compared as a numeric, every ticket would be read.
 CREATE FUNCTION tervo_pec.pesagem_faturada(p_id_pesagem numeric) RETURNS boolean
   LANGUAGE plpgsql STABLE SECURITY DEFINER
   SET search_path = pg_catalog, pg_temp
 AS $$
+DECLARE
+  v_id bigint := p_id_pesagem;
 BEGIN
   RETURN EXISTS (SELECT 1 FROM tervo_ven.romaneio r
                    JOIN tervo_ven.pedido pd ON pd.sequencial_romaneio = r.sequencial_romaneio
-                  WHERE r.id_pesagem = p_id_pesagem AND pd.situacao = 'F')
+                  WHERE r.id_pesagem = v_id AND pd.situacao = 'F')
       OR EXISTS (SELECT 1 FROM tervo_ven.romaneio r
                    JOIN tervo_ven.romaneio rm ON rm.sequencial_romaneio_mestre = r.sequencial_romaneio
                    JOIN tervo_ven.pedido pd ON pd.sequencial_romaneio = rm.sequencial_romaneio
-                  WHERE r.id_pesagem = p_id_pesagem AND pd.situacao = 'F');
+                  WHERE r.id_pesagem = v_id AND pd.situacao = 'F');
 END
 $$;
 
