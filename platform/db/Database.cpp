@@ -35,6 +35,32 @@ PGconn *pgConnection(const QSqlDatabase &d)
     return nullptr;
 }
 
+// Enough for the reads a gate repeats (its list under a few filters, the detail screen's reads,
+// the save's checks) without a long day of different filters piling up plans in the session.
+constexpr qsizetype maxPrepared = 64;
+
+QString preparedKey(const Database::Statement &s)
+{
+    return s.types.join(u',') + u'|' + s.text;
+}
+
+// Never a name used before in the session: one somebody left behind would be refused.
+QString preparedName(int number)
+{
+    return QStringLiteral("balanca_%1").arg(number);
+}
+
+QString prepareText(const QString &name, const Database::Statement &s)
+{
+    return QStringLiteral("PREPARE %1 (%2) AS %3").arg(name, s.types.join(QLatin1String(", ")), s.text);
+}
+
+QString executeText(const QString &name, const Database::Statement &s)
+{
+    return s.literals.isEmpty() ? QStringLiteral("EXECUTE %1").arg(name)
+                                : QStringLiteral("EXECUTE %1 (%2)").arg(name, s.literals.join(QLatin1String(", ")));
+}
+
 } // namespace
 
 void execParams(const QSqlDatabase &connection, const QString &sql, const QStringList &values)
@@ -286,7 +312,7 @@ QList<Database::Answer> Database::runBatch(const QList<Statement> &statements)
             answered << true;
             continue;
         }
-        const QString key = s.types.join(u',') + u'|' + s.text;
+        const QString key = preparedKey(s);
         QString name = m_prepared.value(key);
         if (name.isEmpty()) {
             for (const auto &[k, n] : std::as_const(preparing))
@@ -294,14 +320,12 @@ QList<Database::Answer> Database::runBatch(const QList<Statement> &statements)
                     name = n;
         }
         if (name.isEmpty()) {
-            // Never a name used before in the session: one somebody left behind would be refused.
-            name = QStringLiteral("balanca_%1").arg(++m_preparedNames);
+            name = preparedName(++m_preparedNames);
             preparing.insert(text.size(), {key, name});
-            text << QStringLiteral("PREPARE %1 (%2) AS %3").arg(name, s.types.join(QLatin1String(", ")), s.text);
+            text << prepareText(name, s);
             answered << false;
         }
-        text << (s.literals.isEmpty() ? QStringLiteral("EXECUTE %1").arg(name)
-                                      : QStringLiteral("EXECUTE %1 (%2)").arg(name, s.literals.join(QLatin1String(", "))));
+        text << executeText(name, s);
         answered << true;
     }
     PGconn *c = pgConnection(session());
@@ -354,19 +378,6 @@ QList<Database::Answer> Database::runBatch(const QList<Statement> &statements)
     return answers;
 }
 
-namespace {
-
-// Enough for the reads a gate repeats (its list under a few filters, the detail screen's reads,
-// the save's checks) without a long day of different filters piling up plans in the session.
-constexpr qsizetype maxPrepared = 64;
-
-QString preparedKey(const Database::Statement &s)
-{
-    return s.types.join(u',') + u'|' + s.text;
-}
-
-} // namespace
-
 bool Database::execPrepared(QSqlQuery &q, const Statement &s)
 {
     if (inTransaction())
@@ -378,8 +389,7 @@ bool Database::execPrepared(QSqlQuery &q, const Statement &s)
         QString name = m_prepared.value(key);
         if (name.isEmpty() && (name = prepare(s, key)).isEmpty())
             return false;
-        if (q.exec(s.literals.isEmpty() ? QStringLiteral("EXECUTE %1").arg(name)
-                                        : QStringLiteral("EXECUTE %1 (%2)").arg(name, s.literals.join(QLatin1String(", ")))))
+        if (q.exec(executeText(name, s)))
             return true;
         const QString code = q.lastError().nativeErrorCode();
         // 26000: someone deallocated the session's prepared statements; 0A000: a table's columns
@@ -399,10 +409,9 @@ QString Database::prepare(const Statement &s, const QString &key)
 {
     if (m_prepared.size() >= maxPrepared)
         deallocatePrepared();
-    // Never a name used before in the session: one somebody left behind would be refused.
-    const QString name = QStringLiteral("balanca_%1").arg(++m_preparedNames);
+    const QString name = preparedName(++m_preparedNames);
     QSqlQuery p(connection());
-    if (!p.exec(QStringLiteral("PREPARE %1 (%2) AS %3").arg(name, s.types.join(QLatin1String(", ")), s.text))) {
+    if (!p.exec(prepareText(name, s))) {
         const DbError e = statementError(*this, p.lastError());
         if (isConnectionLost(e))
             throw e;
@@ -417,10 +426,14 @@ QString Database::prepare(const Statement &s, const QString &key)
 
 void Database::deallocatePrepared()
 {
-    QStringList text;
-    for (const QString &name : std::as_const(m_prepared))
-        text << QStringLiteral("DEALLOCATE ") + name;
     m_prepared.clear();
+    // Those the session still has: the host may have deallocated them all meanwhile.
+    QSqlQuery q(connection());
+    if (!q.exec(QStringLiteral("SELECT name FROM pg_prepared_statements WHERE name LIKE 'balanca\\_%'")))
+        throw statementError(*this, q.lastError());
+    QStringList text;
+    while (q.next())
+        text << QStringLiteral("DEALLOCATE ") + q.value(0).toString();
     if (!text.isEmpty())
         run(text.join(QLatin1String("; ")));
 }

@@ -155,16 +155,21 @@ private slots:
         }
     }
 
-    // A long day of different reads does not pile up plans in the session.
+    // A long day of different reads does not pile up plans in the session, also after the host
+    // deallocated them once.
     void preparedReadsAreBounded()
     {
         for (int i = 0; i < 150; ++i) {
+            if (i == 30)
+                QVERIFY(QSqlQuery(session).exec(QStringLiteral("DEALLOCATE ALL")));
             TempQuery q;
             q->setSql(QStringLiteral("SELECT count(*) + %1 FROM peso WHERE id > :ID").arg(i));
             q->prepare();
             q->paramByName(QStringLiteral("ID")).setValue(0);
             q->open();
             QCOMPARE(q->field(0).asInteger(), i + 2);
+            if (i == 64) // the session's 64 were let go, those the host had dropped included
+                QCOMPARE(preparedInSession(), 1);
         }
         const int kept = preparedInSession();
         QVERIFY2(kept > 0 && kept <= 64, qPrintable(QString::number(kept)));
