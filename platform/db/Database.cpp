@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "DbError.h"
+#include "LibpqHandles.h"
 #include "LostConnection.h"
 #include "Query.h"
 
@@ -22,17 +23,6 @@ QList<Database *> &registry()
 {
     static QList<Database *> all;
     return all;
-}
-
-PGconn *pgConnection(const QSqlDatabase &d)
-{
-    if (!d.isValid() || !d.driver())
-        return nullptr;
-    const QVariant h = d.driver()->handle();
-    // The driver registers the handle under the struct name of libpq, "pg_conn*".
-    if (h.isValid() && (qstrcmp(h.typeName(), "pg_conn*") == 0 || qstrcmp(h.typeName(), "PGconn*") == 0))
-        return *static_cast<PGconn *const *>(h.constData());
-    return nullptr;
 }
 
 // Enough for the reads a gate repeats (its list under a few filters, the detail screen's reads,

@@ -1,9 +1,9 @@
 #include "TimestampTexts.h"
 
+#include "LibpqHandles.h"
+
 #include <QHash>
 #include <QSqlQuery>
-#include <QSqlResult>
-#include <libpq-fe.h>
 
 namespace db {
 
@@ -11,18 +11,6 @@ namespace {
 
 // Enough for every date of a few weeks of lists; a day's new texts push out the old ones.
 constexpr qsizetype maxTexts = 50000;
-
-const PGresult *pgResult(const QSqlQuery &q)
-{
-    const QSqlResult *r = q.result();
-    if (!r)
-        return nullptr;
-    const QVariant h = r->handle();
-    // The driver registers the handle under the struct name of libpq, "pg_result*".
-    if (h.isValid() && (qstrcmp(h.typeName(), "pg_result*") == 0 || qstrcmp(h.typeName(), "PGresult*") == 0))
-        return *static_cast<PGresult *const *>(h.constData());
-    return nullptr;
-}
 
 } // namespace
 

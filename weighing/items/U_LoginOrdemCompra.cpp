@@ -3,6 +3,7 @@
 #include "framework/U_TERVO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/LibpqHandles.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -30,14 +30,11 @@ Destino destinoPrincipal()
 {
     Destino d;
     const QSqlDatabase principal = db::Database::byName(QStringLiteral("Data_Base")).connection();
-    const QVariant h = principal.driver() ? principal.driver()->handle() : QVariant();
-    if (h.isValid() && (qstrcmp(h.typeName(), "pg_conn*") == 0 || qstrcmp(h.typeName(), "PGconn*") == 0)) {
-        if (PGconn *c = *static_cast<PGconn *const *>(h.constData())) {
-            d.host = QString::fromLocal8Bit(PQhost(c));
-            d.porta = QString::fromLatin1(PQport(c));
-            d.banco = QString::fromUtf8(PQdb(c));
-            return d;
-        }
+    if (PGconn *c = db::pgConnection(principal)) {
+        d.host = QString::fromLocal8Bit(PQhost(c));
+        d.porta = QString::fromLatin1(PQport(c));
+        d.banco = QString::fromUtf8(PQdb(c));
+        return d;
     }
     d.host = principal.hostName();
     d.porta = principal.port() > 0 ? QString::number(principal.port()) : QString();
