@@ -1,8 +1,11 @@
 #pragma once
 // The gate weighing screen: one weighing of the list's record, its vehicle, its tare and gross
 // weight from the indicator or the weight file, the conference weighings and the load and tare
-// divergences.
+// divergences. Its units: U_BalancaDetalhe (showing), ...Captura (weights and their trail),
+// ...Divergencias, ...Identificacao (vehicle), ...Itens (exit and entry weighings). The rules they
+// apply are plain functions in weighing/rules.
 #include "C_BalancaDetalhe.h"
+#include "weighing/trail/TrilhaPeso.h"
 
 #include <QDateTime>
 #include <QPair>
@@ -39,28 +42,17 @@ public:
     ~TF_BalancaDetalhe() override;
 
     // The list hands over its context once, when it creates the screen.
-    // Without one, the screen reads the list that owns it (or the module's list).
     void setContextoLista(const TContextoListaPesagem &contexto)
     {
         m_contexto = contexto;
-        m_contextoDefinido = true;
     }
 
     CapturaPeso *captura() const { return m_captura; }
     double Numero() const;
 
-    // A weight written into the weighing since the last save, for the weight trail: appended to
-    // tervo_pec.pesagem_trilha_peso in the save's transaction.
-    struct TrilhaPeso {
-        QString campo;  // PESO_BRUTO, TARA, PESO_BRUTO_CONFERENCIA, PESO_TARA_CONFERENCIA
-        double valor = 0;
-        QString origem; // INDICADOR, ARQUIVO, DIGITADO, ESTORNO
-        QString texto;  // the frame or the file's content, control bytes as <XX>
-        QDateTime leitura;
-    };
-    const std::vector<TrilhaPeso> &trilhaPendente() const { return m_trilha; }
-    // A frame or file as the trail keeps it: control bytes (start and stop codes) as <XX>.
-    static QString textoTrilha(const QByteArray &bruto);
+    // The weights written into the weighing since the last save (PESO_BRUTO, TARA,
+    // PESO_BRUTO_CONFERENCIA, PESO_TARA_CONFERENCIA), for the weight trail.
+    const std::vector<TrilhaPeso::Registro> &trilhaPendente() const { return m_trilha.pendentes(); }
 
     QVariant arquivo_balancao;
     int PERMITE_ALTERAR_PESO_BALANCAO = 0;
@@ -135,7 +127,7 @@ protected:
     // The window's height for the panels now shown (never below what its layout needs).
     void redimensionaAltura(int altura);
     bool modoArquivo() const { return m_modoArquivo; }
-    void limpaTrilha() { m_trilha.clear(); }
+    void limpaTrilha() { m_trilha.limpa(); }
     // A weight box the operator may not type into stays enabled and legible (read-only).
     static void editorPeso(widgets::DataEdit *editor, bool livre, bool digita);
     static bool editorLivre(const widgets::DataEdit *editor);
@@ -148,10 +140,10 @@ protected:
     void reabreValidaItem();
 
 private:
-    TContextoListaPesagem contextoDaLista() const;
     void AtualizaBotoesCaptura(TipoCaptura tipo);
-    // The reversal right and the invoiced-ticket refusal shared by both capture buttons.
-    void verificaCaptura(const QString &campoPeso, TipoCaptura tipo, double id);
+    // The reversal right, the invoiced ticket and the order of reversals, for either capture button.
+    void verificaCaptura(bool bruto);
+    void pesa(bool bruto);
     void abreJustificativa(bool aberta);
     void visibilidadePaineis();
     void permissoes();
@@ -174,10 +166,9 @@ private:
     QLabel *m_avisoCancelada; // above the display while a cancelled weighing is shown
     TF_BalancaDetalheItem *m_formItem = nullptr;
     std::unique_ptr<db::UpdateSql> m_updItem;
-    std::vector<TrilhaPeso> m_trilha;
+    TrilhaPeso m_trilha;
     TContextoListaPesagem m_contexto;
     bool m_modoArquivo = false;
-    bool m_contextoDefinido = false;
     int m_conferirBruto = 0;
     int m_permiteConferir = 0;
     int m_conferirTara = 0;

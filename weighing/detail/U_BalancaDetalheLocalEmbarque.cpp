@@ -13,6 +13,9 @@
 #include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/DetalhePesagem.h"
+#include "weighing/rules/Captura.h"
+#include "weighing/rules/LocaisCarregamento.h"
+#include "weighing/rules/Pesos.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -33,15 +36,7 @@ const QString localParcial = campos::lista::LocalPesagemParcial;
 const QString localFinal = campos::lista::LocalPesagemFinal;
 const QString dataEncerramento = campos::lista::DataEncerramentoManual;
 
-// An empty date counts as earlier than any date.
-bool anterior(const QVariant &a, const QVariant &b)
-{
-    const QDateTime da = a.toDateTime();
-    const QDateTime db = b.toDateTime();
-    return !da.isValid() ? db.isValid() : (db.isValid() && da < db);
-}
-
-void recusa(const QString &texto, ui::MessageType tipo)
+[[noreturn]] void recusa(const QString &texto, ui::MessageType tipo)
 {
     ui::showMessage(texto, tipo, ui::Buttons::Ok);
     throw db::Abort();
@@ -309,29 +304,32 @@ void TF_BalancaDetalheLocalEmbarque::ValidaLocaisCarregamento()
         if (w->isVisible() && w->isEnabled())
             w->setFocus();
     };
-    const db::Field &final = MainTable->fieldByName(localFinal);
-    const db::Field &parcial = MainTable->fieldByName(localParcial);
-    if (peso(campoFinal) > 0) {
-        if (peso(campoTara) == 0) {
-            foca(DBEdit2);
-            recusa(tr("Primeiro deve-se registrar a pesagem da \"Tara\"."), ui::MessageType::Warning);
-        }
-        if (final.isNull()) {
-            foca(cbmPesagem2);
-            recusa(tr("Informe o Local de Carregamento da \"2ª Pesagem\"."), ui::MessageType::Warning);
-        }
-    }
-    if (peso(campoParcial) > 0) {
-        if (peso(campoTara) == 0) {
-            foca(DBEdit3);
-            recusa(tr("Primeiro deve-se registrar a pesagem da \"Tara\"."), ui::MessageType::Warning);
-        }
-        if (parcial.isNull()) {
-            foca(cbmPesagem1);
-            recusa(tr("Informe o Local de Carregamento da \"1ª Pesagem\"."), ui::MessageType::Warning);
-        }
-    }
-    if (!final.isNull() && !parcial.isNull() && final.asInteger() == parcial.asInteger()) {
+    const auto local = [this](const QString &campo) {
+        const db::Field &f = MainTable->fieldByName(campo);
+        return f.isNull() ? std::nullopt : std::optional<long long>(f.asInteger());
+    };
+    regras::LocaisCarregamento p;
+    p.final = peso(campoFinal);
+    p.parcial = peso(campoParcial);
+    p.tara = peso(campoTara);
+    p.localParcial = local(localParcial);
+    p.localFinal = local(localFinal);
+    switch (regras::recusaLocais(p)) {
+    case regras::RecusaLocais::Nenhuma:
+        return;
+    case regras::RecusaLocais::TaraAntesDoFinal:
+        foca(DBEdit2);
+        recusa(tr("Primeiro deve-se registrar a pesagem da \"Tara\"."), ui::MessageType::Warning);
+    case regras::RecusaLocais::LocalFinal:
+        foca(cbmPesagem2);
+        recusa(tr("Informe o Local de Carregamento da \"2ª Pesagem\"."), ui::MessageType::Warning);
+    case regras::RecusaLocais::TaraAntesDoParcial:
+        foca(DBEdit3);
+        recusa(tr("Primeiro deve-se registrar a pesagem da \"Tara\"."), ui::MessageType::Warning);
+    case regras::RecusaLocais::LocalParcial:
+        foca(cbmPesagem1);
+        recusa(tr("Informe o Local de Carregamento da \"1ª Pesagem\"."), ui::MessageType::Warning);
+    case regras::RecusaLocais::MesmoLocal:
         foca(cbmPesagem2);
         recusa(tr("A \"1ª Pesagem\" e a \"2ª Pesagem\" não podem ter o mesmo \"Local de carregamento\"."),
                ui::MessageType::Warning);
@@ -364,9 +362,10 @@ void TF_BalancaDetalheLocalEmbarque::AtualizaBotoesCaptura(Botao tipo)
 
 bool TF_BalancaDetalheLocalEmbarque::estorna(Botao botao) const
 {
-    if (modoArquivo() || !MainTable || !MainTable->active())
+    if (!MainTable || !MainTable->active())
         return false;
-    return peso(botao == Botao::Final ? campoFinal : botao == Botao::Parcial ? campoParcial : campoTara) != 0;
+    return regras::proximoToqueEstorna(
+        modoArquivo(), peso(botao == Botao::Final ? campoFinal : botao == Botao::Parcial ? campoParcial : campoTara), true);
 }
 
 void TF_BalancaDetalheLocalEmbarque::mostraAcaoCaptura()
@@ -395,10 +394,6 @@ void TF_BalancaDetalheLocalEmbarque::exigeTara(QWidget *foco)
 void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
 {
     const double id = peso(campos::lista::NumeroPesagem);
-    if (RomaneioFaturado(id))
-        recusa(tr("Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.").arg(textoCurto(id)),
-               ui::MessageType::Information);
-
     const QString &campo = botao == Botao::Final ? campoFinal : botao == Botao::Parcial ? campoParcial : campoTara;
     const QString &data = botao == Botao::Final ? dataFinal : botao == Botao::Parcial ? dataParcial : dataTara;
     const QString hora = botao == Botao::Final     ? campos::lista::HorarioPeso
@@ -410,29 +405,41 @@ void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
     widgets::DataDateEdit *editorData =
         botao == Botao::Final ? adrock_peso_bruto : botao == Botao::Parcial ? adrock_bruto_parcial : adrock_tara;
 
-    // Weights go back in the order they were taken.
-    if (peso(campo) != 0) {
-        const QVariant tara = MainTable->value(dataTara);
-        QString ordem;
-        if (botao == Botao::Tara) {
-            if (btnBrutoParcial->isEnabled() && anterior(tara, MainTable->value(dataParcial)))
-                ordem = tr("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial");
-            else if (anterior(tara, MainTable->value(dataFinal)))
-                ordem = tr("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final");
-        } else if (anterior(MainTable->value(data), tara)) {
-            ordem = botao == Botao::Parcial ? tr("Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara")
-                                            : tr("Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara");
-        }
-        if (!ordem.isEmpty())
-            recusa(ordem, ui::MessageType::Information);
-    }
-    if (!PermiteEstorno())
+    regras::PesagemLocal p;
+    p.final = peso(campoFinal);
+    p.parcial = peso(campoParcial);
+    p.tara = peso(campoTara);
+    p.dataFinal = MainTable->value(dataFinal).toDateTime();
+    p.dataParcial = MainTable->value(dataParcial).toDateTime();
+    p.dataTara = MainTable->value(dataTara).toDateTime();
+    p.parcialHabilitado = btnBrutoParcial->isEnabled();
+    const regras::BotaoLocal qual = botao == Botao::Final     ? regras::BotaoLocal::Final
+                                    : botao == Botao::Parcial ? regras::BotaoLocal::Parcial
+                                                              : regras::BotaoLocal::Tara;
+    const regras::RecusaCaptura recusada = regras::recusaCapturaLocal(qual, p, PermiteEstorno(), RomaneioFaturado(id));
+    switch (recusada) {
+    case regras::RecusaCaptura::Nenhuma:
+    case regras::RecusaCaptura::TaraPrimeiro:
+        break;
+    case regras::RecusaCaptura::RomaneioFaturado:
+        recusa(tr("Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.").arg(textoCurto(id)),
+               ui::MessageType::Information);
+    case regras::RecusaCaptura::EstornarParcialAntes:
+        recusa(tr("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial"), ui::MessageType::Information);
+    case regras::RecusaCaptura::EstornarFinalAntes:
+        recusa(tr("Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final"), ui::MessageType::Information);
+    case regras::RecusaCaptura::EstornarTaraAntes:
+        recusa(botao == Botao::Parcial ? tr("Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara")
+                                       : tr("Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara"),
+               ui::MessageType::Information);
+    default:
         recusa(tr("Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem ")
                    + textoCurto(peso(campos::lista::IdCategoriaPesagem)) + u'-'
                    + MainTable->fieldByName(campos::lista::CategoriaPesagem).asString(),
                ui::MessageType::Warning);
+    }
     AtualizaBotoesCaptura(botao);
-    if (botao != Botao::Tara)
+    if (recusada == regras::RecusaCaptura::TaraPrimeiro)
         exigeTara(DBEdit3);
     if (estorna(botao))
         confirmaEstorno(botao == Botao::Final     ? tr("Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.")
@@ -474,7 +481,7 @@ void TF_BalancaDetalheLocalEmbarque::pesa(Botao botao)
     }
 
     const double bruto = botao == Botao::Parcial ? peso(campoParcial) : peso(campoFinal);
-    const double liquido = bruto - peso(campoTara);
+    const double liquido = regras::liquido(bruto, peso(campoTara));
     MainTable->fieldByName(campos::lista::Liquido).setAsFloat(liquido);
     if (botao != Botao::Parcial)
         MainTable->fieldByName(campos::lista::Usuario).setValue(UsuarioAtual());
@@ -500,7 +507,7 @@ void TF_BalancaDetalheLocalEmbarque::DBEdit2Exit()
         exigeTara(DBEdit3);
     }
     registraDigitado(QStringLiteral("PESO_BRUTO"), campoFinal);
-    const double liquido = peso(campoFinal) - peso(campoTara);
+    const double liquido = regras::liquido(peso(campoFinal), peso(campoTara));
     MainTable->fieldByName(campos::lista::Liquido).setAsFloat(liquido);
     diferenca_peso(liquido, peso(campos::lista::NumeroPesagem));
     AfterScrollMainTable();
@@ -510,13 +517,13 @@ void TF_BalancaDetalheLocalEmbarque::DBEdit2Exit()
 void TF_BalancaDetalheLocalEmbarque::DBEdit8Exit()
 {
     exigeEdicao();
-    double liquido = peso(campoFinal) - peso(campoTara);
+    double liquido = regras::liquido(peso(campoFinal), peso(campoTara));
     if (peso(campoParcial) > 0) {
         if (peso(campoTara) == 0) {
             MainTable->fieldByName(campoParcial).clear();
             exigeTara(DBEdit3);
         }
-        liquido = peso(campoParcial) - peso(campoTara);
+        liquido = regras::liquido(peso(campoParcial), peso(campoTara));
     }
     registraDigitado(QStringLiteral("PESO_BRUTO_PARCIAL"), campoParcial);
     MainTable->fieldByName(campos::lista::Liquido).setAsFloat(liquido);
@@ -531,10 +538,10 @@ void TF_BalancaDetalheLocalEmbarque::DBEdit3Exit()
     registraDigitado(QStringLiteral("TARA"), campoTara);
     exigeEdicao();
     const double bruto = peso(campoFinal) != 0 ? peso(campoFinal) : peso(campoParcial);
-    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(bruto - taraVeiculoNew);
+    MainTable->fieldByName(campos::lista::Liquido).setAsFloat(regras::liquido(bruto, taraVeiculoNew));
     if (taraVeiculoNew != taraVeiculoOld) {
         ValidaTaraVeiculo();
-        diferenca_peso(bruto - taraVeiculoNew, peso(campos::lista::NumeroPesagem));
+        diferenca_peso(regras::liquido(bruto, taraVeiculoNew), peso(campos::lista::NumeroPesagem));
     }
     AtualizaBotoesCaptura(Botao::Tara);
 }

@@ -8,7 +8,7 @@
 #include "platform/widgets/ControlEvents.h"
 #include "scale/CapturaPeso.h"
 #include "scale/VisorPeso.h"
-#include "weighing/detail/U_BalancaDetalhe.h"
+#include "weighing/rules/Itens.h"
 #include "weighing/sql/CamposItensPesagem.h"
 #include "weighing/sql/CamposListaPesagem.h"
 
@@ -173,23 +173,15 @@ TF_BalancaDetalheItem::Estado TF_BalancaDetalheItem::estadoEntrada() const
 void TF_BalancaDetalheItem::FormShow()
 {
     TF_DetailGrid5::FormShow();
-    m_trilha.clear();
+    m_trilha.limpa();
     const double saidaPeso = MainTable->fieldByName(campos::itens::PesoSaida).asFloat();
     const double entradaPeso = MainTable->fieldByName(campos::itens::PesoEntrada).asFloat();
-    if (!m_novo && !MainTable->fieldByName(campos::itens::Justificativa).asString().trimmed().isEmpty()) {
-        // A justified item is closed for good.
-        estado(saida(), Estado::Travado);
-        estado(entrada(), Estado::Travado);
-    } else if (!m_novo && saidaPeso != 0 && entradaPeso != 0) {
-        estado(saida(), Estado::Aberto);
-        estado(entrada(), Estado::Aberto);
-    } else if (!m_novo && saidaPeso != 0) {
-        estado(saida(), Estado::Travado);
-        estado(entrada(), Estado::Aberto);
-    } else {
-        estado(saida(), Estado::Aberto);
-        estado(entrada(), Estado::Travado);
-    }
+    const regras::LadosItem lados =
+        regras::ladosItem(m_novo, !MainTable->fieldByName(campos::itens::Justificativa).asString().trimmed().isEmpty(),
+                          saidaPeso, entradaPeso);
+    const auto emTela = [](regras::LadoItem l) { return l == regras::LadoItem::Aberto ? Estado::Aberto : Estado::Travado; };
+    estado(saida(), emTela(lados.saida));
+    estado(entrada(), emTela(lados.entrada));
 
     m_captura->setParametroPeriferico(m_contexto.parametroPeriferico);
     m_captura->setArquivoBalancao(m_contexto.arquivoBalancao);
@@ -213,8 +205,8 @@ void TF_BalancaDetalheItem::Diferenca()
 {
     if (!MainTable || !MainTable->editing())
         return;
-    const double d = MainTable->fieldByName(campos::itens::PesoSaida).asFloat()
-                     - MainTable->fieldByName(campos::itens::PesoEntrada).asFloat();
+    const double d = regras::diferencaItem(MainTable->fieldByName(campos::itens::PesoSaida).asFloat(),
+                                           MainTable->fieldByName(campos::itens::PesoEntrada).asFloat());
     MainTable->fieldByName(campos::itens::Diferenca).setAsFloat(d);
     cor(txtDiferenca, QPalette::WindowText, d < 0 ? QColor(Qt::red) : QColor(0, 0, 128));
 }
@@ -236,10 +228,7 @@ void TF_BalancaDetalheItem::capturaLado(const Lado &lado)
         MainTable->fieldByName(lado.campoPeso).setAsFloat(*lido);
         const bool digitada = m_contexto.PERMITE_ALTERAR_PESO_BALANCAO == 1 && !lado.data->isEmpty();
         MainTable->fieldByName(lado.campoData).setValue(digitada ? QVariant(lado.data->value()) : QVariant(DataHoraServidor()));
-        if (const auto &c = m_captura->ultimaCaptura())
-            m_trilha.push_back({lado.campoPeso, *lido,
-                                c->origem == CapturaPeso::Origem::Arquivo ? QStringLiteral("ARQUIVO") : QStringLiteral("INDICADOR"),
-                                TF_BalancaDetalhe::textoTrilha(c->bruto), c->instante});
+        m_trilha.registraCaptura(lado.campoPeso, m_captura->ultimaCaptura());
     }
     MainTable->fieldByName(lado.campoUsuario).setValue(UsuarioAtual());
     m_captura->Numero = 0;
@@ -263,35 +252,12 @@ void TF_BalancaDetalheItem::registraDigitados()
         return;
     for (const Lado &l : {saida(), entrada()}) {
         const db::Field &f = MainTable->fieldByName(l.campoPeso);
-        double ultimo = f.oldValue().toDouble();
-        for (const Trilha &t : m_trilha)
-            if (t.campo == l.campoPeso)
-                ultimo = t.valor;
-        if (f.asFloat() != ultimo)
-            m_trilha.push_back({l.campoPeso, f.asFloat(), QStringLiteral("DIGITADO"), QString(), QDateTime()});
+        m_trilha.registraDigitado(l.campoPeso, f.asFloat(), f.oldValue().toDouble());
     }
 }
 
 void TF_BalancaDetalheItem::gravaTrilha()
 {
-    if (m_trilha.empty())
-        return;
-    db::TempQuery q;
-    q->setSql(QStringLiteral(
-        "INSERT INTO tervo_pec.pesagem_trilha_peso (id_pesagem, id_pesagem_item, campo, valor, origem, texto_origem,"
-        " data_leitura, estacao, usuario, data_registro) VALUES (:ID_PESAGEM::bigint, :ID_PESAGEM_ITEM::bigint, :CAMPO,"
-        " :VALOR::numeric, :ORIGEM, :TEXTO_ORIGEM, :DATA_LEITURA::timestamp, :ESTACAO, session_user, clock_timestamp())"));
-    const QString estacao = NomeEstacao();
-    for (const Trilha &t : m_trilha) {
-        q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(MainTable->value(campos::itens::IdPesagem));
-        q->paramByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(MainTable->value(campos::itens::IdPesagemItem));
-        q->paramByName(QStringLiteral("CAMPO")).setAsString(t.campo);
-        q->paramByName(QStringLiteral("VALOR")).setAsFloat(t.valor);
-        q->paramByName(QStringLiteral("ORIGEM")).setAsString(t.origem);
-        q->paramByName(QStringLiteral("TEXTO_ORIGEM")).setValue(t.texto.isEmpty() ? QVariant() : QVariant(t.texto));
-        q->paramByName(QStringLiteral("DATA_LEITURA")).setValue(t.leitura.isValid() ? QVariant(t.leitura) : QVariant());
-        q->paramByName(QStringLiteral("ESTACAO")).setAsString(estacao);
-        q->execSql();
-    }
-    m_trilha.clear();
+    m_trilha.grava(MainTable->value(campos::itens::IdPesagem), MainTable->value(campos::itens::IdPesagemItem), false);
+    m_trilha.limpa();
 }

@@ -5,6 +5,7 @@
 // indicator itself while shown: the detail screen lets its link go before and takes it back after.
 #include "framework/C_DetailGrid5.h"
 #include "ui_C_BalancaDetalheItem.h"
+#include "weighing/trail/TrilhaPeso.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -80,14 +81,7 @@ private:
     CapturaPeso *m_captura;
     TContextoItem m_contexto;
     bool m_novo = false;
-    struct Trilha {
-        QString campo;
-        double valor = 0;
-        QString origem;
-        QString texto;
-        QDateTime leitura;
-    };
-    std::vector<Trilha> m_trilha;
+    TrilhaPeso m_trilha;
 };
 
 extern TF_BalancaDetalheItem *F_BalancaDetalheItem;

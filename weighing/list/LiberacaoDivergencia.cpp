@@ -7,8 +7,9 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "weighing/detail/U_BalancaDetalhe.h"
-#include "weighing/items/U_LoginOrdemCompra.h"
-#include "weighing/items/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "weighing/release/AutorizacaoLiberacao.h"
+#include "weighing/release/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "weighing/rules/DivergenciaCarga.h"
 #include "weighing/sql/CamposListaPesagem.h"
 #include "weighing/sql/CamposRomaneios.h"
 #include "weighing/sql/Romaneios.h"
@@ -29,21 +30,16 @@ void TF_Balanca::btnLiberarDivergenciaClick()
 
 void TF_Balanca::liberaDivergencia(qint64 idPesagem)
 {
-    TF_LoginOrdemCompra login(this);
-    ui::runModal(login);
-    if (!login.conectou)
+    const liberacao::Autorizante quem = liberacao::autorizaLiberacao(this, *Q_Funcionario);
+    if (quem.autorizacao == liberacao::Autorizacao::NaoConectou)
         return;
-    // The login the server accepted (not the text as typed) is the one looked up and recorded.
-    const QString usuario = login.current_user;
-
-    Q_Funcionario->close();
-    Q_Funcionario->paramByName(campos::romaneios::Username).setAsString(usuario);
-    Q_Funcionario->open();
-    if (Q_Funcionario->isEmpty() || Q_Funcionario->fieldByName(campos::romaneios::LiberaCarregamentoDivergente).asInteger() != 1) {
+    if (quem.autorizacao == liberacao::Autorizacao::SemPermissao) {
         ui::showMessage(tr("Usuário sem permissão para Liberar Divergência de Peso!"), ui::MessageType::Warning,
                         ui::Buttons::Ok);
         return;
     }
+    // The login the server accepted (not the text as typed) is the one recorded.
+    const QString usuario = quem.usuario;
 
     for (db::Query *q : {Q_Romaneio, Q_PesoRomaneio, Q_PesoTipoFrota}) {
         q->close();
@@ -75,13 +71,17 @@ void TF_Balanca::liberaDivergencia(qint64 idPesagem)
     } else {
         d.diferenca = Q_Romaneio->fieldByName(campos::romaneios::DiferencaPeso).asFloat();
     }
-    if (!Q_PesoTipoFrota->isEmpty()) {
-        d.limiteMaior = Q_PesoTipoFrota->fieldByName(campos::romaneios::PesoMaximoFrotaBalancao).asFloat();
-        d.limiteMenor = Q_PesoTipoFrota->fieldByName(campos::romaneios::PesoMinimoFrotaBalancao).asFloat();
-    } else if (Q_ParametrosVenda->active() && !Q_ParametrosVenda->isEmpty()) {
-        d.limiteMaior = Q_ParametrosVenda->fieldByName(campos::lista::PesoMaximoBalancao).asFloat();
-        d.limiteMenor = Q_ParametrosVenda->fieldByName(campos::lista::PesoMinimoBalancao).asFloat();
-    }
+    std::optional<regras::LimitesCarga> empresa;
+    if (Q_ParametrosVenda->active() && !Q_ParametrosVenda->isEmpty())
+        empresa = regras::LimitesCarga{Q_ParametrosVenda->fieldByName(campos::lista::PesoMaximoBalancao).asFloat(),
+                                       Q_ParametrosVenda->fieldByName(campos::lista::PesoMinimoBalancao).asFloat()};
+    std::optional<regras::LimitesCarga> frota;
+    if (!Q_PesoTipoFrota->isEmpty())
+        frota = regras::LimitesCarga{Q_PesoTipoFrota->fieldByName(campos::romaneios::PesoMaximoFrotaBalancao).asFloat(),
+                                     Q_PesoTipoFrota->fieldByName(campos::romaneios::PesoMinimoFrotaBalancao).asFloat()};
+    const regras::LimitesCarga limites = regras::limitesCarga(empresa, frota);
+    d.limiteMaior = limites.superior;
+    d.limiteMenor = limites.inferior;
     d.usuario = usuario;
     d.strMensagem = u'"' + tr("Diferença de peso maior que o limite permitido") + u'"';
     ui::runModal(dialogo);

@@ -10,9 +10,9 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "tests/support/SmtpServer.h"
 #include "tests/support/TestDatabase.h"
-#include "weighing/items/U_BalancaDetalheItemJustificativa.h"
-#include "weighing/items/U_LoginOrdemCompra.h"
-#include "weighing/items/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "weighing/release/U_BalancaDetalheItemJustificativa.h"
+#include "weighing/release/U_LoginOrdemCompra.h"
+#include "weighing/release/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "weighing/list/U_Balanca.h"
 #include "weighing/sql/CamposListaPesagem.h"
 
