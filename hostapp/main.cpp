@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QSqlDatabase>
@@ -96,8 +97,14 @@ int main(int argc, char **argv)
 
     // The module
     QString modulePath = cli.value(moduleOpt);
-    if (modulePath.isEmpty())
-        modulePath = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("../libbalanca.so"));
+    if (modulePath.isEmpty()) {
+        // The build tree keeps it above the host's folder, the installed package in lib/balanca.
+        const QDir hostDir(QApplication::applicationDirPath());
+        modulePath = hostDir.filePath(QStringLiteral("../libbalanca.so"));
+        const QString installed = QDir::cleanPath(hostDir.filePath(QStringLiteral("../lib/balanca/libbalanca.so")));
+        if (!QFileInfo::exists(modulePath) && QFileInfo::exists(installed))
+            modulePath = installed;
+    }
     QLibrary module(modulePath);
     if (!module.load())
         return fail(3, QStringLiteral("o módulo %1 não pôde ser carregado: %2").arg(modulePath, module.errorString()));

@@ -21,6 +21,15 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Installed (BALANCA_SHARE_DIR=/usr/share/balanca): the package's scripts and /usr/bin/balanca-db.
+if [ -n "${BALANCA_SHARE_DIR:-}" ]; then
+  database=$BALANCA_SHARE_DIR/database
+  balanca_db=$(cd "$BALANCA_SHARE_DIR/../../bin" && pwd)/balanca-db
+  root=$BALANCA_SHARE_DIR
+else
+  database=$root/database
+  balanca_db=$root/tools/balanca-db/balanca-db
+fi
 hash=$(printf '%s' "$root" | sha1sum | cut -c1-8)
 dir=${BALANCA_PG_DIR:-/tmp/balanca-pg-$hash}
 port=${BALANCA_PG_PORT:-$((55000 + 16#${hash:0:4} % 1000))}
@@ -84,6 +93,7 @@ CONF
 }
 
 write_env() {
+  (umask 077 && printf '127.0.0.1:*:*:%s:%s\n' "$pgsuper" "$(cat "$dir/admin.pw")" > "$dir/admin.pgpass")
   cat > "$envfile" <<ENV
 BALANCA_PG_HOST=127.0.0.1
 BALANCA_PG_PORT=$port
@@ -95,10 +105,17 @@ BALANCA_PG_ROLE_PASSWORD_FILE=$dir/role.pw
 BALANCA_PG_TEMPLATE=suite_template
 BALANCA_PG_DEMO_DB=suite_demo
 BALANCA_PG_LOG=$dir/data/server.log
+BALANCA_PG_ADMIN_PGPASS=$dir/admin.pgpass
+BALANCA_DB_TOOL=$balanca_db
 ENV
 }
 
-checksum() { (cd "$root/database" && find . -type f -name '*.sql' -print0 | sort -z | xargs -0 sha1sum) | sha1sum | cut -c1-40; }
+checksum() { (cd "$database" && find . -type f -name '*.sql' -print0 | sort -z | xargs -0 sha1sum; sha1sum "$balanca_db") | sha1sum | cut -c1-40; }
+
+# The database tool under the administrator's login; libpq reads the password from a file.
+db_tool() {
+  PGHOST=127.0.0.1 PGPORT=$port PGUSER=$pgsuper PGPASSFILE=$dir/admin.pgpass PGDATABASE=$1 "$balanca_db" "${@:2}" >/dev/null
+}
 
 load_suite() {
   local sum; sum=$(checksum)
@@ -112,11 +129,11 @@ load_suite() {
       -c "DROP DATABASE IF EXISTS suite_template WITH (FORCE)" \
       -c "CREATE DATABASE suite_template"
   # Passwords reach psql as files it reads itself, never as arguments (ps shows those to anyone).
-  (cd "$root/database" && sql -d suite_template -v demo_password_file="$dir/demo.pw" \
-      -v role_password_file="$dir/role.pw" -f roles.sql -f suite.sql)
+  # The baseline and every migration, as a plant's database gets them.
+  db_tool suite_template create --role-password-file "$dir/role.pw" --demo-password-file "$dir/demo.pw"
   sql -d postgres -c "ALTER DATABASE suite_template WITH IS_TEMPLATE true" \
       -c "CREATE DATABASE suite_demo TEMPLATE suite_template"
-  (cd "$root/database" && sql -d suite_demo -f demo/demo.sql)
+  (cd "$database" && sql -d suite_demo -f demo/demo.sql)
   echo "$sum" > "$dir/loaded.sha"
 }
 

@@ -656,27 +656,27 @@
 <context>
     <name>TCF_Login</name>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="70"/>
+        <location filename="../weighing/release/C_Login.cpp" line="70"/>
         <source>Digite o nome e a Senha do Usuário</source>
         <translation>Enter the user name and password</translation>
     </message>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="71"/>
+        <location filename="../weighing/release/C_Login.cpp" line="71"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="72"/>
+        <location filename="../weighing/release/C_Login.cpp" line="72"/>
         <source>Senha</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="73"/>
+        <location filename="../weighing/release/C_Login.cpp" line="73"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="74"/>
+        <location filename="../weighing/release/C_Login.cpp" line="74"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -684,97 +684,131 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="163"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="154"/>
         <source>Balança</source>
         <translation>Weighbridge</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="164"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="155"/>
         <source>Relatório de pesagens</source>
         <translation>Weighing report</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="464"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="164"/>
+        <source>ilegível</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="165"/>
+        <source>Versão %1 · SHA-256 %2</source>
+        <translation>Version %1 · SHA-256 %2</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="167"/>
+        <source> · sem soma de referência do build</source>
+        <translation> · no reference checksum from the build</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="168"/>
+        <source> · NÃO CONFERE com a soma do build (%1)</source>
+        <translation> · DOES NOT MATCH the build checksum (%1)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="170"/>
+        <source>Módulo: %1
+SHA-256: %2
+Soma do build: %3</source>
+        <translation>Module: %1
+SHA-256: %2
+Build checksum: %3</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="171"/>
+        <source>(nenhuma)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="482"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>The Category must be selected!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="533"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="551"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>Confirm cancelling Weighing </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="545"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="563"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>The Weighing could not be cancelled because it is already linked to Load Ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="549"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="567"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>The Weighing could not be cancelled because it is already linked to Product Reception </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="553"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="571"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>The Weighing could not be cancelled because it is already linked to Outgoing Invoice </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="554"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="572"/>
         <source>, de </source>
         <translation>, of </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="646"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="220"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>Operation not allowed! There is already an open weighing for this truck!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="656"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="222"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>No Load Ticket linked to this truck was found! Check that the truck&apos;s plate was typed on the Load Ticket!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="661"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="226"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>There are orders not yet dispatched! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="693"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="213"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>The tare weight difference must be justified, please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="704"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="215"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>ALL grain classification fields must be filled in!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="217"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>Attention! The Weighing cannot be changed, load ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="217"/>
         <source> já foi faturado.</source>
         <translation> has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="721"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="228"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>Operation not allowed! The net weight cannot be less than zero! Check!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="727"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="230"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>Attention! The plate was not entered correctly! Please check</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="735"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="232"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>Attention! The Vehicle Entry at the weighbridge is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="744"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="245"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
@@ -794,7 +828,7 @@
         <translation>Weighing Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="43"/>
+        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="37"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
         <translation>User not allowed to Release Weight Divergence!</translation>
     </message>
@@ -807,172 +841,172 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="100"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="60"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="90"/>
         <source>Ler o peso bruto</source>
         <translation>Read the gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="581"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="93"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="90"/>
         <source>Estornar Peso Bruto</source>
         <translation>Reverse Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="315"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="263"/>
         <source>PESAGEM CANCELADA por %1 em %2 — somente consulta</source>
         <translation>WEIGHING CANCELLED by %1 on %2 — view only</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="577"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="89"/>
         <source>Estornar &amp;Bruto</source>
         <translation>Reverse &amp;Gross</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="580"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="92"/>
         <source>Estornar &amp;Tara</source>
         <translation>Reverse &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="581"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="93"/>
         <source>Estornar Tara</source>
         <translation>Reverse Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="577"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="89"/>
         <source>Peso &amp;Bruto</source>
         <translation>&amp;Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="580"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="92"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="637"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="168"/>
         <source>Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the gross weight of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="691"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="169"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the tare of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="619"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="141"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="626"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="147"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="686"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="150"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>Attention! Before reversing the Tare the Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="732"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="218"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>The Gross Weight cannot be checked, as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="742"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="232"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>The Tare cannot be checked as the Gross Weight has already been captured! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="747"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="236"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>The Tare cannot be checked as it has not been captured yet! Please check! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="954"/>
+        <location filename="../weighing/detail/U_BalancaDetalheDivergencias.cpp" line="82"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is lower than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="957"/>
+        <location filename="../weighing/detail/U_BalancaDetalheDivergencias.cpp" line="85"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>The weighed tare is higher than allowed(%1), a justification is required!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1019"/>
+        <location filename="../weighing/detail/U_BalancaDetalheIdentificacao.cpp" line="73"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>The vehicle is Inactive in the system. Please check!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1030"/>
+        <location filename="../weighing/detail/U_BalancaDetalheIdentificacao.cpp" line="84"/>
         <source>Informe a placa!</source>
         <translation>Enter the plate!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1036"/>
+        <location filename="../weighing/detail/U_BalancaDetalheIdentificacao.cpp" line="90"/>
         <source>Nenhuma entrada de veículo em aberto para a placa %1.</source>
         <translation>No open vehicle entry for plate %1.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1064"/>
+        <location filename="../weighing/detail/U_BalancaDetalheIdentificacao.cpp" line="119"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>Vehicle Control not registered in the System!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1106"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="84"/>
         <source>É Necessário informar a tara!</source>
         <translation>The tare must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1112"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="86"/>
         <source>Atenção! Possui um registro de saída sem o peso de Entrada!</source>
         <translation>Attention! There is an exit record without its Entry weight!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1119"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="88"/>
         <source>Atenção! É necessário justificar o ultimo registro divergente!</source>
         <translation>Attention! The last divergent record must be justified!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1187"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="154"/>
         <source>Atenção! O peso de Saída não pode ser menor que a Tara</source>
         <translation>Attention! The Exit weight cannot be less than the Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1191"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="158"/>
         <source>Atenção! É Necessário informar a Data Entrada!</source>
         <translation>Attention! The Entry Date must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1193"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="160"/>
         <source>Atenção! É Necessário informar a Data Saída!</source>
         <translation>Attention! The Exit Date must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1219"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="182"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
         <translation>User not allowed to Release Weight Divergence!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1234"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="195"/>
         <source>Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!</source>
         <translation>Attention! To Justify the Weighing the Exit Weight and the Entry Weight must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1236"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="197"/>
         <source>Atenção! Não possui divergência de pesos para justificar!</source>
         <translation>Attention! There is no weight divergence to justify!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1238"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="199"/>
         <source>Atenção! Registro já Justificado!</source>
         <translation>Attention! Record already Justified!</translation>
     </message>
@@ -1053,27 +1087,27 @@
 <context>
     <name>TF_BalancaDetalheItemJustificativa</name>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="31"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="31"/>
         <source>Justificativa Divergência</source>
         <translation>Divergence Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="32"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="32"/>
         <source>Justificativa</source>
         <translation>Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="33"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="33"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="34"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="34"/>
         <source>Confirma e Fecha</source>
         <translation>Confirm and close</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="60"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="60"/>
         <source>É necessário informar uma justificativa maior que quinze caracteres!</source>
         <translation>The justification must be longer than fifteen characters!</translation>
     </message>
@@ -1082,7 +1116,7 @@
     <name>TF_BalancaDetalheLocalEmbarque</name>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="15"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>Bruto &amp;Parcial</source>
         <translation>&amp;Partial Gross</translation>
     </message>
@@ -1107,151 +1141,151 @@
         <translation>2nd Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="137"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="134"/>
         <source>Pesagem no Local de Embarque</source>
         <translation>Loading-Place Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="138"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="135"/>
         <source>&amp;Liberar Divergência</source>
         <translation>&amp;Release Divergence</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="136"/>
         <source>Ler o peso bruto &quot;Parcial&quot;</source>
         <translation>Read the &quot;Partial&quot; gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
         <source>            &amp;Tara</source>
         <translation>            &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
         <source>   &amp;Bruto Final</source>
         <translation>   &amp;Final Gross</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="142"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="262"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="260"/>
         <source>&amp;Reabrir Pesagem</source>
         <translation>&amp;Reopen Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="144"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="262"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="141"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="260"/>
         <source>&amp;Fechar Pesagem</source>
         <translation>&amp;Close Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="313"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="323"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="385"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="322"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="328"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="388"/>
         <source>Primeiro deve-se registrar a pesagem da &quot;Tara&quot;.</source>
         <translation>The &quot;Tare&quot; must be weighed first.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="317"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
         <source>Informe o Local de Carregamento da &quot;2ª Pesagem&quot;.</source>
         <translation>Enter the Loading Place of the &quot;2nd Weighing&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="327"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="331"/>
         <source>Informe o Local de Carregamento da &quot;1ª Pesagem&quot;.</source>
         <translation>Enter the Loading Place of the &quot;1st Weighing&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="332"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="334"/>
         <source>A &quot;1ª Pesagem&quot; e a &quot;2ª Pesagem&quot; não podem ter o mesmo &quot;Local de carregamento&quot;.</source>
         <translation>The &quot;1st Weighing&quot; and the &quot;2nd Weighing&quot; cannot have the same &quot;Loading place&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
         <source>Estornar &amp;Bruto Final</source>
         <translation>Reverse &amp;Final Gross</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Ler o Peso Bruto Final</source>
         <translation>Read the Final Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Estornar Peso Bruto Final</source>
         <translation>Reverse Final Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>Estornar Bruto &amp;Parcial</source>
         <translation>Reverse &amp;Partial Gross</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
         <source>Ler o Peso Bruto Parcial</source>
         <translation>Read the Partial Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
         <source>Estornar Peso Bruto Parcial</source>
         <translation>Reverse Partial Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
         <source>Estornar &amp;Tara</source>
         <translation>Reverse &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="381"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="381"/>
         <source>Estornar Tara</source>
         <translation>Reverse Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="395"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="425"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="415"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="428"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial</source>
         <translation>Attention! Before reversing the Tare the Partial Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="417"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="430"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final</source>
         <translation>Attention! Before reversing the Tare the Final Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="419"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="432"/>
         <source>Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara</source>
         <translation>Attention! Before reversing the Partial Gross Weight the Tare must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="420"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="433"/>
         <source>Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara</source>
         <translation>Attention! Before reversing the Final Gross Weight the Tare must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="426"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="436"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="434"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="445"/>
         <source>Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the final gross weight of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="435"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="446"/>
         <source>Estornar o Peso Bruto Parcial de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the partial gross weight of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="436"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="447"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the tare of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
@@ -1603,22 +1637,22 @@
 <context>
     <name>TF_LoginOrdemCompra</name>
     <message>
-        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="78"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="75"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="79"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="76"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="80"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="77"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="155"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="152"/>
         <source>Senha e usuário não combinam !</source>
         <translation>User name and password do not match!</translation>
     </message>
@@ -1626,77 +1660,77 @@
 <context>
     <name>TF_PesagemJustificativaDivergenciaCarregamento</name>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="139"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="139"/>
         <source>Justificativa Diferença de Peso</source>
         <translation>Weight Difference Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="140"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="140"/>
         <source>Pesagem Caminhão</source>
         <translation>Truck Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="141"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="141"/>
         <source>Peso Carregamento</source>
         <translation>Loading Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="142"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="142"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="143"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="143"/>
         <source>Limite Maior</source>
         <translation>Upper Limit</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="144"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="144"/>
         <source>Limite Menor</source>
         <translation>Lower Limit</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="145"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="145"/>
         <source>Justifique a diferença para continuar!</source>
         <translation>Justify the difference to continue!</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="146"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="146"/>
         <source>Justificativa</source>
         <translation>Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="147"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="147"/>
         <source>&amp;Gravar</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="148"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="148"/>
         <source>Gravar Justificativa</source>
         <translation>Save Justification</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="199"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="199"/>
         <source>A justificativa deverá conter pelo menos 10 (Dez) caracteres!</source>
         <translation>The justification must have at least 10 (ten) characters!</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="216"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="216"/>
         <source>Operação Cancelada! Erro ao gravar justificativa. </source>
         <translation>Operation cancelled! Error saving the justification. </translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="225"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="225"/>
         <source>A liberação foi gravada, mas o e-mail de aviso não foi enviado:</source>
         <translation>The release was saved, but the notice e-mail was not sent:</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
         <source>Liberação Romaneio </source>
         <translation>Release of Load Ticket </translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
         <source> com divergência de peso</source>
         <translation> with weight divergence</translation>
     </message>
@@ -2123,32 +2157,33 @@
 <context>
     <name>db::Database</name>
     <message>
-        <location filename="../platform/db/Database.cpp" line="42"/>
+        <location filename="../platform/db/Database.cpp" line="60"/>
+        <location filename="../platform/db/Database.cpp" line="323"/>
         <source>Não há conexão aberta com o banco de dados</source>
         <translation>There is no open connection to the database</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="72"/>
+        <location filename="../platform/db/Database.cpp" line="90"/>
         <source>Sessão recusada: o parâmetro standard_conforming_strings do banco de dados está desligado, e com ele os textos dos comandos não podem ser protegidos. Ligue-o (SET standard_conforming_strings = on) e tente de novo.</source>
         <translation>Session refused: the database parameter standard_conforming_strings is off, and with it the statement texts cannot be protected. Turn it on (SET standard_conforming_strings = on) and try again.</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="109"/>
+        <location filename="../platform/db/Database.cpp" line="127"/>
         <source>Banco de dados &apos;%1&apos; não encontrado</source>
         <translation>Database &apos;%1&apos; not found</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="125"/>
+        <location filename="../platform/db/Database.cpp" line="143"/>
         <source>O identificador recebido não é uma conexão aberta com o banco de dados</source>
         <translation>The handle received is not an open database connection</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="256"/>
+        <location filename="../platform/db/Database.cpp" line="272"/>
         <source>Já há uma transação aberta nesta sessão</source>
         <translation>A transaction is already open in this session</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="245"/>
+        <location filename="../platform/db/Database.cpp" line="485"/>
         <source>A transação foi interrompida por um erro anterior e foi desfeita; nada foi gravado.</source>
         <translation>The transaction was interrupted by an earlier error and was undone; nothing was saved.</translation>
     </message>
@@ -2208,7 +2243,7 @@
 <context>
     <name>db::OwnTransaction</name>
     <message>
-        <location filename="../platform/db/OwnTransaction.h" line="63"/>
+        <location filename="../platform/db/OwnTransaction.h" line="66"/>
         <source>Parte da gravação não foi concluída e tudo foi desfeito; nada foi gravado.</source>
         <translation>Part of the save did not complete and all of it was undone; nothing was saved.</translation>
     </message>
@@ -2224,54 +2259,53 @@
 <context>
     <name>db::Query</name>
     <message>
-        <location filename="../platform/db/Query.cpp" line="122"/>
+        <location filename="../platform/db/Query.cpp" line="124"/>
         <source>Operação não permitida em um conjunto de dados fechado</source>
         <translation>Operation not allowed on a closed dataset</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="151"/>
+        <location filename="../platform/db/Query.cpp" line="147"/>
         <source>O comando não retorna registros</source>
         <translation>The statement returns no records</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="305"/>
+        <location filename="../platform/db/Query.cpp" line="335"/>
         <source>Número de valores diferente do número de campos</source>
         <translation>Number of values differs from the number of fields</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="355"/>
+        <location filename="../platform/db/Query.cpp" line="383"/>
         <source>Campo &apos;%1&apos; não encontrado</source>
         <translation>Field &apos;%1&apos; not found</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="386"/>
+        <location filename="../platform/db/Query.cpp" line="414"/>
         <source>O registro não está em modo de edição ou inclusão</source>
         <translation>The record is not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="474"/>
-        <location filename="../platform/db/Query.cpp" line="547"/>
+        <location filename="../platform/db/Query.cpp" line="504"/>
+        <location filename="../platform/db/Query.cpp" line="578"/>
         <source>Não é possível modificar um conjunto de dados somente leitura</source>
         <translation>Cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="540"/>
+        <location filename="../platform/db/Query.cpp" line="571"/>
         <source>Não é possível excluir: nenhum registro</source>
         <translation>Cannot delete: no record</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="576"/>
+        <location filename="../platform/db/Query.cpp" line="607"/>
         <source>Há alterações pendentes no cache</source>
         <translation>There are pending changes in the cache</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="600"/>
+        <location filename="../platform/db/Query.cpp" line="631"/>
         <source>Comando de atualização não definido</source>
         <translation>Update statement not defined</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="636"/>
-        <location filename="../weighing/list/U_Balanca.cpp" line="569"/>
+        <location filename="../platform/db/Query.cpp" line="694"/>
         <source>O registro foi alterado ou excluído por outro usuário desde que foi lido. Atualize a consulta e repita a operação.</source>
         <translation>The record was changed or deleted by another user since it was read. Refresh the query and repeat the operation.</translation>
     </message>
@@ -2285,6 +2319,7 @@
     </message>
     <message>
         <location filename="../platform/db/SqlText.cpp" line="136"/>
+        <location filename="../platform/db/SqlText.cpp" line="196"/>
         <source>Parâmetro &apos;%1&apos; não encontrado</source>
         <translation>Parameter &apos;%1&apos; not found</translation>
     </message>

@@ -656,27 +656,27 @@
 <context>
     <name>TCF_Login</name>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="70"/>
+        <location filename="../weighing/release/C_Login.cpp" line="70"/>
         <source>Digite o nome e a Senha do Usuário</source>
         <translation>Ingrese el nombre y la Contraseña del Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="71"/>
+        <location filename="../weighing/release/C_Login.cpp" line="71"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="72"/>
+        <location filename="../weighing/release/C_Login.cpp" line="72"/>
         <source>Senha</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="73"/>
+        <location filename="../weighing/release/C_Login.cpp" line="73"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../weighing/items/C_Login.cpp" line="74"/>
+        <location filename="../weighing/release/C_Login.cpp" line="74"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -684,97 +684,131 @@
 <context>
     <name>TF_Balanca</name>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="163"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="154"/>
         <source>Balança</source>
         <translation>Báscula</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="164"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="155"/>
         <source>Relatório de pesagens</source>
         <translation>Informe de pesajes</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="464"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="164"/>
+        <source>ilegível</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="165"/>
+        <source>Versão %1 · SHA-256 %2</source>
+        <translation>Versión %1 · SHA-256 %2</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="167"/>
+        <source> · sem soma de referência do build</source>
+        <translation> · sin suma de referencia del build</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="168"/>
+        <source> · NÃO CONFERE com a soma do build (%1)</source>
+        <translation> · NO COINCIDE con la suma del build (%1)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="170"/>
+        <source>Módulo: %1
+SHA-256: %2
+Soma do build: %3</source>
+        <translation>Módulo: %1
+SHA-256: %2
+Suma del build: %3</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="171"/>
+        <source>(nenhuma)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <location filename="../weighing/list/U_Balanca.cpp" line="482"/>
         <source>É necessário selecionar a Categoria !</source>
         <translation>¡Es necesario seleccionar la Categoría!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="533"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="551"/>
         <source>Confirma o cancelamento da Pesagem </source>
         <translation>¿Confirma la cancelación del Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="545"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="563"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada ao Romaneio </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado al Romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="549"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="567"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Recepção de Produtos </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Recepción de Productos </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="553"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="571"/>
         <source>Não foi possível cancelar a Pesagem porque ela já está vinculada a Nota de Saída </source>
         <translation>No fue posible cancelar el Pesaje porque ya está vinculado a la Factura de Salida </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="554"/>
+        <location filename="../weighing/list/U_Balanca.cpp" line="572"/>
         <source>, de </source>
         <translation>, de </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="646"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="220"/>
         <source>Operação não Permitida! Já existe uma pesagem aberta para este caminhão!</source>
         <translation>¡Operación no permitida! ¡Ya existe un pesaje abierto para este camión!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="656"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="222"/>
         <source>Não foi localizado nenhum Romaneio ligado a este caminhão! Verifique se foi digitado a placa do caminhão no Romaneio!</source>
         <translation>¡No se encontró ningún Romaneo vinculado a este camión! ¡Verifique si se digitó la placa del camión en el Romaneo!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="661"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="226"/>
         <source>Existem pedidos que não foram expedidos! (</source>
         <translation>¡Existen pedidos que no fueron expedidos! (</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="693"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="213"/>
         <source>É necessário justificar a diferença de peso da tara, por favor verifique!</source>
         <translation>¡Es necesario justificar la diferencia de peso de la tara, por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="704"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="215"/>
         <source>É necessário informar TODOS os campos de classificação de grãos!</source>
         <translation>¡Es necesario informar TODOS los campos de clasificación de granos!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="217"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio </source>
         <translation>¡Atención! El Pesaje no puede ser modificado, romaneo </translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="709"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="217"/>
         <source> já foi faturado.</source>
         <translation> ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="721"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="228"/>
         <source>Operação não permitida! O Peso líquido não pode ser menor que zero! Verifique!</source>
         <translation>¡Operación no permitida! ¡El peso neto no puede ser menor que cero! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="727"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="230"/>
         <source>Atenção! A placa não foi informada corretamente! Por favor verifique</source>
         <translation>¡Atención! ¡La placa no fue informada correctamente! Por favor verifique</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="735"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="232"/>
         <source>Atenção! Obrigatório informar a Entrada do Veículo no Balanção!</source>
         <translation>¡Atención! ¡Es obligatorio informar la Entrada del Vehículo en la Báscula!</translation>
     </message>
     <message>
-        <location filename="../weighing/list/U_Balanca.cpp" line="744"/>
+        <location filename="../weighing/list/U_BalancaGravacao.cpp" line="245"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
@@ -794,7 +828,7 @@
         <translation>Ticket de Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="43"/>
+        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="37"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
         <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
     </message>
@@ -807,172 +841,172 @@
 <context>
     <name>TF_BalancaDetalhe</name>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="100"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="60"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="90"/>
         <source>Ler o peso bruto</source>
         <translation>Leer el peso bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="581"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="93"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="578"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="90"/>
         <source>Estornar Peso Bruto</source>
         <translation>Anular Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="315"/>
+        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="263"/>
         <source>PESAGEM CANCELADA por %1 em %2 — somente consulta</source>
         <translation>PESAJE ANULADO por %1 el %2 — solo consulta</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="577"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="89"/>
         <source>Estornar &amp;Bruto</source>
         <translation>Anular &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="580"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="92"/>
         <source>Estornar &amp;Tara</source>
         <translation>Anular &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="581"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="93"/>
         <source>Estornar Tara</source>
         <translation>Anular Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="577"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="89"/>
         <source>Peso &amp;Bruto</source>
         <translation>Peso &amp;Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="580"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="92"/>
         <source>         &amp;Tara</source>
         <translation>         &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="637"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="168"/>
         <source>Estornar o Peso Bruto de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular el Peso Bruto de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="691"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="169"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular la Tara de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="619"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="141"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de anulación en la Categoría de Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="626"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="147"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el remito %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="686"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="150"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto</source>
         <translation>¡Atención! Antes de anular la Tara es necesario anular el Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="732"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="218"/>
         <source>Não é possível conferir o Peso Bruto, pois o mesmo ainda não foi capturado! Verifique! </source>
         <translation>¡No es posible verificar el Peso Bruto, pues aún no fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="742"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="232"/>
         <source>Não é possível conferir a Tara pois o Peso Bruto já foi capturado! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues el Peso Bruto ya fue capturado! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="747"/>
+        <location filename="../weighing/detail/U_BalancaDetalheCaptura.cpp" line="236"/>
         <source>Não é possível conferir a Tara pois a mesma ainda não foi capturada! Verifique! </source>
         <translation>¡No es posible verificar la Tara pues aún no fue capturada! ¡Verifique! </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="954"/>
+        <location filename="../weighing/detail/U_BalancaDetalheDivergencias.cpp" line="82"/>
         <source>A tara pesada está menor do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es menor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="957"/>
+        <location filename="../weighing/detail/U_BalancaDetalheDivergencias.cpp" line="85"/>
         <source>A tara pesada está maior do que a permitida(%1), deve-se justificar!</source>
         <translation>¡La tara pesada es mayor que la permitida(%1), se debe justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1019"/>
+        <location filename="../weighing/detail/U_BalancaDetalheIdentificacao.cpp" line="73"/>
         <source>Veículo encontra-se Inativo no sistema. Verifique!</source>
         <translation>El vehículo está Inactivo en el sistema. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1030"/>
+        <location filename="../weighing/detail/U_BalancaDetalheIdentificacao.cpp" line="84"/>
         <source>Informe a placa!</source>
         <translation>¡Informe la placa!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1036"/>
+        <location filename="../weighing/detail/U_BalancaDetalheIdentificacao.cpp" line="90"/>
         <source>Nenhuma entrada de veículo em aberto para a placa %1.</source>
         <translation>Ninguna entrada de vehículo abierta para la placa %1.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1064"/>
+        <location filename="../weighing/detail/U_BalancaDetalheIdentificacao.cpp" line="119"/>
         <source>Controle de Veículo não cadastrado no Sistema!</source>
         <translation>¡Control de Vehículo no registrado en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1106"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="84"/>
         <source>É Necessário informar a tara!</source>
         <translation>¡Es Necesario informar la tara!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1112"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="86"/>
         <source>Atenção! Possui um registro de saída sem o peso de Entrada!</source>
         <translation>¡Atención! ¡Hay un registro de salida sin el peso de Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1119"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="88"/>
         <source>Atenção! É necessário justificar o ultimo registro divergente!</source>
         <translation>¡Atención! ¡Es necesario justificar el último registro divergente!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1187"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="154"/>
         <source>Atenção! O peso de Saída não pode ser menor que a Tara</source>
         <translation>¡Atención! El peso de Salida no puede ser menor que la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1191"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="158"/>
         <source>Atenção! É Necessário informar a Data Entrada!</source>
         <translation>¡Atención! ¡Es Necesario informar la Fecha de Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1193"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="160"/>
         <source>Atenção! É Necessário informar a Data Saída!</source>
         <translation>¡Atención! ¡Es Necesario informar la Fecha de Salida!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1219"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="182"/>
         <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
         <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1234"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="195"/>
         <source>Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!</source>
         <translation>¡Atención! ¡Para Justificar el Pesaje es Necesario informar el Peso Salida y el Peso Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1236"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="197"/>
         <source>Atenção! Não possui divergência de pesos para justificar!</source>
         <translation>¡Atención! ¡No hay divergencia de pesos para justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalhe.cpp" line="1238"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="199"/>
         <source>Atenção! Registro já Justificado!</source>
         <translation>¡Atención! ¡Registro ya Justificado!</translation>
     </message>
@@ -1053,27 +1087,27 @@
 <context>
     <name>TF_BalancaDetalheItemJustificativa</name>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="31"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="31"/>
         <source>Justificativa Divergência</source>
         <translation>Justificación Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="32"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="32"/>
         <source>Justificativa</source>
         <translation>Justificación</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="33"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="33"/>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="34"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="34"/>
         <source>Confirma e Fecha</source>
         <translation>Confirma y cierra</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItemJustificativa.cpp" line="60"/>
+        <location filename="../weighing/release/U_BalancaDetalheItemJustificativa.cpp" line="60"/>
         <source>É necessário informar uma justificativa maior que quinze caracteres!</source>
         <translation>¡Es necesario informar una justificación de más de quince caracteres!</translation>
     </message>
@@ -1082,7 +1116,7 @@
     <name>TF_BalancaDetalheLocalEmbarque</name>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="15"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>Bruto &amp;Parcial</source>
         <translation>Bruto &amp;Parcial</translation>
     </message>
@@ -1107,151 +1141,151 @@
         <translation>2º Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="137"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="134"/>
         <source>Pesagem no Local de Embarque</source>
         <translation>Pesaje en el Local de Embarque</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="138"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="135"/>
         <source>&amp;Liberar Divergência</source>
         <translation>&amp;Liberar Divergencia</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="136"/>
         <source>Ler o peso bruto &quot;Parcial&quot;</source>
         <translation>Leer el peso bruto &quot;Parcial&quot;</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
         <source>            &amp;Tara</source>
         <translation>            &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
         <source>   &amp;Bruto Final</source>
         <translation>   &amp;Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="142"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="262"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="260"/>
         <source>&amp;Reabrir Pesagem</source>
         <translation>&amp;Reabrir Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="144"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="262"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="141"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="260"/>
         <source>&amp;Fechar Pesagem</source>
         <translation>&amp;Cerrar Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="313"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="323"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="385"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="322"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="328"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="388"/>
         <source>Primeiro deve-se registrar a pesagem da &quot;Tara&quot;.</source>
         <translation>Primero se debe registrar el pesaje de la &quot;Tara&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="317"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
         <source>Informe o Local de Carregamento da &quot;2ª Pesagem&quot;.</source>
         <translation>Informe el Local de Carga del &quot;2º Pesaje&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="327"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="331"/>
         <source>Informe o Local de Carregamento da &quot;1ª Pesagem&quot;.</source>
         <translation>Informe el Local de Carga del &quot;1º Pesaje&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="332"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="334"/>
         <source>A &quot;1ª Pesagem&quot; e a &quot;2ª Pesagem&quot; não podem ter o mesmo &quot;Local de carregamento&quot;.</source>
         <translation>El &quot;1º Pesaje&quot; y el &quot;2º Pesaje&quot; no pueden tener el mismo &quot;Local de carga&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="371"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
         <source>Estornar &amp;Bruto Final</source>
         <translation>Anular &amp;Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Ler o Peso Bruto Final</source>
         <translation>Leer el Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="372"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
         <source>Estornar Peso Bruto Final</source>
         <translation>Revertir Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>Estornar Bruto &amp;Parcial</source>
         <translation>Anular Bruto &amp;Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
         <source>Ler o Peso Bruto Parcial</source>
         <translation>Leer el Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
         <source>Estornar Peso Bruto Parcial</source>
         <translation>Revertir Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
         <source>Estornar &amp;Tara</source>
         <translation>Anular &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="381"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="381"/>
         <source>Estornar Tara</source>
         <translation>Revertir Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="395"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="425"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el romaneo %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="415"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="428"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial</source>
         <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="417"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="430"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final</source>
         <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="419"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="432"/>
         <source>Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara</source>
         <translation>¡Atención! Antes de revertir el Peso Bruto Parcial es necesario revertir la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="420"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="433"/>
         <source>Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara</source>
         <translation>¡Atención! Antes de revertir el Peso Bruto Final es necesario revertir la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="426"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="436"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de reversión en la Categoría de Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="434"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="445"/>
         <source>Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular el Peso Bruto Final de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="435"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="446"/>
         <source>Estornar o Peso Bruto Parcial de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular el Peso Bruto Parcial de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="436"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="447"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular la Tara de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
@@ -1603,22 +1637,22 @@
 <context>
     <name>TF_LoginOrdemCompra</name>
     <message>
-        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="78"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="75"/>
         <source>Login</source>
         <translation>Inicio de sesión</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="79"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="76"/>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="80"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="77"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_LoginOrdemCompra.cpp" line="155"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="152"/>
         <source>Senha e usuário não combinam !</source>
         <translation>¡La contraseña y el usuario no coinciden!</translation>
     </message>
@@ -1626,77 +1660,77 @@
 <context>
     <name>TF_PesagemJustificativaDivergenciaCarregamento</name>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="139"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="139"/>
         <source>Justificativa Diferença de Peso</source>
         <translation>Justificación Diferencia de Peso</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="140"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="140"/>
         <source>Pesagem Caminhão</source>
         <translation>Pesaje Camión</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="141"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="141"/>
         <source>Peso Carregamento</source>
         <translation>Peso Carga</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="142"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="142"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="143"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="143"/>
         <source>Limite Maior</source>
         <translation>Límite Superior</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="144"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="144"/>
         <source>Limite Menor</source>
         <translation>Límite Inferior</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="145"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="145"/>
         <source>Justifique a diferença para continuar!</source>
         <translation>¡Justifique la diferencia para continuar!</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="146"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="146"/>
         <source>Justificativa</source>
         <translation>Justificación</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="147"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="147"/>
         <source>&amp;Gravar</source>
         <translation>&amp;Grabar</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="148"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="148"/>
         <source>Gravar Justificativa</source>
         <translation>Grabar Justificación</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="199"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="199"/>
         <source>A justificativa deverá conter pelo menos 10 (Dez) caracteres!</source>
         <translation>¡La justificación deberá contener al menos 10 (Diez) caracteres!</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="216"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="216"/>
         <source>Operação Cancelada! Erro ao gravar justificativa. </source>
         <translation>¡Operación Cancelada! Error al grabar la justificación. </translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="225"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="225"/>
         <source>A liberação foi gravada, mas o e-mail de aviso não foi enviado:</source>
         <translation>La liberación fue grabada, pero el correo de aviso no fue enviado:</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
         <source>Liberação Romaneio </source>
         <translation>Liberación del Remito </translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
+        <location filename="../weighing/release/U_PesagemJustificativaDivergenciaCarregamento.cpp" line="272"/>
         <source> com divergência de peso</source>
         <translation> con divergencia de peso</translation>
     </message>
@@ -2123,32 +2157,33 @@
 <context>
     <name>db::Database</name>
     <message>
-        <location filename="../platform/db/Database.cpp" line="42"/>
+        <location filename="../platform/db/Database.cpp" line="60"/>
+        <location filename="../platform/db/Database.cpp" line="323"/>
         <source>Não há conexão aberta com o banco de dados</source>
         <translation>No hay conexión abierta con la base de datos</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="72"/>
+        <location filename="../platform/db/Database.cpp" line="90"/>
         <source>Sessão recusada: o parâmetro standard_conforming_strings do banco de dados está desligado, e com ele os textos dos comandos não podem ser protegidos. Ligue-o (SET standard_conforming_strings = on) e tente de novo.</source>
         <translation>Sesión rechazada: el parámetro standard_conforming_strings de la base de datos está desactivado, y con él los textos de los comandos no pueden protegerse. Actívelo (SET standard_conforming_strings = on) e intente de nuevo.</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="109"/>
+        <location filename="../platform/db/Database.cpp" line="127"/>
         <source>Banco de dados &apos;%1&apos; não encontrado</source>
         <translation>Base de datos &apos;%1&apos; no encontrada</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="125"/>
+        <location filename="../platform/db/Database.cpp" line="143"/>
         <source>O identificador recebido não é uma conexão aberta com o banco de dados</source>
         <translation>El identificador recibido no es una conexión abierta con la base de datos</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="256"/>
+        <location filename="../platform/db/Database.cpp" line="272"/>
         <source>Já há uma transação aberta nesta sessão</source>
         <translation>Ya hay una transacción abierta en esta sesión</translation>
     </message>
     <message>
-        <location filename="../platform/db/Database.cpp" line="245"/>
+        <location filename="../platform/db/Database.cpp" line="485"/>
         <source>A transação foi interrompida por um erro anterior e foi desfeita; nada foi gravado.</source>
         <translation>La transacción fue interrumpida por un error anterior y se deshizo; no se grabó nada.</translation>
     </message>
@@ -2208,7 +2243,7 @@
 <context>
     <name>db::OwnTransaction</name>
     <message>
-        <location filename="../platform/db/OwnTransaction.h" line="63"/>
+        <location filename="../platform/db/OwnTransaction.h" line="66"/>
         <source>Parte da gravação não foi concluída e tudo foi desfeito; nada foi gravado.</source>
         <translation>Una parte de la grabación no se completó y todo se deshizo; no se grabó nada.</translation>
     </message>
@@ -2224,54 +2259,53 @@
 <context>
     <name>db::Query</name>
     <message>
-        <location filename="../platform/db/Query.cpp" line="122"/>
+        <location filename="../platform/db/Query.cpp" line="124"/>
         <source>Operação não permitida em um conjunto de dados fechado</source>
         <translation>Operación no permitida en un conjunto de datos cerrado</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="151"/>
+        <location filename="../platform/db/Query.cpp" line="147"/>
         <source>O comando não retorna registros</source>
         <translation>El comando no devuelve registros</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="305"/>
+        <location filename="../platform/db/Query.cpp" line="335"/>
         <source>Número de valores diferente do número de campos</source>
         <translation>Número de valores distinto del número de campos</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="355"/>
+        <location filename="../platform/db/Query.cpp" line="383"/>
         <source>Campo &apos;%1&apos; não encontrado</source>
         <translation>Campo &apos;%1&apos; no encontrado</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="386"/>
+        <location filename="../platform/db/Query.cpp" line="414"/>
         <source>O registro não está em modo de edição ou inclusão</source>
         <translation>El registro no está en modo de edición o inclusión</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="474"/>
-        <location filename="../platform/db/Query.cpp" line="547"/>
+        <location filename="../platform/db/Query.cpp" line="504"/>
+        <location filename="../platform/db/Query.cpp" line="578"/>
         <source>Não é possível modificar um conjunto de dados somente leitura</source>
         <translation>No es posible modificar un conjunto de datos de solo lectura</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="540"/>
+        <location filename="../platform/db/Query.cpp" line="571"/>
         <source>Não é possível excluir: nenhum registro</source>
         <translation>No es posible eliminar: ningún registro</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="576"/>
+        <location filename="../platform/db/Query.cpp" line="607"/>
         <source>Há alterações pendentes no cache</source>
         <translation>Hay cambios pendientes en la caché</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="600"/>
+        <location filename="../platform/db/Query.cpp" line="631"/>
         <source>Comando de atualização não definido</source>
         <translation>Comando de actualización no definido</translation>
     </message>
     <message>
-        <location filename="../platform/db/Query.cpp" line="636"/>
-        <location filename="../weighing/list/U_Balanca.cpp" line="569"/>
+        <location filename="../platform/db/Query.cpp" line="694"/>
         <source>O registro foi alterado ou excluído por outro usuário desde que foi lido. Atualize a consulta e repita a operação.</source>
         <translation>El registro fue modificado o eliminado por otro usuario desde que fue leído. Actualice la consulta y repita la operación.</translation>
     </message>
@@ -2285,6 +2319,7 @@
     </message>
     <message>
         <location filename="../platform/db/SqlText.cpp" line="136"/>
+        <location filename="../platform/db/SqlText.cpp" line="196"/>
         <source>Parâmetro &apos;%1&apos; não encontrado</source>
         <translation>Parámetro &apos;%1&apos; no encontrado</translation>
     </message>

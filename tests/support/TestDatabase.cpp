@@ -54,6 +54,7 @@ Cluster loadCluster()
     c.templateDb = env.value(QStringLiteral("BALANCA_PG_TEMPLATE"));
     c.demoDb = env.value(QStringLiteral("BALANCA_PG_DEMO_DB"));
     c.serverLog = env.value(QStringLiteral("BALANCA_PG_LOG"));
+    c.adminPassFile = env.value(QStringLiteral("BALANCA_PG_ADMIN_PGPASS"));
     return c;
 }
 
@@ -105,8 +106,8 @@ TestDatabase::TestDatabase(Source source)
     m_name = QStringLiteral("t_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(20));
     const Cluster &c = cluster();
     QSqlDatabase m = maintenance();
-    run(m, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
-               .arg(m_name, source == Source::Demo ? c.demoDb : c.templateDb));
+    const QString modelo = source == Source::Demo ? c.demoDb : source == Source::Empty ? QStringLiteral("template0") : c.templateDb;
+    run(m, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, modelo));
 }
 
 TestDatabase::~TestDatabase()

@@ -18,6 +18,7 @@ struct Cluster {
     QString templateDb;
     QString demoDb;
     QString serverLog; // the server's log file
+    QString adminPassFile; // libpq password file of the administrator (PGPASSFILE)
 };
 
 // Starts the cluster through scripts/pgcluster.sh when needed (once per process).
@@ -25,7 +26,8 @@ const Cluster &cluster();
 
 class TestDatabase {
 public:
-    enum class Source { Template, Demo };
+    // Empty: a database without the suite, for the database tool to create or upgrade.
+    enum class Source { Template, Demo, Empty };
     explicit TestDatabase(Source source = Source::Template);
     ~TestDatabase();
     TestDatabase(const TestDatabase &) = delete;

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/OwnTransaction.h"
 #include "platform/db/TempQuery.h"
+#include "platform/identity/SoftwareIdentity.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/PerguntaSegura.h"
 #include "platform/widgets/BandedTableView.h"
@@ -28,7 +29,9 @@
 #include "weighing/detail/U_BalancaDetalheLocalEmbarque.h"
 #include "weighing/items/U_BalancaDetalheItem.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -123,6 +126,13 @@ TF_Balanca::TF_Balanca(QWidget *parent) : TCF_Balanca(parent)
     btnLiberarDivergencia->setEnabled(false);
     liga(btnLiberarDivergencia, &TF_Balanca::btnLiberarDivergenciaClick);
 
+    // The running build, for the operator and an inspector: version and the module's checksum.
+    lblIdentidade = new QLabel(Client);
+    lblIdentidade->setObjectName(QStringLiteral("lblIdentidade"));
+    lblIdentidade->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (auto *raiz = qobject_cast<QBoxLayout *>(Client->layout()))
+        raiz->addWidget(lblIdentidade);
+
     retranslateUi();
     FormCreate();
 }
@@ -143,6 +153,23 @@ void TF_Balanca::retranslateUi()
 {
     setWindowTitle(tr("Balança"));
     B_Print->setToolTip(tr("Relatório de pesagens"));
+    mostraIdentidade();
+}
+
+void TF_Balanca::mostraIdentidade()
+{
+    if (!lblIdentidade)
+        return;
+    const identity::SoftwareIdentity &id = identity::current();
+    const QString soma = id.sha256.isEmpty() ? tr("ilegível") : id.sha256.left(16);
+    QString texto = tr("Versão %1 · SHA-256 %2").arg(id.version, soma);
+    if (!id.confirmed())
+        texto += id.referenceSha256.isEmpty() ? tr(" · sem soma de referência do build")
+                                              : tr(" · NÃO CONFERE com a soma do build (%1)").arg(id.referenceSha256.left(16));
+    lblIdentidade->setText(texto);
+    lblIdentidade->setToolTip(tr("Módulo: %1\nSHA-256: %2\nSoma do build: %3")
+                                  .arg(id.modulePath, id.sha256, id.referenceSha256.isEmpty() ? tr("(nenhuma)") : id.referenceSha256));
+    lblIdentidade->setStyleSheet(id.confirmed() ? QStringLiteral("color: #555;") : QStringLiteral("color: #b00000; font-weight: bold;"));
 }
 
 void TF_Balanca::changeEvent(QEvent *event)

@@ -8,6 +8,7 @@
 #include "scale/ParametrizacaoPeriferico.h"
 
 #include <QImage>
+#include <QLabel>
 
 #include <QPointer>
 
@@ -99,6 +100,10 @@ private:
     // While a gate screen is open over the list, a tab change waits for the screen to close.
     bool m_detalheAberto = false;
     void retranslateUi();
+    // The status line: the build's version and the module's checksum, in red when it does not
+    // match the build's.
+    void mostraIdentidade();
+    QLabel *lblIdentidade = nullptr;
     void abreTicket();
     void imprimeTicketMatricial();
     void mostraTicketPagina(const QString &layout);

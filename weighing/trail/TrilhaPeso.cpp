@@ -3,6 +3,7 @@
 #include "framework/U_TERVO.h"
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
+#include "platform/identity/SoftwareIdentity.h"
 
 void TrilhaPeso::registra(const QString &campo, double valor, const QString &origem, const QByteArray &bruto,
                           const QDateTime &leitura)
@@ -53,8 +54,11 @@ void TrilhaPeso::grava(const QVariant &idPesagem, const QVariant &idPesagemItem,
     db::TempQuery q;
     q->setSql(QStringLiteral(
         "INSERT INTO tervo_pec.pesagem_trilha_peso (id_pesagem, id_pesagem_item, campo, valor, origem, texto_origem,"
-        " data_leitura, estacao, usuario, data_registro) VALUES (:ID_PESAGEM::bigint, :ID_PESAGEM_ITEM::bigint, :CAMPO,"
-        " :VALOR::numeric, :ORIGEM, :TEXTO_ORIGEM, :DATA_LEITURA::timestamp, :ESTACAO, session_user, clock_timestamp())"));
+        " data_leitura, estacao, usuario, data_registro, versao_software, soma_software) VALUES (:ID_PESAGEM::bigint,"
+        " :ID_PESAGEM_ITEM::bigint, :CAMPO, :VALOR::numeric, :ORIGEM, :TEXTO_ORIGEM, :DATA_LEITURA::timestamp, :ESTACAO,"
+        " session_user, clock_timestamp(), :VERSAO_SOFTWARE, :SOMA_SOFTWARE)"));
+    // Which build wrote the weight: the module as it runs, whether or not it matches its build.
+    const identity::SoftwareIdentity &software = identity::current();
     for (const Registro &r : m_registros) {
         q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(idPesagem);
         q->paramByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(idPesagemItem);
@@ -64,6 +68,8 @@ void TrilhaPeso::grava(const QVariant &idPesagem, const QVariant &idPesagemItem,
         q->paramByName(QStringLiteral("TEXTO_ORIGEM")).setValue(r.texto.isEmpty() ? QVariant() : QVariant(r.texto));
         q->paramByName(QStringLiteral("DATA_LEITURA")).setValue(r.leitura.isValid() ? QVariant(r.leitura) : QVariant());
         q->paramByName(QStringLiteral("ESTACAO")).setAsString(estacao);
+        q->paramByName(QStringLiteral("VERSAO_SOFTWARE")).setAsString(software.version);
+        q->paramByName(QStringLiteral("SOMA_SOFTWARE")).setValue(software.sha256.isEmpty() ? QVariant() : QVariant(software.sha256));
         if (comOCommit)
             q->execAtCommit();
         else

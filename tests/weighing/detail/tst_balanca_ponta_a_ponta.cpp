@@ -4,6 +4,7 @@
 // change or removal to every demo login.
 #include "host/Exports.h"
 #include "framework/U_Datamodule_Library.h"
+#include "platform/identity/SoftwareIdentity.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
@@ -207,6 +208,24 @@ class TestBalancaPontaAPonta : public QObject {
     }
     QString ultimaEstacao;
 
+    // The builds that wrote a weighing's trail, as "version sha256" (distinct).
+    QStringList identidadeNaTrilha(qint64 numero)
+    {
+        QSqlDatabase admin = tdb->connectAdmin();
+        QSqlQuery q(admin);
+        q.exec(QStringLiteral("SELECT DISTINCT coalesce(versao_software, '-') || ' ' || coalesce(soma_software, '-')"
+                              " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = %1").arg(numero));
+        QStringList r;
+        while (q.next())
+            r << q.value(0).toString();
+        return r;
+    }
+    static QString identidadeAtual()
+    {
+        const identity::SoftwareIdentity &id = identity::current();
+        return id.version + u' ' + id.sha256;
+    }
+
     // The demo workstation's indicator as the simulator sends it, over TCP or a pseudo-terminal:
     // the truck stops at 14 800, 29 600 and 45 200 kg in turn.
     std::unique_ptr<testsupport::IndicatorSimulator> indicadorSimulado(const QString &link)
@@ -343,6 +362,7 @@ private slots:
         QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));
         QCOMPARE(trilha(numero), (QStringList{QStringLiteral("TARA 9850 INDICADOR <02>D009850<0D> operador"),
                                               QStringLiteral("PESO_BRUTO 23850 INDICADOR <02>D023850<0D> operador")}));
+        QCOMPARE(identidadeNaTrilha(numero), QStringList{identidadeAtual()});
     }
 
     // The tare justification chain on the real screens: a tare out of tolerance asks for a
@@ -536,6 +556,7 @@ private slots:
                  QStringLiteral("1/29600"));
         QCOMPARE(trilha(1007), (QStringList{QStringLiteral("PESO_ENTRADA 29600 INDICADOR <02>D029600<0D> operador"),
                                             QStringLiteral("PESO_SAIDA 29600 INDICADOR <02>D029600<0D> operador")}));
+        QCOMPARE(identidadeNaTrilha(1007), QStringList{identidadeAtual()});
     }
 
 
