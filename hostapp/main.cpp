@@ -9,6 +9,7 @@
 //   BALANCA_DB_PASSWORD_FILE (a file holding the login's password),
 //   BALANCA_ROLE_PASSWORD_FILE (the application role's password; default /etc/balanca/role-password).
 #include "SessaoHost.h"
+#include "platform/identity/SoftwareIdentity.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -34,6 +35,32 @@ int fail(int code, const QString &text)
     if (g_dialogs)
         QMessageBox::critical(nullptr, QStringLiteral("suite-host"), text);
     return code;
+}
+
+// The build tree keeps the module above the host's folder, the installed package in lib/balanca.
+QString defaultModulePath()
+{
+    const QDir hostDir(QCoreApplication::applicationDirPath());
+    const QString built = hostDir.filePath(QStringLiteral("../libbalanca.so"));
+    const QString installed = QDir::cleanPath(hostDir.filePath(QStringLiteral("../lib/balanca/libbalanca.so")));
+    return !QFileInfo::exists(built) && QFileInfo::exists(installed) ? installed : built;
+}
+
+// What runs: the host's version, and the module's with its checksum against the build's.
+QString aboutText(const QString &modulePath)
+{
+    const identity::SoftwareIdentity id = identity::compute(QFileInfo(modulePath).absoluteFilePath(), QStringLiteral(BALANCA_VERSION));
+    QString estado;
+    if (id.sha256.isEmpty())
+        estado = QStringLiteral("módulo não encontrado ou ilegível");
+    else if (id.confirmed())
+        estado = QStringLiteral("confere com a soma do build");
+    else if (id.referenceSha256.isEmpty())
+        estado = QStringLiteral("sem soma de referência do build");
+    else
+        estado = QStringLiteral("NÃO CONFERE com a soma do build (%1)").arg(id.referenceSha256);
+    return QStringLiteral("suite-host %1\nMódulo de balança %1: %2\nSHA-256 %3\n%4")
+        .arg(id.version, id.modulePath, id.sha256.isEmpty() ? QStringLiteral("-") : id.sha256, estado);
 }
 
 // Closes whatever window is up after the given time: for smoke runs without an operator. With a
@@ -65,6 +92,18 @@ void closeWindowsAfter(int ms, const QString &screenshot)
 
 int main(int argc, char **argv)
 {
+    // --version needs no display: it is answered before the screens' application object exists.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--version") == 0) {
+            QCoreApplication core(argc, argv);
+            QCommandLineParser cli;
+            QCommandLineOption moduleOpt(QStringLiteral("module"), QString(), QStringLiteral("path"));
+            cli.addOption(moduleOpt);
+            cli.addOption(QCommandLineOption(QStringLiteral("version")));
+            cli.parse(core.arguments());
+            std::printf("%s\n", qPrintable(aboutText(cli.isSet(moduleOpt) ? cli.value(moduleOpt) : defaultModulePath())));
+            return 0;
+        }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("suite-host"));
     QCommandLineParser cli;
@@ -76,7 +115,10 @@ int main(int argc, char **argv)
     QCommandLineOption nonModalOpt(QStringLiteral("non-modal"), QStringLiteral("Show the weighing screen non-modally."));
     QCommandLineOption exitAfterOpt(QStringLiteral("exit-after-ms"), QStringLiteral("Close the screens after this time (smoke runs)."), QStringLiteral("ms"));
     QCommandLineOption screenshotOpt(QStringLiteral("screenshot"), QStringLiteral("With --exit-after-ms: save the screen as a picture first."), QStringLiteral("file"));
-    cli.addOptions({moduleOpt, languageOpt, companyOpt, nonModalOpt, exitAfterOpt, screenshotOpt});
+    // Listed for --help; answered at the top of main.
+    QCommandLineOption versionOpt(QStringLiteral("version"), QStringLiteral("Print the version and the module's checksum."));
+    QCommandLineOption aboutOpt(QStringLiteral("about"), QStringLiteral("Show the version and the module's checksum in a window."));
+    cli.addOptions({moduleOpt, languageOpt, companyOpt, nonModalOpt, exitAfterOpt, screenshotOpt, versionOpt, aboutOpt});
     cli.process(app);
 
     if (cli.isSet(exitAfterOpt)) {
@@ -85,6 +127,15 @@ int main(int argc, char **argv)
     }
     const QString language = cli.isSet(languageOpt) ? cli.value(languageOpt) : qEnvironmentVariable("BALANCA_LANGUAGE", QStringLiteral("1"));
     const QString company = cli.isSet(companyOpt) ? cli.value(companyOpt) : qEnvironmentVariable("BALANCA_COMPANY", QStringLiteral("1"));
+
+    const QString modulePath = cli.isSet(moduleOpt) ? cli.value(moduleOpt) : defaultModulePath();
+    if (cli.isSet(aboutOpt)) {
+        const QString text = aboutText(modulePath);
+        std::printf("%s\n", qPrintable(text));
+        if (g_dialogs)
+            QMessageBox::about(nullptr, QStringLiteral("Sobre"), text);
+        return 0;
+    }
 
     // Connection, prepared as the suite prepares it, with the hand-over rows for the module.
     ConfiguracaoHost config = ConfiguracaoHost::fromEnvironment();
@@ -96,15 +147,6 @@ int main(int argc, char **argv)
         return fail(2, error);
 
     // The module
-    QString modulePath = cli.value(moduleOpt);
-    if (modulePath.isEmpty()) {
-        // The build tree keeps it above the host's folder, the installed package in lib/balanca.
-        const QDir hostDir(QApplication::applicationDirPath());
-        modulePath = hostDir.filePath(QStringLiteral("../libbalanca.so"));
-        const QString installed = QDir::cleanPath(hostDir.filePath(QStringLiteral("../lib/balanca/libbalanca.so")));
-        if (!QFileInfo::exists(modulePath) && QFileInfo::exists(installed))
-            modulePath = installed;
-    }
     QLibrary module(modulePath);
     if (!module.load())
         return fail(3, QStringLiteral("o módulo %1 não pôde ser carregado: %2").arg(modulePath, module.errorString()));

@@ -1,7 +1,9 @@
 // suite-host end to end: a real process loads the built module against a copy of the demo database.
 #include "tests/support/TestDatabase.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -82,6 +84,42 @@ private slots:
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(said), qPrintable(r.err));
         QVERIFY(!r.err.contains(password)); // never a password in the output
+    }
+
+    // --version tells the module's checksum against the one its build recorded; no display needed.
+    void versionTellsWhetherTheModuleIsItsBuilds_data()
+    {
+        QTest::addColumn<QByteArray>("reference"); // the copied module's .sha256; "build": the build's own
+        QTest::addColumn<QString>("said");
+        QTest::newRow("as built") << QByteArray("build") << "confere com a soma do build";
+        QTest::newRow("another build's sum") << QByteArray(64, 'a') + "  libbalanca.so\n" << "NÃO CONFERE com a soma do build (aaaa";
+        QTest::newRow("no sum") << QByteArray() << "sem soma de referência do build";
+    }
+
+    void versionTellsWhetherTheModuleIsItsBuilds()
+    {
+        QFETCH(QByteArray, reference);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString module = dir.filePath(QStringLiteral("libbalanca.so"));
+        QVERIFY(QFile::copy(QStringLiteral(MODULE_PATH), module));
+        if (reference == "build")
+            QVERIFY(QFile::copy(QStringLiteral(MODULE_PATH ".sha256"), module + QStringLiteral(".sha256")));
+        else if (!reference.isEmpty()) {
+            QFile f(module + QStringLiteral(".sha256"));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(reference) == reference.size());
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(SUITE_HOST), {QStringLiteral("--version"), QStringLiteral("--module"), module});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(out.contains(said), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("suite-host ") + QStringLiteral(BALANCA_VERSION)), qPrintable(out));
     }
 };
 
