@@ -143,8 +143,11 @@ void TF_LoginOrdemCompra::B_OkClick()
     // kept in lower case whatever was typed, so those still match typed in capitals.
     const QString usuario = Edit1->text().trimmed().toLower();
     const QString senha = Edit2->text();
-    bool ok = !usuario.isEmpty() && conecta(usuario, senha);
-    if (!ok && !usuario.isEmpty() && senha.toLower() != senha)
+    // Without a password libpq would take the workstation's saved one (PGPASSWORD, a password
+    // file): whoever sits there would authorise as that login.
+    const bool completo = !usuario.isEmpty() && !senha.isEmpty();
+    bool ok = completo && conecta(usuario, senha);
+    if (!ok && completo && senha.toLower() != senha)
         ok = conecta(usuario, senha.toLower());
     if (!ok) {
         conectou = false;

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QUuid>
+#include <QTemporaryFile>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -239,6 +240,39 @@ private slots:
         const QString log = logServidor();
         QVERIFY(!log.contains(senha));
         QVERIFY(!log.contains(testsupport::cluster().demoPassword));
+    }
+
+    // An empty password never reaches libpq, which would take the workstation's saved one
+    // (PGPASSWORD or a password file) and authorise as that login.
+    void senhaVaziaRecusada_data()
+    {
+        QTest::addColumn<bool>("porArquivo");
+        QTest::newRow("PGPASSWORD") << false;
+        QTest::newRow("password file") << true;
+    }
+    void senhaVaziaRecusada()
+    {
+        QFETCH(bool, porArquivo);
+        const testsupport::Cluster &c = testsupport::cluster();
+        QTemporaryFile pgpass;
+        QVERIFY(pgpass.open());
+        pgpass.write(QStringLiteral("*:*:*:supervisor:%1\n").arg(c.demoPassword).toUtf8());
+        pgpass.flush();
+        pgpass.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QByteArray variavel = porArquivo ? "PGPASSFILE" : "PGPASSWORD";
+        const QByteArray anterior = qgetenv(variavel.constData());
+        qputenv(variavel.constData(), porArquivo ? pgpass.fileName().toLocal8Bit() : c.demoPassword.toUtf8());
+        TF_LoginOrdemCompra login;
+        mostra(login);
+        entra(login, QStringLiteral("SUPERVISOR"), QString());
+        if (anterior.isNull())
+            qunsetenv(variavel.constData());
+        else
+            qputenv(variavel.constData(), anterior);
+        QVERIFY(!login.conectou);
+        QVERIFY(login.current_user.isEmpty());
+        QVERIFY(!login.Database_Login->connected());
+        QCOMPARE(textos(), QStringList{QStringLiteral("Senha e usuário não combinam !")});
     }
 
     // Cancel, Esc and the window's close button after a failure leave conectou false.
