@@ -4,6 +4,8 @@
 #include "SuiteSql.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace suitesql;
@@ -279,6 +281,58 @@ private slots:
                                          "from tervo_pec.pesagem_item")
                               .arg(expected))
                     .toBool());
+    }
+
+    // A released item is final for a login typing SQL: blanking its reason does not reopen it,
+    // and it is not deleted; its reason may still be corrected.
+    void justifiedItemStaysFinal_data()
+    {
+        QTest::addColumn<QString>("stored");    // values of item 1: reason, who released it
+        QTest::addColumn<QString>("statement"); // by operador, on item 1
+        QTest::addColumn<bool>("accepted");
+
+        const QString released = QStringLiteral("'Carga devolvida pela filial', 'SUPERVISOR'");
+        QTest::newRow("weights changed") << released << "update tervo_pec.pesagem_item set peso_entrada = 11900 where id_pesagem_item = 1" << false;
+        QTest::newRow("reason blanked") << released << "update tervo_pec.pesagem_item set justificativa = '  ' where id_pesagem_item = 1" << false;
+        QTest::newRow("reason removed") << released << "update tervo_pec.pesagem_item set justificativa = null where id_pesagem_item = 1" << false;
+        QTest::newRow("reason blanked with the weights") << released
+            << "update tervo_pec.pesagem_item set justificativa = null, peso_entrada = 12000 where id_pesagem_item = 1" << false;
+        QTest::newRow("deleted") << released << "delete from tervo_pec.pesagem_item where id_pesagem_item = 1" << false;
+        QTest::newRow("reason corrected") << released
+            << "update tervo_pec.pesagem_item set justificativa = 'Carga devolvida pela filial de Dourados' where id_pesagem_item = 1" << true;
+        QTest::newRow("blank reason, release stamped") << "null, 'SUPERVISOR'"
+            << "update tervo_pec.pesagem_item set peso_entrada = 12000 where id_pesagem_item = 1" << false;
+        QTest::newRow("not released: weights") << "null, null"
+            << "update tervo_pec.pesagem_item set peso_entrada = 12000 where id_pesagem_item = 1" << true;
+        QTest::newRow("not released: deleted") << "null, null" << "delete from tervo_pec.pesagem_item where id_pesagem_item = 1" << true;
+    }
+
+    void justifiedItemStaysFinal()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, statement);
+        QFETCH(bool, accepted);
+
+        TestDatabase db;
+        db.exec(QStringLiteral(R"(
+          insert into tervo_fis.empresa (codigo_empresa, razao_social) values (1, 'Um');
+          insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao) values (3, 'Transferência');
+          insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao)
+            values (1, 1, 3, current_date);
+          insert into tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, peso_saida, peso_entrada, justificativa,
+                                              usuario_justificativa)
+            values (1, 1, 12000, 11000, %1);)").arg(stored));
+        const QString before = db.scalar(QStringLiteral("select count(*) || '|' || coalesce(max(peso_entrada)::int::text, '-') || '|' || coalesce(max(justificativa), '-')"
+                                                        " from tervo_pec.pesagem_item")).toString();
+        QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
+        QSqlQuery q(s);
+        const bool ran = q.exec(statement);
+        QCOMPARE(ran, accepted);
+        if (!accepted) {
+            QVERIFY2(q.lastError().databaseText().contains(QStringLiteral("Registro já Justificado")), qPrintable(q.lastError().text()));
+            QCOMPARE(db.scalar(QStringLiteral("select count(*) || '|' || coalesce(max(peso_entrada)::int::text, '-') || '|' || coalesce(max(justificativa), '-')"
+                                              " from tervo_pec.pesagem_item")).toString(), before);
+        }
     }
 
     // The demo database as the module's statements read it.
