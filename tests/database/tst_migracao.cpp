@@ -206,6 +206,59 @@ private slots:
         QVERIFY2(!status.saida.contains(QStringLiteral("changed")), qPrintable(status.saida));
     }
 
+    // The trail chained by the upgrade verifies, keeps verifying as weights are added, and a row
+    // altered or removed afterwards, even by a superuser with the triggers off, is named.
+    void trailChainNamesTheAlteredRow_data()
+    {
+        QTest::addColumn<QString>("tampering"); // as the administrator; %1: the row's id
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("value changed") << "UPDATE tervo_pec.pesagem_trilha_peso SET valor = valor + 1 WHERE id_trilha_peso = %1"
+                                       << QStringLiteral("conteúdo alterado");
+        QTest::newRow("frame changed") << "UPDATE tervo_pec.pesagem_trilha_peso SET texto_origem = '<02>D000100<0D>' WHERE id_trilha_peso = %1"
+                                       << QStringLiteral("conteúdo alterado");
+        QTest::newRow("hash recomputed for the new value")
+            << "UPDATE tervo_pec.pesagem_trilha_peso t SET valor = 1, hash_registro = tervo_pec.trilha_peso_hash(x)"
+               " FROM (SELECT (r).* FROM (SELECT t2 #= hstore('valor', '1') r FROM tervo_pec.pesagem_trilha_peso t2"
+               " WHERE id_trilha_peso = %1) y) x WHERE t.id_trilha_peso = %1"
+            << "não segue";
+        QTest::newRow("row removed") << "DELETE FROM tervo_pec.pesagem_trilha_peso WHERE id_trilha_peso = %1" << "não segue";
+    }
+
+    void trailChainNamesTheAlteredRow()
+    {
+        QFETCH(QString, tampering);
+        QFETCH(QString, reason);
+        criaBanco(1);
+        m_banco->exec(kPesagens);
+        Resultado r = ferramenta({QStringLiteral("upgrade")});
+        QVERIFY2(r.codigo == 0, qPrintable(r.saida));
+        // A weight written after the upgrade joins its weighing's chain.
+        QCOMPARE(comoOperador(QStringLiteral("INSERT INTO tervo_pec.pesagem_trilha_peso (id_pesagem, campo, valor, origem, estacao,"
+                                             " usuario, data_registro) VALUES (500003, 'PESO_BRUTO', 0, 'ESTORNO', 'GATE2', '', now())")),
+                 QString());
+        r = ferramenta({QStringLiteral("verify-trail")});
+        QVERIFY2(r.codigo == 0 && r.saida.contains(QStringLiteral("verifies")), qPrintable(r.saida));
+
+        // The first of weighing 500003's three rows is the one tampered with: a change to a row
+        // in the middle of a chain, and the rows after it stay as they were.
+        const qint64 alvo = m_banco->scalar(QStringLiteral("SELECT min(id_trilha_peso) FROM tervo_pec.pesagem_trilha_peso"
+                                                           " WHERE id_pesagem = 500003")).toLongLong();
+        m_banco->exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS hstore;"
+                                     "ALTER TABLE tervo_pec.pesagem_trilha_peso DISABLE TRIGGER trilha_peso_sem_alteracao;")
+                      + tampering.arg(alvo)
+                      + QStringLiteral(";ALTER TABLE tervo_pec.pesagem_trilha_peso ENABLE TRIGGER trilha_peso_sem_alteracao;"));
+        r = ferramenta({QStringLiteral("verify-trail")});
+        QVERIFY2(r.codigo != 0, qPrintable(r.saida));
+        const qint64 nomeada = reason == QStringLiteral("conteúdo alterado") ? alvo
+            : m_banco->scalar(QStringLiteral("SELECT min(id_trilha_peso) FROM tervo_pec.pesagem_trilha_peso"
+                                             " WHERE id_pesagem = 500003 AND id_trilha_peso > %1").arg(alvo)).toLongLong();
+        QVERIFY2(r.saida.contains(QStringLiteral("weighing 500003, trail row %1: %2").arg(nomeada).arg(reason)), qPrintable(r.saida));
+        // Only that weighing's chain is broken; the others still verify.
+        QCOMPARE(r.saida.count(QStringLiteral("broken:")), 1);
+        r = ferramenta({QStringLiteral("verify-trail"), QStringLiteral("--weighing"), QStringLiteral("500004")});
+        QVERIFY2(r.codigo == 0, qPrintable(r.saida));
+    }
+
     void planChangesNothing()
     {
         criaBanco(1);
