@@ -300,6 +300,22 @@ private slots:
                "usuario_criacao, tipo, enviado, chave, codigo_empresa) "
                "values (nextval('tervo.sq_notificacao'), 5, current_date, 'OPERADOR', 'E', 0, '900', 1)"
             << writers;
+        // The queue takes only the tare notification, addressed as the company configured it.
+        QTest::newRow("notification to another address") << true
+            << "insert into tervo.notificacao (id_notificacao, id_processo_notificacao, data_criacao, "
+               "usuario_criacao, tipo, enviado, chave, codigo_empresa, destinatario) "
+               "values (nextval('tervo.sq_notificacao'), 5, current_date, 'OPERADOR', 'E', 0, '900', 1, 'alguem@fora.example')"
+            << none;
+        QTest::newRow("notification from another sender") << true
+            << "insert into tervo.notificacao (id_notificacao, id_processo_notificacao, data_criacao, "
+               "usuario_criacao, tipo, enviado, chave, codigo_empresa, remetente) "
+               "values (nextval('tervo.sq_notificacao'), 5, current_date, 'OPERADOR', 'E', 0, '900', 1, 'diretor@valeverde.example')"
+            << none;
+        QTest::newRow("notification of another process") << true
+            << "insert into tervo.notificacao (id_notificacao, id_processo_notificacao, data_criacao, "
+               "usuario_criacao, tipo, enviado, chave, codigo_empresa) "
+               "values (nextval('tervo.sq_notificacao'), 7, current_date, 'OPERADOR', 'E', 0, '900', 1)"
+            << none;
         QTest::newRow("observation of an invoiced weighing") << true
             << "update tervo_pec.pesagem set observacao = 'x' where id_pesagem = 903" << writers;
 
