@@ -254,6 +254,7 @@ void TF_DetailGrid5::Cancela()
 
 void TF_DetailGrid5::Grava()
 {
+    ValidaGravacao();
     // Commits only a transaction it began; inside the host's it leaves the commit to the host.
     db::OwnTransaction transacao(MainTable->database(), QStringLiteral("balanca_grava"));
     try {

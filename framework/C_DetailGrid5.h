@@ -76,6 +76,9 @@ public:
     void Novo();
     void Altera();
     void Grava();
+    // Checks of the screen's own that every save passes, whichever path saves ("Grava", "Novo",
+    // the question on closing); a refusal shows its message and throws db::Abort.
+    virtual void ValidaGravacao() {}
     void Cancela();
     void ExecutaOnExit();
 

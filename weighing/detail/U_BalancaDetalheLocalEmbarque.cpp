@@ -339,7 +339,6 @@ void TF_BalancaDetalheLocalEmbarque::ValidaLocaisCarregamento()
 void TF_BalancaDetalheLocalEmbarque::B_GravaClick()
 {
     ExecutaOnExit();
-    ValidaLocaisCarregamento();
     TF_DetailGrid5::B_GravaClick();
     // Saved with the weighing; a refused save keeps them for the next attempt.
     limpaTrilha();

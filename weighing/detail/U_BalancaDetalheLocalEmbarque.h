@@ -44,6 +44,8 @@ public:
     // Reversal right of the user recorded in the weighing, in its category (asked on every press).
     bool PermiteEstorno();
     void ValidaLocaisCarregamento();
+    // Every save of this screen checks the loading places.
+    void ValidaGravacao() override { ValidaLocaisCarregamento(); }
     void AtualizaBotoesCaptura(Botao tipo);
 
 protected:

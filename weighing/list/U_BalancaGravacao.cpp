@@ -256,7 +256,9 @@ void TF_Balanca::MainTableBeforePost(db::Query &DataSet)
 void TF_Balanca::MainTableAfterPost(db::Query &DataSet)
 {
     TCF_Balanca::MainTableAfterPost(DataSet);
-    if (regras::gravaDiferencaNosRomaneios(pesoEditado(DataSet.fieldByName(campos::lista::PesoBruto))))
+    if (regras::gravaDiferencaNosRomaneios(pesoEditado(DataSet.fieldByName(campos::lista::PesoBruto)),
+                                           pesoEditado(DataSet.fieldByName(campos::lista::PesoBrutoParcial)),
+                                           pesoEditado(DataSet.fieldByName(campos::lista::Tara))))
         ZeraLiberacaoRomaneio(DataSet.fieldByName(campoNumero).asInteger());
     habilitaLiberacao(DataSet);
     const double diferencaTara = DataSet.fieldByName(campos::lista::DiferencaTara).asFloat();

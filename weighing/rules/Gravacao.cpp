@@ -16,7 +16,11 @@ bool pesosFaturadosAlterados(bool faturado, const PesoEditado &bruto, const Peso
     return faturado && (!mesmoPeso(tara.lido, tara.atual) || !mesmoPeso(bruto.lido, bruto.atual));
 }
 
-bool gravaDiferencaNosRomaneios(const PesoEditado &bruto) { return !mesmoPeso(bruto.lido, bruto.atual); }
+bool gravaDiferencaNosRomaneios(const PesoEditado &bruto, const PesoEditado &brutoParcial, const PesoEditado &tara)
+{
+    return !mesmoPeso(bruto.lido, bruto.atual) || !mesmoPeso(brutoParcial.lido, brutoParcial.atual)
+           || !mesmoPeso(tara.lido, tara.atual);
+}
 
 bool notificaDiferencaTara(double diferencaTara, bool justificativaTaraAberta)
 {

@@ -60,8 +60,9 @@ bool liquidoNegativo(double bruto, double tara);
 // The weights of a weighing with an invoiced ticket do not change.
 bool pesosFaturadosAlterados(bool faturado, const PesoEditado &bruto, const PesoEditado &tara);
 
-// After a save: a changed gross writes the load difference to the tickets (withdrawing any release).
-bool gravaDiferencaNosRomaneios(const PesoEditado &bruto);
+// After a save: a changed load (gross, partial gross or tare) writes the load difference to the
+// tickets, withdrawing any release. A tare taken after the gross makes the divergence too.
+bool gravaDiferencaNosRomaneios(const PesoEditado &bruto, const PesoEditado &brutoParcial, const PesoEditado &tara);
 
 // After a save: a tare difference the operator had to justify goes to logistics.
 bool notificaDiferencaTara(double diferencaTara, bool justificativaTaraAberta);

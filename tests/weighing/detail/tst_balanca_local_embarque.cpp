@@ -190,6 +190,50 @@ private slots:
                  mensagem.isEmpty() ? QStringLiteral("carga conferida") : QStringLiteral("-"));
     }
 
+    // "Novo" and "Sim" to the question on closing save as "Grava" does, places checked first: the
+    // weighing is not stored and the screen stays open with the input.
+    void locaisEmTodaGravacao_data()
+    {
+        QTest::addColumn<bool>("fechando");
+        QTest::newRow("Novo") << false;
+        QTest::newRow("closing, Sim") << true;
+    }
+
+    void locaisEmTodaGravacao()
+    {
+        QFETCH(bool, fechando);
+        insere(33, 14000, 0, QStringLiteral("NULL"), 38000, QStringLiteral("NULL"));
+        // "Dados alterados. Deseja gravar o registro?" answered "Sim".
+        atendimento.reset();
+        atendimento.emplace(
+            [this](const QString &texto, ui::MessageType, ui::Buttons botoes) {
+                if (botoes == ui::Buttons::YesNoCancel) {
+                    perguntas << texto;
+                    return ui::Answer::Yes;
+                }
+                mensagens << texto;
+                return ui::Answer::Ok;
+            },
+            erros, [this](QDialog &dialog) { return portaria::mostra(dialog, naTela); });
+        bool aberta = false;
+        naTela = [&] {
+            det->MainTable->fieldByName(campos::lista::Observacao).setAsString(QStringLiteral("carga conferida"));
+            if (fechando)
+                det->close();
+            else
+                det->B_Novo->click();
+            aberta = det->isVisible();
+            det->MainTable->cancelUpdates();
+            det->close();
+        };
+        abre(33, QStringLiteral("F"));
+        QCOMPARE(mensagens, QStringList{QStringLiteral("Informe o Local de Carregamento da \"2ª Pesagem\".")});
+        QVERIFY(aberta);
+        QCOMPARE(perguntas.size(), fechando ? 1 : 0);
+        QCOMPARE(banco(QStringLiteral("SELECT coalesce(observacao, '-') FROM tervo_pec.pesagem WHERE id_pesagem = 33")),
+                 QStringLiteral("-"));
+    }
+
     // A partial gross closed by hand becomes the final gross with its place; reopening moves it back.
     void fecharEReabrir()
     {

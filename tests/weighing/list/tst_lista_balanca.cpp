@@ -965,14 +965,25 @@ private slots:
         q->cancelUpdates();
         QCOMPARE(tdb->scalar(diferenca).toDouble(), 850.0);
 
-        // Only the tare changed: nothing is written to the tickets.
+        // Only the observation changed: the load is the same, nothing is written to the tickets.
         QVERIFY(vaiPara(1004));
         q->edit();
-        q->fieldByName(campos::lista::Tara).setAsFloat(9960);
+        q->fieldByName(campos::lista::Observacao).setAsString(QStringLiteral("Conferida na portaria"));
         QVERIFY(grava());
         QCOMPARE(tdb->scalar(diferenca).toDouble(), 850.0);
         q->cancelUpdates();
 
+        // Only the tare changed (a tare taken after the gross): the load changed, the tickets get
+        // the divergence the detail screen found.
+        f->nDiferencaPeso = 90;
+        QVERIFY(vaiPara(1004));
+        q->edit();
+        q->fieldByName(campos::lista::Tara).setAsFloat(9960);
+        QVERIFY(grava());
+        QCOMPARE(tdb->scalar(diferenca).toDouble(), 90.0);
+        q->cancelUpdates();
+
+        f->nDiferencaPeso = 120;
         QVERIFY(vaiPara(1004));
         q->edit();
         q->fieldByName(campos::lista::PesoBruto).setAsFloat(30100);

@@ -380,13 +380,19 @@ void TestRegrasGravacao::grossChangeGoesToTickets_data()
     QTest::newRow("value erased") << Peso(30000) << vazio << true;
 }
 
+// The same comparison for each of the three weights that make the load, the others unchanged.
 void TestRegrasGravacao::grossChangeGoesToTickets()
 {
     QFETCH(Peso, lido);
     QFETCH(Peso, atual);
     QFETCH(bool, grava);
 
-    QCOMPARE(regras::gravaDiferencaNosRomaneios(PesoEditado{lido, atual}), grava);
+    const PesoEditado mudou{lido, atual};
+    const PesoEditado parado{Peso(14000), Peso(14000)};
+    QCOMPARE(regras::gravaDiferencaNosRomaneios(mudou, parado, parado), grava);
+    QCOMPARE(regras::gravaDiferencaNosRomaneios(parado, mudou, parado), grava);
+    // A tare taken after the gross: the divergence appears only now.
+    QCOMPARE(regras::gravaDiferencaNosRomaneios(parado, parado, mudou), grava);
 }
 
 void TestRegrasGravacao::tareDifferenceNotice_data()
