@@ -184,8 +184,11 @@ void TF_BalancaDetalheLocalEmbarque::FormShow()
     const bool digita = PERMITE_ALTERAR_PESO_BALANCAO == 1;
     adrock_bruto_parcial->setVisible(digita);
     txtDataBrutoParcial->setVisible(!digita);
-    SpeedButton1->setEnabled(true);
-    SpeedButton2->setEnabled(true);
+    // A closed weighing (tare and final gross) is not weighed again from here: no reversal of its
+    // weights, as on the gate screen; a manual reopening gives the buttons back.
+    const bool fechada = MainTable->state() == db::DataSetState::Edit && peso(campoFinal) != 0 && peso(campoTara) != 0;
+    SpeedButton1->setEnabled(!fechada);
+    SpeedButton2->setEnabled(!fechada);
 
     if (m_travada)
         HabilitaControles(pnlPesagens, false);
@@ -578,6 +581,8 @@ void TF_BalancaDetalheLocalEmbarque::btnFecharPesagemClick()
             MainTable->fieldByName(c).clear();
         registraTrilha(QStringLiteral("PESO_BRUTO_PARCIAL"), peso(campoParcial), QStringLiteral("MANUAL"));
         registraTrilha(QStringLiteral("PESO_BRUTO"), 0, QStringLiteral("MANUAL"));
+        SpeedButton1->setEnabled(!m_travada);
+        SpeedButton2->setEnabled(!m_travada);
         AfterScrollMainTable();
         DBEdit8Exit();
     }

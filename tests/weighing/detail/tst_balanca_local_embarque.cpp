@@ -289,8 +289,9 @@ private slots:
         QTest::newRow("tare capture, right") << 1 << "tara" << campos::lista::Tara << 0.0 << 15000.0;
         QTest::newRow("partial capture, no right") << 0 << "parcial" << campos::lista::PesoBrutoParcial << 0.0 << 0.0;
         QTest::newRow("partial capture, right") << 1 << "parcial" << campos::lista::PesoBrutoParcial << 0.0 << 15000.0;
+        // A closed weighing (tare and final) offers no reversal, with or without the right.
         QTest::newRow("final reversal, no right") << 0 << "final" << campos::lista::PesoBruto << 30000.0 << 30000.0;
-        QTest::newRow("final reversal, right") << 1 << "final" << campos::lista::PesoBruto << 30000.0 << 0.0;
+        QTest::newRow("final reversal, right") << 1 << "final" << campos::lista::PesoBruto << 30000.0 << 30000.0;
     }
 
     void direitoDeEstornoEmCadaToque()
@@ -308,12 +309,13 @@ private slots:
             QToolButton *pressionado = botao == QLatin1String("tara")      ? det->SpeedButton2
                                        : botao == QLatin1String("parcial") ? det->btnBrutoParcial
                                                                            : det->SpeedButton1;
+            QCOMPARE(pressionado->isEnabled(), botao != QLatin1String("final"));
             pressionado->click();
             QCOMPARE(lista->fieldByName(campo).asFloat(), depois);
         };
         abre(33, botao == QLatin1String("final") ? QStringLiteral("F") : QStringLiteral("P"));
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
-        QCOMPARE(mensagens, estornar ? QStringList()
+        QCOMPARE(mensagens, estornar || botao == QLatin1String("final") ? QStringList()
                                      : QStringList{QStringLiteral("Atenção! Operação não permitida, usuário sem permissão de estorno"
                                                                   " na Categoria de Pesagem 5-Embarque")});
     }
@@ -355,12 +357,18 @@ private slots:
         QFETCH(double, parcial);
         QFETCH(double, final);
         QFETCH(QString, mensagem);
-        insere(35, 14000, parcial, parcial > 0 ? QStringLiteral("1") : QStringLiteral("NULL"), final, final > 0 ? QStringLiteral("2") : QStringLiteral("NULL"));
+        // The final gross is taken on the screen: a weighing stored closed offers no reversal at all.
+        insere(35, 14000, parcial, parcial > 0 ? QStringLiteral("1") : QStringLiteral("NULL"), 0, QStringLiteral("NULL"));
         naTela = [&] {
+            if (final > 0) {
+                estavel(final);
+                det->SpeedButton1->click();
+                QCOMPARE(campo(campos::lista::PesoBruto), final);
+            }
             det->SpeedButton2->click();
             QCOMPARE(campo(campos::lista::Tara), mensagem.isEmpty() ? 0.0 : 14000.0);
         };
-        abre(35, final > 0 ? QStringLiteral("F") : QStringLiteral("P"));
+        abre(35);
         QCOMPARE(mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     }
 
@@ -443,6 +451,10 @@ private slots:
             QCOMPARE(b1->text(), legenda);
             QCOMPARE(TF_BalancaDetalhe::glifo(b1), 2);
             QVERIFY(b1->font().bold());
+            // A closed weighing shows its final gross as taken, and offers no reversal.
+            QCOMPARE(b1->isEnabled(), !final);
+            if (final)
+                return;
             this->resposta = ui::Answer(resposta);
             b1->click();
             QCOMPARE(perguntas, QStringList{pergunta.arg(fmt::formatFloat(QStringLiteral("#,##0"), antes))});
