@@ -183,12 +183,12 @@ void TF_BalancaDetalhe::btnLiberarDivergenciaClick()
                         ui::Buttons::Ok);
         return;
     }
-    if (!Q_PesagemItem->active() || Q_PesagemItem->isEmpty())
-        return;
+    // No item: no weights to release, said as for an item without them.
+    const bool temItem = Q_PesagemItem->active() && !Q_PesagemItem->isEmpty();
     // Without the grid (loading-place screen) the latest item is the one released.
-    if (!grdPesagens->isVisible())
+    if (temItem && !grdPesagens->isVisible())
         Q_PesagemItem->first();
-    switch (regras::recusaLiberacaoItem(resumo(*Q_PesagemItem))) {
+    switch (regras::recusaLiberacaoItem(temItem ? resumo(*Q_PesagemItem) : regras::ResumoItem{})) {
     case regras::RecusaLiberacaoItem::Nenhuma:
         break;
     case regras::RecusaLiberacaoItem::SemPesos:

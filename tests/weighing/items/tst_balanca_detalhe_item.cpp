@@ -434,6 +434,9 @@ private slots:
         QTest::newRow("not divergent") << "SUPERVISOR" << "23950" << "NULL" << "Atenção! Não possui divergência de pesos para justificar!";
         QTest::newRow("already justified") << "SUPERVISOR" << "20000" << "'Descarga parcial na filial'"
                                            << "Atenção! Registro já Justificado!";
+        // Told, not ended in silence after the supervisor typed the password ("-": no item at all).
+        const char *semPesos = "Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!";
+        QTest::newRow("no item") << "SUPERVISOR" << "-" << "NULL" << semPesos;
     }
 
     void liberacao()
@@ -443,7 +446,8 @@ private slots:
         QFETCH(QString, justificativa);
         QFETCH(QString, mensagem);
         b.insere({.id = 20, .categoria = 3, .tara = QStringLiteral("15000")});
-        item(1, QStringLiteral("24000"), entrada, justificativa);
+        if (entrada != QLatin1String("-"))
+            item(1, QStringLiteral("24000"), entrada, justificativa);
         noLogin = [&](TF_LoginOrdemCompra &l) {
             l.Edit1->setText(usuario);
             l.Edit2->setText(testsupport::cluster().demoPassword);
