@@ -162,10 +162,13 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
             setCursorPosition(existing + 1);
             return;
         }
-        const int pos = cursorPosition();
-        if (!hasSelectedText() && text().size() - pos > m_decimals)
-            setText(text().left(pos + m_decimals));
-        setCursorPosition(pos);
+        // Over a selection the separator replaces it, as any typed character does.
+        if (!hasSelectedText()) {
+            const int pos = cursorPosition();
+            if (text().size() - pos > m_decimals)
+                setText(text().left(pos + m_decimals));
+            setCursorPosition(pos);
+        }
         insert(QString(sep));
         return;
     }
