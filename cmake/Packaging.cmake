@@ -25,10 +25,10 @@ set(CPACK_PACKAGE_NAME balanca)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "balanca maintainers <balanca@example.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Weighbridge module of the ERP suite, its host and a scale indicator simulator")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- libbalanca.so (the truck-scale screens, loaded by the host), suite-host, indicator-sim, the
- suite database scripts with the balanca-db tool, and balanca-demo, which runs the module against
- a private demo database and the simulated indicator.")
+# CPack puts the summary first and indents these lines below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "libbalanca.so (the truck-scale screens, loaded by the host),
+suite-host, indicator-sim, the suite database scripts with the balanca-db tool, and
+balanca-demo, which runs the module against a private demo database and the simulated indicator.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Folders 755 whatever the builder's umask.

@@ -7,6 +7,8 @@ set -euo pipefail
 cpack=$1 build=$2 source=$3 version=$4
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tst_package.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
+# Without symbolic links, as the host names its own folder.
+tmp=$(cd "$tmp" && pwd -P)
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "PASS: $*"; }
@@ -33,7 +35,7 @@ expect_field Package balanca
 expect_field Version "$version"
 expect_field Architecture "$arch"
 # Package names of a relation field, one a line (versions and alternatives dropped).
-names() { dpkg-deb -f "$deb" "$1" | tr ',|' '\n\n' | sed -e 's/^ *//' -e 's/[ (].*//' | sed '/^$/d'; }
+names() { dpkg-deb -f "$deb" "$1" | tr ',|' '\n' | sed -e 's/^ *//' -e 's/[ (].*//' | sed '/^$/d'; }
 expect_names() {
   local field=$1; shift
   local have; have=$(names "$field")
@@ -54,11 +56,11 @@ fi
 # Files: path and mode, root-owned
 dpkg-deb -c "$deb" | awk '{ sub(/^\.\//, "", $6); print $1, $2, $6 }' >"$tmp/list"
 expect_file() {
-  local mode=$1 path=$2 line
+  local mode=$1 path=$2 line has owner
   line=$(awk -v p="$path" '$3 == p' "$tmp/list")
   if [ -z "$line" ]; then fail "no $path"; return; fi
-  set -- $line
-  if [ "$1" = "$mode" ] && [ "$2" = root/root ]; then pass "$path ($1 $2)"; else fail "$path is $1 $2, expected $mode root/root"; fi
+  read -r has owner _ <<<"$line"
+  if [ "$has" = "$mode" ] && [ "$owner" = root/root ]; then pass "$path ($has $owner)"; else fail "$path is $has $owner, expected $mode root/root"; fi
 }
 for p in usr/bin/suite-host usr/bin/indicator-sim usr/bin/balanca-db usr/bin/balanca-demo \
          usr/share/balanca/scripts/pgcluster.sh; do
@@ -102,6 +104,15 @@ done
 want=$(cut -d' ' -f1 "$tmp/root/usr/lib/balanca/libbalanca.so.sha256")
 have=$(sha256sum "$tmp/root/usr/lib/balanca/libbalanca.so" | cut -d' ' -f1)
 if [ -n "$want" ] && [ "$want" = "$have" ]; then pass "libbalanca.so.sha256 matches the shipped module"; else fail "libbalanca.so.sha256 holds '$want', the module is $have"; fi
+# Without --module the unpacked host finds the module in lib/balanca, and it is the one the
+# package recorded.
+out=$("$tmp/root/usr/bin/suite-host" --version 2>&1) || true
+if grep -qxF "Módulo de balança $version: $tmp/root/usr/lib/balanca/libbalanca.so" <<<"$out" \
+   && grep -qx "confere com a soma do build" <<<"$out"; then
+  pass "suite-host --version finds the installed module, checksum confirmed"
+else
+  fail "suite-host --version: $out"
+fi
 run_help() {
   local prog=$1 want=$2 out status=0
   out=$(QT_QPA_PLATFORM=offscreen "$tmp/root/usr/bin/$prog" --help 2>&1) || status=$?
