@@ -241,7 +241,10 @@ private slots:
           insert into tervo_fis.empresa (codigo_empresa, razao_social) values (1, 'Um');
           insert into tervo_pec.categoria_pesagem (id_categoria_pesagem, descricao) values (1, 'Gado');
           insert into tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao)
-            values (1, 1, 1, current_date);)"));
+            values (1, 1, 1, current_date);
+          -- a weight changed by SQL is a typed one: the login may type weights here
+          insert into tervo_pec.categoria_pesagem_usuario (id_categoria_pesagem, usuario, permite_alterar_peso_balancao)
+            values (1, 'OPERADOR', 1);)"));
         QVERIFY(db.scalar(QStringLiteral("select usuario_alteracao from tervo_pec.pesagem")).isNull());
         QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));
         run(s, QStringLiteral("update tervo_pec.pesagem set tara = 15000, peso_liquido = -15000, usuario_alteracao = 'OUTRO' where id_pesagem = 1"));
@@ -283,6 +286,57 @@ private slots:
                     .toBool());
     }
 
+    // The server writes the weight trail for every weight change, whoever makes it: by SQL with
+    // the login's own credentials it is one row with source SQL, the old and the new value; the
+    // screen's description is taken only when it names the value stored; typing weights needs the
+    // right in the weighing's category; nobody inserts trail rows.
+    void serverWritesTheTrail_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("descricao"); // set_config value before the change; empty: none
+        QTest::addColumn<QString>("trilha");    // the row written; empty: the change refused, no row
+
+        QTest::newRow("operador, no right to type") << "operador" << "" << "";
+        QTest::newRow("consulta, no right to write") << "consulta" << "" << "";
+        QTest::newRow("supervisor by SQL") << "supervisor" << "" << "TARA 15010.000→12345.000 SQL - supervisor";
+        QTest::newRow("described by the screen")
+            << "supervisor" << R"({"estacao": "PORTA1", "1001": {"TARA": {"valor": 12345, "origem": "INDICADOR", "texto": "<02>D012345<0D>"}}})"
+            << "TARA 15010.000→12345.000 INDICADOR <02>D012345<0D> supervisor";
+        QTest::newRow("description of another value") << "supervisor" << R"({"1001": {"TARA": {"valor": 9999, "origem": "INDICADOR"}}})"
+                                                       << "TARA 15010.000→12345.000 SQL - supervisor";
+        QTest::newRow("description of another weighing") << "supervisor" << R"({"1002": {"TARA": {"valor": 12345, "origem": "INDICADOR"}}})"
+                                                         << "TARA 15010.000→12345.000 SQL - supervisor";
+        QTest::newRow("not a description") << "supervisor" << "isto não é json" << "TARA 15010.000→12345.000 SQL - supervisor";
+    }
+
+    void serverWritesTheTrail()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, descricao);
+        QFETCH(QString, trilha);
+        TestDatabase db(TestDatabase::Source::Demo);
+        db.exec(QStringLiteral("UPDATE tervo_pec.pesagem SET tara = 15010 WHERE id_pesagem = 1001"));
+        QSqlDatabase s = db.connectOperator(login);
+        QSqlQuery q(s);
+        if (!descricao.isEmpty()) {
+            q.prepare(QStringLiteral("SELECT set_config('balanca.trilha', :d, false)"));
+            q.bindValue(QStringLiteral(":d"), descricao);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        const bool mudou = q.exec(QStringLiteral("UPDATE tervo_pec.pesagem SET tara = 12345 WHERE id_pesagem = 1001"));
+        QCOMPARE(mudou, !trilha.isEmpty());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT tara::int FROM tervo_pec.pesagem WHERE id_pesagem = 1001")).toInt(),
+                 mudou ? 12345 : 15010);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT coalesce(string_agg(campo || ' ' || valor_anterior || '→' || valor || ' ' || origem"
+                                          " || ' ' || coalesce(texto_origem, '-') || ' ' || usuario, '; '), '')"
+                                          " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = 1001")).toString(),
+                 trilha);
+        // Only the server writes the trail, and its chain holds.
+        QVERIFY(!q.exec(QStringLiteral("INSERT INTO tervo_pec.pesagem_trilha_peso (id_pesagem, campo, valor, origem, estacao,"
+                                       " usuario, data_registro) VALUES (1001, 'TARA', 1, 'INDICADOR', 'X', 'x', now())")));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM tervo_pec.verifica_trilha_peso()")).toInt(), 0);
+    }
+
     // A released item is final for a login typing SQL: blanking its reason does not reopen it,
     // and it is not deleted; its reason may still be corrected.
     void justifiedItemStaysFinal_data()
@@ -321,7 +375,10 @@ private slots:
             values (1, 1, 3, current_date);
           insert into tervo_pec.pesagem_item (id_pesagem_item, id_pesagem, peso_saida, peso_entrada, justificativa,
                                               usuario_justificativa)
-            values (1, 1, 12000, 11000, %1);)").arg(stored));
+            values (1, 1, 12000, 11000, %1);
+          -- weights changed by SQL are typed ones: the login may type them here
+          insert into tervo_pec.categoria_pesagem_usuario (id_categoria_pesagem, usuario, permite_alterar_peso_balancao)
+            values (3, 'OPERADOR', 1);)").arg(stored));
         const QString before = db.scalar(QStringLiteral("select count(*) || '|' || coalesce(max(peso_entrada)::int::text, '-') || '|' || coalesce(max(justificativa), '-')"
                                                         " from tervo_pec.pesagem_item")).toString();
         QSqlDatabase s = db.connectOperator(QStringLiteral("operador"));

@@ -232,10 +232,16 @@ private slots:
         m_banco->exec(kPesagens);
         Resultado r = ferramenta({QStringLiteral("upgrade")});
         QVERIFY2(r.codigo == 0, qPrintable(r.saida));
-        // A weight written after the upgrade joins its weighing's chain.
-        QCOMPARE(comoOperador(QStringLiteral("INSERT INTO tervo_pec.pesagem_trilha_peso (id_pesagem, campo, valor, origem, estacao,"
-                                             " usuario, data_registro) VALUES (500003, 'PESO_BRUTO', 0, 'ESTORNO', 'GATE2', '', now())")),
+        // A weight written after the upgrade (a reversal, described as the module describes it)
+        // joins its weighing's chain.
+        QCOMPARE(comoOperador(QStringLiteral("SELECT set_config('balanca.trilha', '{\"500003\": {\"PESO_BRUTO\": {\"valor\": 0,"
+                                             " \"origem\": \"ESTORNO\"}}}', false);"
+                                             " UPDATE tervo_pec.pesagem SET peso_bruto = 0 WHERE id_pesagem = 500003")),
                  QString());
+        QCOMPARE(m_banco->scalar(QStringLiteral("SELECT origem || ' ' || valor_anterior::int || '→' || valor::int"
+                                                " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = 500003"
+                                                " ORDER BY id_trilha_peso DESC LIMIT 1")).toString(),
+                 QStringLiteral("ESTORNO 30009→0"));
         r = ferramenta({QStringLiteral("verify-trail")});
         QVERIFY2(r.codigo == 0 && r.saida.contains(QStringLiteral("verifies")), qPrintable(r.saida));
 

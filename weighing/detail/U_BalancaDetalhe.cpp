@@ -69,7 +69,7 @@ TF_BalancaDetalhe::TF_BalancaDetalhe(QWidget *parent) : TCF_BalancaDetalhe(paren
         const bool mostra = f && regras::temLiquido(valor(campos::lista::PesoBruto), valor(campos::lista::Tara));
         DBTextLiquido->setText(mostra ? f->displayText() : QString());
     };
-    // The weights of a save and their trail rows commit together or not at all.
+    // The server writes the trail when the save commits; this describes the weights it wrote.
     OnCommit = [this](bool excluido) {
         if (!excluido)
             gravaTrilha();

@@ -296,5 +296,5 @@ void TF_BalancaDetalhe::registraDigitado(const QString &campo, const QString &ro
 
 void TF_BalancaDetalhe::gravaTrilha()
 {
-    m_trilha.grava(MainTable->value(campos::lista::NumeroPesagem), QVariant(), true); // with the save's COMMIT
+    m_trilha.descreve(MainTable->value(campos::lista::NumeroPesagem), QVariant(), true); // with the save's COMMIT
 }

@@ -65,11 +65,8 @@ TF_BalancaDetalheItem::TF_BalancaDetalheItem(QWidget *parent) : TF_DetailGrid5(p
     liga(btnPesoBrutoEntrada, [this] { btnPesoBrutoEntradaClick(); });
     widgets::setOnExit(edtPesoBrutoSaida, [this](QWidget *) { Diferenca(); });
     widgets::setOnExit(edtPesoBrutoEntrada, [this](QWidget *) { Diferenca(); });
-    // The item's weights and their trail rows commit together.
-    OnCommit = [this](bool excluido) {
-        if (!excluido)
-            gravaTrilha();
-    };
+    // Saved: what the trail was told is history.
+    OnCommit = [this](bool) { m_trilha.limpa(); };
     FirstTabField = btnPesoBrutoSaida;
     resize(640, 420);
     retranslateUi();
@@ -256,8 +253,9 @@ void TF_BalancaDetalheItem::registraDigitados()
     }
 }
 
-void TF_BalancaDetalheItem::gravaTrilha()
+// The item is written during the post (by the opening screen's dataset): the description of its
+// weights must be in the session before.
+void TF_BalancaDetalheItem::ValidaGravacao()
 {
-    m_trilha.grava(MainTable->value(campos::itens::IdPesagem), MainTable->value(campos::itens::IdPesagemItem), false);
-    m_trilha.limpa();
+    m_trilha.descreve(MainTable->value(campos::itens::IdPesagem), MainTable->value(campos::itens::IdPesagemItem), false);
 }

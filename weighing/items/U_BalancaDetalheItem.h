@@ -51,6 +51,7 @@ public:
     void FormShow() override;
     void FormClose(bool &allow) override;
     void B_GravaClick() override;
+    void ValidaGravacao() override;
     void btnPesoBrutoSaidaClick();
     void btnPesoBrutoEntradaClick();
     void Diferenca();
@@ -75,7 +76,6 @@ private:
     void capturaLado(const Lado &lado);
     void ligaCampos();
     void registraDigitados();
-    void gravaTrilha();
     void retranslateUi();
 
     CapturaPeso *m_captura;

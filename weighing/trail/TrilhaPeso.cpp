@@ -5,6 +5,9 @@
 #include "platform/db/TempQuery.h"
 #include "platform/identity/SoftwareIdentity.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 void TrilhaPeso::registra(const QString &campo, double valor, const QString &origem, const QByteArray &bruto,
                           const QDateTime &leitura)
 {
@@ -46,33 +49,31 @@ QString TrilhaPeso::texto(const QByteArray &bruto)
     return texto;
 }
 
-void TrilhaPeso::grava(const QVariant &idPesagem, const QVariant &idPesagemItem, bool comOCommit) const
+void TrilhaPeso::descreve(const QVariant &idPesagem, const QVariant &idPesagemItem, bool comOCommit) const
 {
-    if (m_registros.empty())
-        return;
-    const QString estacao = NomeEstacao();
-    db::TempQuery q;
-    q->setSql(QStringLiteral(
-        "INSERT INTO tervo_pec.pesagem_trilha_peso (id_pesagem, id_pesagem_item, campo, valor, origem, texto_origem,"
-        " data_leitura, estacao, usuario, data_registro, versao_software, soma_software) VALUES (:ID_PESAGEM::bigint,"
-        " :ID_PESAGEM_ITEM::bigint, :CAMPO, :VALOR::numeric, :ORIGEM, :TEXTO_ORIGEM, :DATA_LEITURA::timestamp, :ESTACAO,"
-        " session_user, clock_timestamp(), :VERSAO_SOFTWARE, :SOMA_SOFTWARE)"));
-    // Which build wrote the weight: the module as it runs, whether or not it matches its build.
-    const identity::SoftwareIdentity &software = identity::current();
+    // A field's latest event describes the value the save stores.
+    QJsonObject campos;
     for (const Registro &r : m_registros) {
-        q->paramByName(QStringLiteral("ID_PESAGEM")).setValue(idPesagem);
-        q->paramByName(QStringLiteral("ID_PESAGEM_ITEM")).setValue(idPesagemItem);
-        q->paramByName(QStringLiteral("CAMPO")).setAsString(r.campo);
-        q->paramByName(QStringLiteral("VALOR")).setAsFloat(r.valor);
-        q->paramByName(QStringLiteral("ORIGEM")).setAsString(r.origem);
-        q->paramByName(QStringLiteral("TEXTO_ORIGEM")).setValue(r.texto.isEmpty() ? QVariant() : QVariant(r.texto));
-        q->paramByName(QStringLiteral("DATA_LEITURA")).setValue(r.leitura.isValid() ? QVariant(r.leitura) : QVariant());
-        q->paramByName(QStringLiteral("ESTACAO")).setAsString(estacao);
-        q->paramByName(QStringLiteral("VERSAO_SOFTWARE")).setAsString(software.version);
-        q->paramByName(QStringLiteral("SOMA_SOFTWARE")).setValue(software.sha256.isEmpty() ? QVariant() : QVariant(software.sha256));
-        if (comOCommit)
-            q->execAtCommit();
-        else
-            q->execSql();
+        QJsonObject d{{QStringLiteral("valor"), r.valor}, {QStringLiteral("origem"), r.origem}};
+        if (!r.texto.isEmpty())
+            d.insert(QStringLiteral("texto"), r.texto);
+        if (r.leitura.isValid())
+            d.insert(QStringLiteral("leitura"), r.leitura.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+        campos.insert(r.campo, d);
     }
+    const identity::SoftwareIdentity &software = identity::current();
+    QJsonObject contexto{{QStringLiteral("estacao"), NomeEstacao()},
+                         {QStringLiteral("versao"), software.version},
+                         {QStringLiteral("soma"), software.sha256}};
+    const QString chave = idPesagemItem.isNull() ? QString::number(idPesagem.toLongLong())
+                                                 : QStringLiteral("item:") + QString::number(idPesagemItem.toLongLong());
+    contexto.insert(chave, campos);
+
+    db::TempQuery q;
+    q->setSql(QStringLiteral("SELECT set_config('balanca.trilha', :CONTEXTO, false)"));
+    q->paramByName(QStringLiteral("CONTEXTO")).setAsString(QString::fromUtf8(QJsonDocument(contexto).toJson(QJsonDocument::Compact)));
+    if (comOCommit)
+        q->execAtCommit();
+    else
+        q->open();
 }

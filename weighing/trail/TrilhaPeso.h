@@ -1,6 +1,6 @@
 #pragma once
-// The weights written into a weighing or one of its items since the last save, for the weight
-// trail: appended to tervo_pec.pesagem_trilha_peso in the save's transaction.
+// The weights written into a weighing or one of its items since the last save, as the screen saw
+// them, for the server's weight trail (tervo_pec.pesagem_trilha_peso).
 #include "scale/CapturaPeso.h"
 
 #include <QDateTime>
@@ -30,10 +30,13 @@ public:
     bool vazia() const { return m_registros.empty(); }
     void limpa() { m_registros.clear(); }
 
-    // Writes the pending rows for the weighing (and item, when not null): with the COMMIT of the
-    // save's transaction when comOCommit, else at once in it. The pending rows stay: the caller
-    // clears them once the save ended well.
-    void grava(const QVariant &idPesagem, const QVariant &idPesagemItem, bool comOCommit) const;
+    // The server writes the trail rows itself, for every weight change of the weighing or item
+    // (the one named by idPesagemItem when not null). This hands it what only the screen knows
+    // of the weights written since the last save (source, frame or file text, reading time,
+    // workstation, build) in the session's setting balanca.trilha, which the server reads when
+    // the save commits: with the COMMIT of the save's transaction when comOCommit, else at once.
+    // The pending rows stay: the caller clears them once the save ended well.
+    void descreve(const QVariant &idPesagem, const QVariant &idPesagemItem, bool comOCommit) const;
 
     // A frame or file as the trail keeps it: control bytes (start and stop codes) as <XX>.
     static QString texto(const QByteArray &bruto);

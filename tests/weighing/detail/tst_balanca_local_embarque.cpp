@@ -273,8 +273,8 @@ private slots:
                  QStringLiteral("26000/1/vazio/true"));
         QCOMPARE(banco(QStringLiteral("SELECT string_agg(campo || ' ' || valor::int || ' ' || origem, ', ' ORDER BY id_trilha_peso)"
                        " FROM tervo_pec.pesagem_trilha_peso WHERE id_pesagem = 32")),
-                 QStringLiteral("PESO_BRUTO 26000 MANUAL, PESO_BRUTO_PARCIAL 0 MANUAL, PESO_BRUTO_PARCIAL 26000 MANUAL, "
-                                "PESO_BRUTO 0 MANUAL, PESO_BRUTO 26000 MANUAL, PESO_BRUTO_PARCIAL 0 MANUAL"));
+                 // What the save stored, as the server records it: each weight's change, by the closing.
+                 QStringLiteral("PESO_BRUTO_PARCIAL 0 MANUAL, PESO_BRUTO 26000 MANUAL"));
     }
 
     // Every press of a capture button asks for the reversal right, capture and reversal alike.

@@ -117,10 +117,17 @@ QString gravaComoPorta(QSqlDatabase &d, const QString &placa, const std::functio
     q.prepare(QStringLiteral("INSERT INTO tervo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao,"
                              " uf_placa, placa, peso_bruto, tara, data_tara, peso_liquido, usuario, cancelado)"
                              " VALUES (nextval('tervo_pec.sq_pesagem'), 1, 2, current_date, 'MS', :PLACA, 0, 9850,"
-                             " localtimestamp(0), 0, 'OPERADOR', 0)"));
+                             " localtimestamp(0), 0, 'OPERADOR', 0) RETURNING id_pesagem"));
     q.bindValue(QStringLiteral(":PLACA"), placa);
-    if (!q.exec())
+    if (!q.exec() || !q.next())
         return falha("insert");
+    const qint64 numero = q.value(0).toLongLong();
+    // As a gate's module does: the tare came from its indicator (the server writes the trail).
+    q.prepare(QStringLiteral("SELECT set_config('balanca.trilha', :CONTEXTO, false)"));
+    q.bindValue(QStringLiteral(":CONTEXTO"), QStringLiteral("{\"estacao\": \"PORTA2\", \"%1\": {\"TARA\": {\"valor\": 9850,"
+                                                            " \"origem\": \"INDICADOR\"}}}").arg(numero));
+    if (!q.exec())
+        return falha("trilha");
     const QString depois = antesDoCommit(d);
     if (!q.exec(QStringLiteral("COMMIT")))
         return falha("commit");
@@ -619,8 +626,9 @@ private slots:
         QCOMPARE(tdb->scalar(QStringLiteral("SELECT coalesce(tara, 0)::int FROM tervo_pec.pesagem WHERE id_pesagem = %1")
                                  .arg(numero)).toInt(),
                  coluna.startsWith(QStringLiteral("tara")) ? 12100 : 0);
-        // The refused save left no trail.
-        QCOMPARE(trilha(numero), QStringList());
+        // The refused save left no trail; the other workstation's change, made by SQL, did.
+        QCOMPARE(trilha(numero), coluna.startsWith(QStringLiteral("tara")) ? QStringList{QStringLiteral("TARA 12100 SQL - supervisor (sem hora de leitura)")}
+                                      : QStringList());
     }
 
     // A save a rule refuses gets the rule's message also when another workstation wrote the

@@ -194,6 +194,8 @@ private slots:
         QFETCH(bool, dataEntrada);
         QFETCH(QString, mensagem);
         b.insere({.id = 20, .categoria = 3, .tara = QStringLiteral("15000")});
+        // Weights set straight into the item are typed ones for the server: the login may type them.
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_alterar_peso_balancao = 1"));
         naTela = [&] {
             db::Query *q = det->Q_PesagemItem;
             q->insert();

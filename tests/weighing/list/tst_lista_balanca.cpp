@@ -150,6 +150,10 @@ private slots:
         respostaConfirmacao = ui::Answer::Yes;
         sessao = std::make_unique<SessaoDemo>();
         tdb = sessao->tdb.get();
+        // The list's saves get their weights straight from the tests, with no screen to say where
+        // they came from: typed weights for the server, which the login may type here.
+        tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_alterar_peso_balancao = 1"
+                                 " WHERE usuario = 'OPERADOR'"));
         f = std::make_unique<ListaTeste>();
         f->uf.hide();
         f->justificativa.setEnabled(false);

@@ -79,6 +79,16 @@ public:
         database->adoptHandle(session);
     }
 
+    // Weights written straight by the statements are typed ones for the server: the logins may
+    // type them in the base's categories.
+    void podeDigitarPesos()
+    {
+        tdb->exec(QStringLiteral("INSERT INTO tervo_pec.categoria_pesagem_usuario (id_categoria_pesagem, usuario,"
+                                 " permite_alterar_peso_balancao) SELECT id_categoria_pesagem, u.usuario, 1"
+                                 " FROM tervo_pec.categoria_pesagem CROSS JOIN (VALUES ('OPERADOR'), ('SUPERVISOR')) u(usuario)"
+                                 " ON CONFLICT (id_categoria_pesagem, usuario) DO UPDATE SET permite_alterar_peso_balancao = 1"));
+    }
+
     void encerra()
     {
         database.reset();

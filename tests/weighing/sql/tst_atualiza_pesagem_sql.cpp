@@ -54,6 +54,7 @@ private slots:
     void init()
     {
         b.inicia();
+        b.podeDigitarPesos();
         sqlpesagem::ConfiguraUPD_MainTable(upd);
     }
     void cleanup() { b.encerra(); }

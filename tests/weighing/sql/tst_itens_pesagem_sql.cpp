@@ -21,7 +21,11 @@ class TestItensPesagemSql : public QObject {
     }
 
 private slots:
-    void init() { b.inicia(); }
+    void init()
+    {
+        b.inicia();
+        b.podeDigitarPesos();
+    }
     void cleanup() { b.encerra(); }
 
     void divergencia_data()

@@ -188,7 +188,11 @@ private slots:
 
     void inserirNotificacao()
     {
-        b.tdb->exec(QStringLiteral("INSERT INTO tervo.processo_notificacao (id_processo_notificacao, descricao) VALUES (5, 'Tara')"));
+        // Addressed as the company configured it: the queue takes nothing else.
+        b.tdb->exec(QStringLiteral("INSERT INTO tervo.processo_notificacao (id_processo_notificacao, descricao, remetente_default)"
+                                   " VALUES (5, 'Tara', 'balanca@x.example');"
+                                   "UPDATE tervo_ven.parametros SET email_dest_tara_logistica = 'logistica@x.example'"
+                                   " WHERE codigo_empresa = 1"));
         db::TempQuery q;
         q->setSql(sqlpesagem::Q_InserirNotificacao());
         q->paramByName(QStringLiteral("ID_NOTIFICACAO")).setValue(101);
