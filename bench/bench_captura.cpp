@@ -32,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <mutex>
@@ -299,9 +300,10 @@ void benchLinkLoss(const char *name, LinkEnd &end)
     indicator.start(10);
     capture.AoMostrarTela();
     std::vector<double> losses;
-    std::vector<double> returns[2];
-    constexpr int outages[2] = {500, 3000};
-    for (int round = 0; round < 6; ++round) {
+    constexpr int outages[] = {500, 2000, 5000};
+    constexpr int kinds = int(std::size(outages));
+    std::vector<double> returns[kinds];
+    for (int round = 0; round < 2 * kinds; ++round) {
         readingAt = -1;
         waitUntil([&] { return capture.estadoLink() == CapturaPeso::EstadoLink::Lendo; });
         lostAt = -1;
@@ -311,7 +313,7 @@ void benchLinkLoss(const char *name, LinkEnd &end)
         if (lostAt < 0)
             break;
         losses.push_back(1000.0 * double(lostAt - removed));
-        runFor(outages[round % 2]);
+        runFor(outages[round % kinds]);
         readingAt = -1;
         const qint64 restored = clock.elapsed();
         if (!end.restore())
@@ -319,14 +321,16 @@ void benchLinkLoss(const char *name, LinkEnd &end)
         waitUntil([&] { return readingAt >= 0; });
         if (readingAt < 0)
             break;
-        returns[round % 2].push_back(1000.0 * double(readingAt - restored));
+        returns[round % kinds].push_back(1000.0 * double(readingAt - restored));
     }
     indicator.stop();
     capture.AoFecharTela();
     const std::string title = std::string(name);
     bench::printDelays((title + " loss->lost").c_str(), losses, int(losses.size()), "rounds");
-    bench::printDelays((title + " back->reading (0.5 s out)").c_str(), returns[0], int(returns[0].size()), "rounds");
-    bench::printDelays((title + " back->reading (3 s out)").c_str(), returns[1], int(returns[1].size()), "rounds");
+    for (int k = 0; k < kinds; ++k) {
+        const std::string line = title + " back->reading (" + std::to_string(outages[k] / 1000.0).substr(0, 3) + " s out)";
+        bench::printDelays(line.c_str(), returns[k], int(returns[k].size()), "rounds");
+    }
 }
 
 } // namespace
@@ -342,7 +346,8 @@ int main(int argc, char *argv[])
     benchTcp();
     // The default message is a box waiting for OK; here the loss is only timed.
     serial::setMessageHandler([](const serial::LinkMessage &) {});
-    std::printf("\nLink loss and return (microseconds; goal under 2 s each)\n");
+    std::printf("\nLink loss and return (microseconds; goal: loss shown at once, readings back under 1 s after "
+                "the device is)\n");
     {
         SerialEnd serialEnd;
         benchLinkLoss("pseudo-terminal", serialEnd);

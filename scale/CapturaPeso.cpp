@@ -52,9 +52,10 @@ CapturaPeso::CapturaPeso(Tela tela, QObject *parent)
     connect(m_pacote, &serial::PacketSplitter::packetReceived, this, &CapturaPeso::recebePacoteSerial);
     // What the driver held is gone, and so is what had not been handled yet.
     connect(m_comPort, &serial::SerialPort::buffersCleared, this, &CapturaPeso::descartaSeriais);
+    connect(m_comPort, &serial::SerialPort::backlogDiscarded, this, &CapturaPeso::descartaSeriais);
     connect(m_comPort, &serial::SerialPort::linkLost, this, [this] {
         if (m_link == Link::Serial)
-            linkPerdido(m_comPort->errorString());
+            linkPerdido(tr("o dispositivo serial foi desconectado ou parou de responder"), m_comPort->errorString());
     });
     if (m_tela == Tela::Detalhe) {
         m_socket = new serial::ClientSocket(this);
@@ -68,7 +69,7 @@ CapturaPeso::CapturaPeso(Tela tela, QObject *parent)
         });
         connect(m_socket, &serial::ClientSocket::linkLost, this, [this] {
             if (m_link == Link::Socket)
-                linkPerdido(m_socket->errorString());
+                linkPerdido(tr("o indicador encerrou a conexão ou a rede falhou"), m_socket->errorString());
         });
     }
     m_espera.setSingleShot(true);
@@ -180,6 +181,25 @@ QColor CapturaPeso::corEstado(EstadoLink estado)
 
 QString CapturaPeso::textoSemLeitura() { return tr("Sem leitura"); }
 
+QString CapturaPeso::textoSituacaoLeitura(SituacaoPeso situacao)
+{
+    switch (situacao) {
+    case SituacaoPeso::Invalida:
+        return tr("Leitura inválida");
+    case SituacaoPeso::Sobrecarga:
+        return tr("Sobrecarga");
+    case SituacaoPeso::AbaixoDeZero:
+        return tr("Abaixo de zero");
+    case SituacaoPeso::SemLeitura:
+        return textoSemLeitura();
+    case SituacaoPeso::Estavel:
+    case SituacaoPeso::EmMovimento:
+    case SituacaoPeso::Negativo:
+        break;
+    }
+    return QString();
+}
+
 // --- screen events ------------------------------------------------------------------------------
 
 void CapturaPeso::AoMostrarTela()
@@ -279,6 +299,7 @@ void CapturaPeso::linkAposAbertura()
         return;
     }
     if (m_link == Link::Socket && m_socket->connecting()) {
+        m_tentativaSocket.start();
         agendaReconexao();
         return;
     }
@@ -306,7 +327,7 @@ void CapturaPeso::linkAberto()
         m_silencio.start(silencioMaximo);
 }
 
-void CapturaPeso::linkPerdido(const QString &motivo)
+void CapturaPeso::linkPerdido(const QString &motivo, const QString &detalhe)
 {
     if (m_link == Link::Nenhum)
         return;
@@ -318,7 +339,7 @@ void CapturaPeso::linkPerdido(const QString &motivo)
     mudaEstado(EstadoLink::Perdido);
     if (!m_avisado) {
         m_avisado = true;
-        serial::showMessage(serial::linkLostMessage(descricaoLink(), motivo));
+        serial::showMessage(serial::linkLostMessage(descricaoLink(), motivo, detalhe));
     }
 }
 
@@ -346,8 +367,11 @@ void CapturaPeso::tentaReconectar()
             linkAberto();
             return;
         }
-        if (!m_socket->connecting())
+        if (!m_socket->connecting() || !m_tentativaSocket.isValid()
+            || m_tentativaSocket.hasExpired(tentativaSocketMaxima)) {
             m_socket->open();
+            m_tentativaSocket.start();
+        }
         agendaReconexao();
     }
 }
@@ -379,6 +403,32 @@ void CapturaPeso::ConfiguraDelimitadoresPacote()
     const TParametrizacaoPeriferico &p = parametroPeriferico();
     m_pacote->setStartString(delimitador(p.CaracterInicio));
     m_pacote->setStopString(delimitador(p.CaracterFim));
+    // Without codes a pause of the line is no frame boundary (converters and busy indicators pause
+    // inside frames): the parser's layout gives the frame's length and tells where one begins.
+    // The pause stays only for a layout the parser cannot check, and is never shorter than a few
+    // characters of the line.
+    m_pacote->setIdleGap(serial::PacketSplitter::idleGapFor(p.BitsSegundos));
+    const qint64 tamanho = qMax<qint64>(qint64(objBalanca.PosicaoInicioPeso()) + objBalanca.TamanhoPeso() - 1,
+                                        objBalanca.PosicaoCaracterEstabilizacao());
+    if (p.TipoRotinaBalanca != rotinaGenerica || objBalanca.TamanhoPeso() <= 0 || objBalanca.PosicaoInicioPeso() < 1
+        || tamanho > serial::PacketSplitter::defaultMaxPacketSize) {
+        m_pacote->setFrameLength(0, {});
+        return;
+    }
+    m_pacote->setFrameLength(tamanho, [this](const QByteArray &quadro, const QByteArray &seguinte) {
+        // A digit right after it means a longer number: not this frame.
+        if (!seguinte.isEmpty() && seguinte.front() >= '0' && seguinte.front() <= '9')
+            return false;
+        const QString texto = TextoIndicador(quadro);
+        // Where the stable mark is a letter, a digit in its place is a frame read from the wrong byte.
+        const QString marca = objBalanca.CaracterPesoEstavel();
+        if (objBalanca.UtilizaEstabilizacaoBalanca() == 1 && marca.size() == 1 && !marca.front().isDigit()) {
+            const QString aqui = CopiaTexto(SemQuebrasLinha(texto), objBalanca.PosicaoCaracterEstabilizacao(), 1);
+            if (aqui.size() == 1 && aqui.front().isDigit())
+                return false;
+        }
+        return objBalanca.ExaminaCampoPeso(texto) != SituacaoLeitura::Invalida;
+    });
 }
 
 // --- messages -----------------------------------------------------------------------------------
@@ -386,17 +436,24 @@ void CapturaPeso::ConfiguraDelimitadoresPacote()
 void CapturaPeso::TrataLeituraBalanca(const QString &s)
 {
     objBalanca.processarString(s);
+    if (objBalanca.Situacao() != SituacaoLeitura::Valida) {
+        naoLeitura(objBalanca.Situacao());
+        return;
+    }
     const QString texto =
         fmt::floatToStrF(objBalanca.Peso(), fmt::FloatLayout::Number, 10, objBalanca.CasasDecimaisPeso());
-    if (objBalanca.PesoEstavel()) {
+    const bool estavel = objBalanca.PesoEstavel();
+    if (objBalanca.Peso() < 0) {
+        mostra(texto, SituacaoPeso::Negativo);
+    } else if (estavel) {
         Numero = objBalanca.Peso();
         mostra(texto, SituacaoPeso::Estavel);
     } else {
         mostra(texto, SituacaoPeso::EmMovimento);
     }
-    registraLeitura(s, objBalanca.Peso(), objBalanca.PesoEstavel());
+    registraLeitura(s, objBalanca.Peso(), estavel);
     objBalanca.setUltimaLeituraBalanca(m_leitura->instante);
-    if (objBalanca.PesoEstavel())
+    if (estavel)
         limpaBuffersSerial();
 }
 
@@ -404,10 +461,16 @@ void CapturaPeso::TrataLeituraModelo(const QString &s)
 {
     const TParametrizacaoPeriferico &p = parametroPeriferico();
     ProcessaPesagemModelo(Pesagem, p, s);
-    if (!Pesagem.LeuString)
+    if (!Pesagem.LeuString) {
+        // A chunk without a frame says nothing; a frame without a weight says why.
+        if (Pesagem.LeuQuadro)
+            naoLeitura(Pesagem.Situacao);
         return;
+    }
     const bool estavel = p.UtilizaEstabilizacaoBalancao == 1 ? Pesagem.EstabilizadoModulo : Pesagem.EstabilizadoSistema;
-    if (estavel) {
+    if (Pesagem.Peso < 0) {
+        mostra(Pesagem.PesoTela, SituacaoPeso::Negativo);
+    } else if (estavel) {
         Numero = Pesagem.Peso;
         mostra(Pesagem.PesoTela, SituacaoPeso::Estavel);
     } else {
@@ -416,6 +479,18 @@ void CapturaPeso::TrataLeituraModelo(const QString &s)
     registraLeitura(s, Pesagem.Peso, estavel);
     if (estavel)
         limpaBuffersSerial();
+}
+
+// A frame that parsed into no weight: shown as what it is, never as the previous weight; it does
+// not make the newest reading younger, and nothing can be captured until a reading comes again.
+void CapturaPeso::naoLeitura(SituacaoLeitura situacao)
+{
+    const SituacaoPeso s = situacao == SituacaoLeitura::Sobrecarga     ? SituacaoPeso::Sobrecarga
+                           : situacao == SituacaoLeitura::AbaixoDeZero ? SituacaoPeso::AbaixoDeZero
+                                                                       : SituacaoPeso::Invalida;
+    m_naoLeitura = s;
+    Numero = 0;
+    mostra(textoSituacaoLeitura(s), s);
 }
 
 // The newest reading, with the time its frame arrived; it stays live until its bound passes.
@@ -434,6 +509,7 @@ void CapturaPeso::registraLeitura(const QString &texto, double peso, bool estave
         l.instante = clocks::localNow();
     }
     m_leitura = l;
+    m_naoLeitura.reset();
     m_avisado = false;
     const qint64 resta = l.chegada + limiteIdadeLeitura() - m_relogio.elapsed();
     if (resta <= 0) {
@@ -457,24 +533,40 @@ void CapturaPeso::zeraLeitura()
 {
     descartaPendentes();
     m_leitura.reset();
+    m_naoLeitura.reset();
     m_vencimento.stop();
     Numero = 0;
     mostra(textoSemLeitura(), SituacaoPeso::SemLeitura);
 }
 
+// Frames received before the stable reading are dropped; the one arriving is not cut.
 void CapturaPeso::limpaBuffersSerial()
 {
     if (m_tela == Tela::Item || m_comPort->connected())
-        m_comPort->clearBuffers();
+        m_comPort->discardBacklog();
 }
 
 void CapturaPeso::mostra(const QString &texto, SituacaoPeso situacao)
 {
     m_texto = texto;
     m_situacao = situacao;
-    m_cor = situacao == SituacaoPeso::Estavel       ? corEstavel()
-            : situacao == SituacaoPeso::EmMovimento ? corInstavel()
-                                                    : corSemLeitura();
+    switch (situacao) {
+    case SituacaoPeso::Estavel:
+        m_cor = corEstavel();
+        break;
+    case SituacaoPeso::EmMovimento:
+        m_cor = corInstavel();
+        break;
+    case SituacaoPeso::SemLeitura:
+        m_cor = corSemLeitura();
+        break;
+    case SituacaoPeso::Negativo:
+    case SituacaoPeso::Invalida:
+    case SituacaoPeso::Sobrecarga:
+    case SituacaoPeso::AbaixoDeZero:
+        m_cor = corRecusada();
+        break;
+    }
     emit visorAlterado(texto, m_cor);
 }
 
@@ -608,8 +700,17 @@ std::optional<double> CapturaPeso::PesoCapturado()
     };
     if (m_estado == EstadoLink::Perdido)
         recusa(tr("Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar."));
+    if (m_naoLeitura == SituacaoPeso::Sobrecarga)
+        recusa(tr("A balança indica sobrecarga! O peso não pode ser capturado."));
+    if (m_naoLeitura == SituacaoPeso::AbaixoDeZero)
+        recusa(tr("A balança indica peso abaixo de zero! Verifique o zero do indicador e capture novamente."));
+    if (m_naoLeitura)
+        recusa(tr("A balança enviou uma leitura inválida! Verifique o indicador e a conexão e capture novamente."));
     if (!m_leitura || m_relogio.elapsed() - m_leitura->chegada > limiteIdadeLeitura())
         recusa(tr("Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente."));
+    if (m_leitura->peso < 0)
+        recusa(tr("A balança indica peso negativo (%1)! Verifique o zero do indicador e capture novamente.")
+                   .arg(m_texto));
     if (!m_leitura->estavel)
         recusa(tr("O peso está em movimento! Aguarde a estabilização da balança e capture novamente."));
     m_capturado = PesoLido{m_leitura->peso, Origem::Indicador, m_leitura->bruto, m_leitura->instante};

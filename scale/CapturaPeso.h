@@ -52,8 +52,10 @@ public:
         Perdido,    // the link dropped or did not open; reconnecting
     };
 
-    // What the weight display shows: no reading, a stable reading or a reading in motion.
-    enum class SituacaoPeso { SemLeitura, Estavel, EmMovimento };
+    // What the weight display shows: no reading, a stable reading or a reading in motion, a
+    // negative reading, or a frame that is no reading (unreadable, overload, underload). Only a
+    // stable reading of zero or more can be captured.
+    enum class SituacaoPeso { SemLeitura, Estavel, EmMovimento, Negativo, Invalida, Sobrecarga, AbaixoDeZero };
 
     // Where a captured weight came from (the weight trail records it).
     enum class Origem { Indicador, Arquivo };
@@ -68,8 +70,12 @@ public:
     // An indicator silent for this long is treated as gone: the link is closed and opened again
     // (a half-open TCP link or a stalled serial adapter never reports itself).
     static constexpr int silencioMaximo = 3000; // ms
-    // Pauses between reconnection attempts; the last repeats.
-    static constexpr int pausasReconexao[] = {250, 500, 1000, 2000};
+    // Pauses between reconnection attempts; the last repeats, short enough that a device that
+    // comes back is read again within a second.
+    static constexpr int pausasReconexao[] = {250, 500, 750};
+    // A TCP attempt still connecting after this long is started again (a peer that was away may
+    // have answered none of the first attempt's retries).
+    static constexpr int tentativaSocketMaxima = 1000; // ms
 
     explicit CapturaPeso(Tela tela = Tela::Detalhe, QObject *parent = nullptr);
     ~CapturaPeso() override;
@@ -118,7 +124,11 @@ public:
     static QColor corEstavel() { return QColor(Qt::green); }
     static QColor corInstavel() { return QColor(Qt::yellow); }
     static QColor corSemLeitura() { return QColor(Qt::gray); }
+    // A frame that is no weight to take: negative, unreadable, overload, underload.
+    static QColor corRecusada() { return QColor(255, 80, 80); }
     static QString textoSemLeitura();
+    // What the display shows in place of the digits for a frame that is no reading.
+    static QString textoSituacaoLeitura(SituacaoPeso situacao);
 
     // Screen events. Shown: display and Numero start afresh, the parser and the packet strings are
     // configured, then (live mode) the link opens. Closed: the link closes, pending frames and
@@ -185,6 +195,7 @@ private:
     void enfileira(Mensagem m);
     void trataPendente();
     void registraLeitura(const QString &texto, double peso, bool estavel);
+    void naoLeitura(SituacaoLeitura situacao);
     void descartaSeriais();
     void descartaPendentes();
     void zeraLeitura();
@@ -197,7 +208,8 @@ private:
     void fechaLink();
     void soltaLink();
     void linkAberto();
-    void linkPerdido(const QString &motivo);
+    // `motivo` in the operator's words; `detalhe` the system's own text, if any.
+    void linkPerdido(const QString &motivo, const QString &detalhe = QString());
     void agendaReconexao();
     void tentaReconectar();
     QString descricaoLink() const;
@@ -218,6 +230,9 @@ private:
     int m_validade = validadeLeituraPadrao;
     QElapsedTimer m_relogio;
     std::optional<Leitura> m_leitura; // newest handled reading
+    // The newest handled frame was no reading (and what it was): nothing can be captured until a
+    // reading comes again. The age bound still runs from the last reading.
+    std::optional<SituacaoPeso> m_naoLeitura;
     std::optional<Mensagem> m_emTratamento;
     std::optional<PesoLido> m_capturado;
     QTimer m_vencimento;
@@ -226,6 +241,7 @@ private:
     bool m_avisado = false; // the operator heard of the loss; again only after a reading came back
     int m_tentativas = 0;
     QTimer m_reconexao;
+    QElapsedTimer m_tentativaSocket;
     QTimer m_silencio;
 
     std::optional<Mensagem> m_pendente;

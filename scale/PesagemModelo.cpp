@@ -38,6 +38,44 @@ void limitaStringLida(QString &stringLida, const QString &inicio)
     stringLida.remove(0, corte);
 }
 
+// Digits with at most one decimal mark between them; nothing else is a weight.
+std::optional<double> digitosComMarca(const QString &t)
+{
+    QString digitos;
+    bool marca = false;
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        const QChar c = t.at(k);
+        if (c >= u'0' && c <= u'9') {
+            digitos.append(c);
+        } else if ((c == u'.' || c == u',') && !marca && k > 0 && k + 1 < t.size()) {
+            marca = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitos.isEmpty())
+        return std::nullopt;
+    return ConverteNumero(digitos);
+}
+
+// The continuous-output model's second status byte (0x20 set, flags in the low bits): bit 1 is the
+// sign of the weight, bit 2 a weight out of the indicator's range, over or under by the sign.
+void aplicaStatus(CampoPeso &campo, const QString &status)
+{
+    if (status.isEmpty() || campo.situacao != SituacaoLeitura::Valida)
+        return;
+    const char16_t b = status.front().unicode();
+    if ((b & 0xE0) != 0x20)
+        return;
+    const bool negativo = (b & 0x02) != 0;
+    if (b & 0x04) {
+        campo.situacao = negativo ? SituacaoLeitura::AbaixoDeZero : SituacaoLeitura::Sobrecarga;
+        return;
+    }
+    if (negativo)
+        campo.valor = -campo.valor;
+}
+
 void processa(TPesagem &pesagem, const TParametrizacaoPeriferico &parametros, const QString &s)
 {
     if (parametros.ArmazenaBuffer)
@@ -63,23 +101,31 @@ void processa(TPesagem &pesagem, const TParametrizacaoPeriferico &parametros, co
         return;
     }
 
-    const QString textoPeso =
-        RemoveEspacos(CopiaTexto(x, i + qint64(parametros.PosicoesInicioPeso), parametros.TamanhoString));
     const QString estabilidade = caracterNaPosicao(x, i + qint64(parametros.PosicoesInicioEstab));
 
-    // Signs and decimal marks go with the other non-digits: the decimals come from the settings.
-    const QString d = RemoveEspacos(SomenteNumeros(textoPeso));
+    // The field as it came, padding included: a field cut short by the frame's end is no weight.
+    const QString campoPeso = CopiaTexto(x, i + qint64(parametros.PosicoesInicioPeso), parametros.TamanhoString);
+    CampoPeso campo = LeCampoPeso(campoPeso, parametros.TamanhoString, digitosComMarca);
+    if (modelo == u"TOLEDO" && parametros.PosicoesInicioPeso >= 4) {
+        // Status bytes only where the layout leaves room for them before the weight; the tare
+        // follows the weight.
+        aplicaStatus(campo, caracterNaPosicao(x, i + 2));
+    } else if (modelo == u"LIDER"
+               && DigitoNaPosicao(x, qMax<qint64>(i + parametros.PosicoesInicioPeso, 1) + parametros.TamanhoString)) {
+        campo.situacao = SituacaoLeitura::Invalida;
+    }
+    pesagem.LeuQuadro = true;
+    pesagem.Situacao = campo.situacao;
     double v = 0;
-    if (!d.isEmpty()) {
-        const std::optional<double> numero = ConverteNumero(d);
-        const std::optional<double> valor =
-            numero ? AplicaCasasDecimais(*numero, parametros.NumeroDecimais) : std::nullopt;
-        if (valor) {
+    if (campo.situacao == SituacaoLeitura::Valida) {
+        // The decimals come from the settings: a mark in the field only separates the digits.
+        if (const std::optional<double> valor = AplicaCasasDecimais(campo.valor, parametros.NumeroDecimais)) {
             v = *valor;
             pesagem.LeuString = true;
+        } else {
+            pesagem.Situacao = SituacaoLeitura::Invalida;
         }
     }
-
     const double anterior = pesagem.Peso;
     const double variacao = parametros.VariacaoVerificacaoPeso;
     if (anterior - variacao <= v && v <= anterior + variacao && v > 0) {
@@ -129,6 +175,8 @@ void ProcessaPesagemModelo(TPesagem &pesagem, const TParametrizacaoPeriferico &p
     pesagem.EstabilizadoModulo = false;
     pesagem.EstabilizadoSistema = false;
     pesagem.LeuString = false;
+    pesagem.LeuQuadro = false;
+    pesagem.Situacao = SituacaoLeitura::Invalida;
     try {
         processa(pesagem, parametros, s);
     } catch (...) {

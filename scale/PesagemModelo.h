@@ -3,6 +3,7 @@
 // or its last complete frame), reads the weight at offsets from the start character and judges
 // stability by a tolerance band.
 #include "ParametrizacaoPeriferico.h"
+#include "TextoIndicador.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -15,6 +16,10 @@ struct TPesagem {
     qint32 LeiturasIdenticas = 0;
     bool EstabilizadoModulo = false;
     bool EstabilizadoSistema = false;
+    // The last call found a frame, and what its weight field held: LeuString only for a
+    // well-formed weight (negative included), never for garbage, an overload or an underload.
+    bool LeuQuadro = false;
+    SituacaoLeitura Situacao = SituacaoLeitura::Invalida;
 };
 
 // Longest text kept waiting for a frame to complete. An indicator frame is a few dozen

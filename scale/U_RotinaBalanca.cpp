@@ -37,6 +37,15 @@ std::optional<double> leCampoNumerico(QString w)
     return ConverteNumero(w);
 }
 
+// A bracketed message without its line breaks and its first pair of brackets.
+QString textoColchetes(const QString &s)
+{
+    QString t = SemQuebrasLinha(s);
+    removePrimeiro(t, u'[');
+    removePrimeiro(t, u']');
+    return t;
+}
+
 } // namespace
 
 QString TBalanca::CaracterEstabilizacao(const QString &s) const
@@ -49,17 +58,29 @@ double TBalanca::DivisorCasasDecimais() const
     return PotenciaDez(FCasasDecimaisPeso);
 }
 
-double TBalanca::ExtraiPeso(const QString &s) const
+CampoPeso TBalanca::campoPeso(const QString &s) const
 {
-    const QString w = CopiaTexto(SemQuebrasLinha(s), FPosicaoInicioPeso, FTamanhoPeso);
-    const std::optional<double> v = leCampoNumerico(w);
-    if (!v)
-        return FPesoAnterior;
+    // The whole field must be there: a message cut short is no reading, never a smaller weight.
+    const QString t = SemQuebrasLinha(s);
+    const QString w = CopiaTexto(t, FPosicaoInicioPeso, FTamanhoPeso);
+    CampoPeso campo = LeCampoPeso(w, FTamanhoPeso, leCampoNumerico);
+    if (DigitoNaPosicao(t, qint64(qMax<qint16>(FPosicaoInicioPeso, 1)) + FTamanhoPeso))
+        campo.situacao = SituacaoLeitura::Invalida;
+    return campo;
+}
+
+std::optional<double> TBalanca::ExtraiPeso(const QString &s)
+{
+    const CampoPeso campo = campoPeso(s);
+    FSituacao = campo.situacao;
+    if (campo.situacao != SituacaoLeitura::Valida)
+        return std::nullopt;
     // Decimals that take the divisor out of double range make no weight.
-    const double divisor = DivisorCasasDecimais();
-    const double peso = *v / divisor;
-    if (!std::isfinite(divisor) || divisor == 0 || !std::isfinite(peso))
-        return FPesoAnterior;
+    const std::optional<double> peso = AplicaCasasDecimais(campo.valor, FCasasDecimaisPeso);
+    if (!peso) {
+        FSituacao = SituacaoLeitura::Invalida;
+        return std::nullopt;
+    }
     return peso;
 }
 
@@ -79,9 +100,7 @@ double TBalanca::ExtraiSequenciaPesagem(const QString &s)
 
 std::optional<double> TBalanca::ExtraiPesoProtocolo(const QString &s)
 {
-    QString t = SemQuebrasLinha(s);
-    removePrimeiro(t, u'[');
-    removePrimeiro(t, u']');
+    QString t = textoColchetes(s);
     t.replace(QStringLiteral("."), SeparadorDecimal());
     if (t.isEmpty())
         return std::nullopt;
@@ -92,8 +111,9 @@ std::optional<double> TBalanca::ExtraiPesoProtocolo(const QString &s)
         t.remove(0, 1);
 
     const std::optional<double> v = ConverteNumero(t);
-    if (!v)
-        return FPesoAnterior;
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    FSituacao = SituacaoLeitura::Valida;
 
     contaRepeticao(QuantidadeVezesPesoVerificado, *v == FPesoAnterior);
     if (FUtilizaEstabilizacaoBalanca == 0 && QuantidadeVezesPesoVerificado < FQuantidadeVerificacoesPeso)
@@ -123,6 +143,7 @@ void TBalanca::processarString(const QString &stringBalanca)
 void TBalanca::processa(const QString &S)
 {
     FStringProcessada = false;
+    FSituacao = SituacaoLeitura::Invalida;
 
     if (FTamanhoBuffer > 0 && S.size() != FTamanhoBuffer) {
         restaura();
@@ -139,6 +160,7 @@ void TBalanca::processa(const QString &S)
             QuantidadeVezesPesoVerificado = 0;
             FStringProcessada = true;
             vSeqPesagemAnterior = q;
+            FSituacao = SituacaoLeitura::Valida;
             return;
         }
     }
@@ -170,15 +192,25 @@ void TBalanca::processa(const QString &S)
     }
 
     if (protocoloColchetes) {
+        const bool vazia = textoColchetes(S).isEmpty();
         const std::optional<double> v = ExtraiPesoProtocolo(S);
         if (!v) {
-            // An unreadable message leaves StringProcessada as the screening set it.
+            // An empty message leaves StringProcessada as the screening set it; a value that is no
+            // number is no reading at all.
+            if (!vazia)
+                FStringProcessada = false;
             restaura();
             return;
         }
         FPeso = *v;
     } else {
-        FPeso = ExtraiPeso(S);
+        const std::optional<double> peso = ExtraiPeso(S);
+        if (!peso) {
+            // Never the previous weight in its place: the message simply did not read.
+            restaura();
+            return;
+        }
+        FPeso = *peso;
         contaRepeticao(QuantidadeVezesPesoVerificado, FPeso == FPesoAnterior);
 
         const QString caracter = CaracterEstabilizacao(S);

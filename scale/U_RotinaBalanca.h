@@ -2,6 +2,8 @@
 // Parser of the generic indicator message: fixed-position weight and stability character, with
 // the optional length check, weighing-sequence mode and bracket protocol. One object follows one
 // indicator: it keeps the history of previous readings, so it must see every message in order.
+#include "TextoIndicador.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -11,8 +13,14 @@ class TBalanca {
 public:
     TBalanca() = default;
 
-    // Updates Peso, PesoEstavel and StringProcessada from one message; never throws.
+    // Updates Peso, PesoEstavel, StringProcessada and Situacao from one message; never throws. A
+    // message whose weight is not a well-formed number (or marks an overload or underload) is no
+    // reading: weight and stability stay as they were, it does not count as a repetition, and
+    // StringProcessada is false.
     void processarString(const QString &stringBalanca);
+    // What the weight field of `s` holds with the current settings, without touching the history:
+    // a link without start and stop codes recognises frames by it.
+    SituacaoLeitura ExaminaCampoPeso(const QString &s) const { return campoPeso(s).situacao; }
     // Buffers a received chunk and cuts the next complete message after the start character.
     QString geraStringLeitura(const QString &str);
 
@@ -33,6 +41,8 @@ public:
     double Peso() const { return FPeso; }
     bool PesoEstavel() const { return FPesoEstavel; }
     bool StringProcessada() const { return FStringProcessada; }
+    // What the last message held: only Valida is a reading (Peso, possibly negative).
+    SituacaoLeitura Situacao() const { return FSituacao; }
     void setStringProcessada(bool v) { FStringProcessada = v; }
     bool UtilizaProtocoloPrt1() const { return FUtilizaProtocoloPrt1; }
     void setUtilizaProtocoloPrt1(bool v) { FUtilizaProtocoloPrt1 = v; }
@@ -58,7 +68,9 @@ public:
 private:
     QString CaracterEstabilizacao(const QString &s) const;
     double DivisorCasasDecimais() const;
-    double ExtraiPeso(const QString &s) const;
+    CampoPeso campoPeso(const QString &s) const;
+    // Nothing when the field is no weight; FSituacao then says what it was.
+    std::optional<double> ExtraiPeso(const QString &s);
     double ExtraiSequenciaPesagem(const QString &s);
     // Nothing when the message cannot be read at all; the caller then restores.
     std::optional<double> ExtraiPesoProtocolo(const QString &s);
@@ -89,4 +101,5 @@ private:
     qint16 FFormaEnvioPeso = 0;
     qint16 FPosicaoInicioIndicadorPesagem = 0;
     qint16 FTamanhoIndicadorPesagem = 0;
+    SituacaoLeitura FSituacao = SituacaoLeitura::Invalida;
 };

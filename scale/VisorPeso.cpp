@@ -114,7 +114,13 @@ QString VisorPeso::textoSituacao(CapturaPeso::SituacaoPeso situacao)
         return QStringLiteral("■ ") + tr("Estável");
     case CapturaPeso::SituacaoPeso::EmMovimento:
         return QStringLiteral("≈ ") + tr("Em movimento");
+    case CapturaPeso::SituacaoPeso::Negativo:
+        return QStringLiteral("▼ ") + tr("Peso negativo");
     case CapturaPeso::SituacaoPeso::SemLeitura:
+    case CapturaPeso::SituacaoPeso::Invalida:
+    case CapturaPeso::SituacaoPeso::Sobrecarga:
+    case CapturaPeso::SituacaoPeso::AbaixoDeZero:
+        // The digits' place already says it in words.
         break;
     }
     return QString();
@@ -131,11 +137,14 @@ void VisorPeso::mostraLeitura()
     }
     const CapturaPeso::SituacaoPeso situacao = m_captura->situacaoPeso();
     const QColor cor = m_captura->corPeso();
-    lblPeso->setText(m_captura->textoPeso());
+    // Words in place of a weight follow the language; a weight is shown as the capture wrote it.
+    const QString palavras = CapturaPeso::textoSituacaoLeitura(situacao);
+    lblPeso->setText(palavras.isEmpty() ? m_captura->textoPeso() : palavras);
     pinta(lblPeso, cor);
     pinta(lblUnidade, cor);
     pinta(lblSituacao, cor);
-    const bool comPeso = situacao != CapturaPeso::SituacaoPeso::SemLeitura;
+    const bool comPeso = situacao == CapturaPeso::SituacaoPeso::Estavel
+        || situacao == CapturaPeso::SituacaoPeso::EmMovimento || situacao == CapturaPeso::SituacaoPeso::Negativo;
     lblUnidade->setText(comPeso ? tr("kg") : QString());
     lblSituacao->setText(textoSituacao(situacao));
     ajustaFonte();

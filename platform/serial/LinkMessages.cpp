@@ -85,13 +85,15 @@ LinkMessage scaleNotFoundMessage()
                                         "ligada e conectada na Estação de Trabalho!!")};
 }
 
-LinkMessage linkLostMessage(const QString &link, const QString &reason)
+LinkMessage linkLostMessage(const QString &link, const QString &reason, const QString &detail)
 {
-    return {warningCaption(),
-            QCoreApplication::translate("serial::LinkMessages",
-                                        "Conexão com a balança perdida (%1): %2\nO peso não pode ser capturado "
-                                        "até a leitura voltar. A reconexão é automática.")
-                .arg(link, reason)};
+    QString text = QCoreApplication::translate("serial::LinkMessages",
+                                               "Conexão com a balança perdida (%1): %2\nO peso não pode ser capturado "
+                                               "até a leitura voltar. A reconexão é automática.")
+                       .arg(link, reason);
+    if (!detail.trimmed().isEmpty() && detail != reason)
+        text += u'\n' + QCoreApplication::translate("serial::LinkMessages", "Detalhe técnico: %1").arg(detail.trimmed());
+    return {warningCaption(), text};
 }
 
 } // namespace serial

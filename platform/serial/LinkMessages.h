@@ -32,6 +32,7 @@ LinkMessage unknownDeviceMessage();
 // The port sweep heard no indicator.
 LinkMessage scaleNotFoundMessage();
 // An open link dropped (device removed, peer closed, silence); reconnection runs on its own.
-LinkMessage linkLostMessage(const QString &link, const QString &reason);
+// `reason` in the operator's words; `detail`, the system's own text, only beside it.
+LinkMessage linkLostMessage(const QString &link, const QString &reason, const QString &detail = QString());
 
 } // namespace serial

@@ -2,6 +2,8 @@
 
 #include "SerialPort.h"
 
+#include <utility>
+
 namespace serial {
 
 PacketSplitter::PacketSplitter(QObject *parent) : QObject(parent)
@@ -15,11 +17,13 @@ void PacketSplitter::attach(SerialPort *port)
 {
     disconnect(m_dataConnection);
     disconnect(m_clearConnection);
+    disconnect(m_backlogConnection);
     reset();
     if (!port)
         return;
     m_dataConnection = connect(port, &SerialPort::dataReceived, this, &PacketSplitter::feed);
     m_clearConnection = connect(port, &SerialPort::buffersCleared, this, &PacketSplitter::reset);
+    m_backlogConnection = connect(port, &SerialPort::backlogDiscarded, this, &PacketSplitter::discardBacklog);
 }
 
 void PacketSplitter::setStartString(const QByteArray &s)
@@ -44,10 +48,53 @@ void PacketSplitter::setIdleGap(int ms)
     m_idleGap = qMax(ms, 1);
 }
 
+int PacketSplitter::idleGapFor(qint32 baudRate, int characters)
+{
+    if (baudRate <= 0)
+        return defaultIdleGap;
+    const qint64 ms = (qint64(characters) * 10 * 1000 + baudRate - 1) / baudRate;
+    return int(qBound(qint64(defaultIdleGap), ms, qint64(60000)));
+}
+
+void PacketSplitter::setFrameLength(qsizetype length, FrameCheck check)
+{
+    m_frameLength = qMax<qsizetype>(length, 0);
+    m_check = std::move(check);
+    reset();
+}
+
+void PacketSplitter::takeFrames()
+{
+    const quint64 generation = m_generation;
+    while (m_buffer.size() >= m_frameLength) {
+        const QByteArray candidate = m_buffer.left(m_frameLength);
+        if (!m_check || m_check(candidate, m_buffer.mid(m_frameLength))) {
+            m_buffer.remove(0, m_frameLength);
+            m_unrecognised = 0;
+            m_firstUnrecognised.clear();
+            emit packetReceived(candidate);
+            if (generation != m_generation)
+                return;
+            continue;
+        }
+        // Not a frame here: one byte on may be (a stream joined mid-frame, bytes between frames).
+        m_firstUnrecognised.append(m_buffer.front());
+        m_buffer.remove(0, 1);
+        if (++m_unrecognised >= m_frameLength) {
+            // A frame's worth of bytes that never formed one: the reader hears of it once, with the
+            // byte after it, so it sees why it was none.
+            m_unrecognised = 0;
+            emit packetReceived(std::exchange(m_firstUnrecognised, {}) + m_buffer.left(1));
+            if (generation != m_generation)
+                return;
+        }
+    }
+}
+
 void PacketSplitter::flush()
 {
     m_idle.stop();
-    if (!m_start.isEmpty() || !m_stop.isEmpty())
+    if (!m_start.isEmpty() || !m_stop.isEmpty() || m_frameLength > 0)
         return;
     const QByteArray packet = m_buffer;
     const bool overlong = m_discarding;
@@ -63,13 +110,34 @@ void PacketSplitter::reset()
     m_buffer.clear();
     m_inPacket = false;
     m_discarding = false;
+    m_dropComplete = false;
+    m_unrecognised = 0;
+    m_firstUnrecognised.clear();
     ++m_generation;
+}
+
+void PacketSplitter::discardBacklog(const QByteArray &held)
+{
+    if (m_start.isEmpty() && m_stop.isEmpty()) {
+        feed(held);
+        return;
+    }
+    m_buffer.append(held);
+    m_dropComplete = true;
+    // Inside a packet handler the running pass drops what is left, the held bytes included.
+    if (!m_processing)
+        process();
 }
 
 void PacketSplitter::feed(const QByteArray &chunk)
 {
     if (chunk.isEmpty())
         return;
+    if (m_start.isEmpty() && m_stop.isEmpty() && m_frameLength > 0) {
+        m_buffer.append(chunk);
+        takeFrames();
+        return;
+    }
     if (m_start.isEmpty() && m_stop.isEmpty()) {
         // A line that never pauses holds bounded memory: the overlong run is dropped at the pause.
         if (m_discarding || m_buffer.size() + chunk.size() > m_maxSize) {
@@ -82,7 +150,13 @@ void PacketSplitter::feed(const QByteArray &chunk)
         return;
     }
     m_buffer.append(chunk);
+    process();
+}
+
+void PacketSplitter::process()
+{
     const quint64 generation = m_generation;
+    m_processing = true;
     qsizetype pos = 0; // everything before pos is consumed
     for (;;) {
         if (m_discarding) {
@@ -132,12 +206,16 @@ void PacketSplitter::feed(const QByteArray &chunk)
         pos = end;
         if (!m_stop.isEmpty())
             m_inPacket = false;
-        if (length > m_maxSize)
+        if (length > m_maxSize || m_dropComplete)
             continue;
         emit packetReceived(m_buffer.mid(from, length));
-        if (generation != m_generation)
+        if (generation != m_generation) {
+            m_processing = false;
             return; // a handler reset us; the buffer is gone
+        }
     }
+    m_processing = false;
+    m_dropComplete = false;
     m_buffer.remove(0, pos);
     trimWhileSearching();
 }

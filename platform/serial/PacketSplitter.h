@@ -9,14 +9,22 @@
 //   next one).
 // - Start only: a packet runs from one start string up to the next one.
 // - Stop only: a packet runs up to and including each stop string.
-// - Neither: a packet is what arrived between two pauses of the line of at least idleGap() ms
-//   (indicators send a frame, then pause until the next one); flush() delivers it at once.
+// - Neither, with a frame length: a packet is that many bytes from a place where the owner's frame
+//   check recognises a frame (it also sees the bytes that follow); where it does not, the search
+//   moves on by one byte (a stream joined mid-frame, line ends between frames). Pauses play no
+//   part, so a frame that pauses inside is still read whole. A frame's worth of bytes that never
+//   formed a frame is handed on once (where it began, with the byte that followed), so the reader
+//   hears of a stream it cannot read.
+// - Neither, without a frame length (the last resort): a packet is what arrived between two pauses
+//   of the line of at least idleGap() ms; flush() delivers it at once.
 // A packet that grows past maxPacketSize() without completing is dropped, and the stream is
 // searched again for the next start string (or, with a stop string only, the next stop string
 // ends the discarding), so a stream that never frames holds bounded memory.
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
 
 namespace serial {
 
@@ -45,8 +53,24 @@ public:
     void setMaxPacketSize(qsizetype n);
     int idleGap() const { return m_idleGap; }
     void setIdleGap(int ms);
+    // The pause that ends a packet without strings, at least `characters` character times of a
+    // serial line at `baudRate` (10 bits a character) and never below defaultIdleGap.
+    static int idleGapFor(qint32 baudRate, int characters = 5);
+
+    // Whether `frame` is a frame; `following` are the bytes already received after it (possibly
+    // none).
+    using FrameCheck = std::function<bool(const QByteArray &frame, const QByteArray &following)>;
+    // Without start and stop strings: packets of `length` bytes where `check` recognises a frame
+    // (0 or no check: the pauses decide, as before).
+    void setFrameLength(qsizetype length, FrameCheck check);
+    qsizetype frameLength() const { return m_frameLength; }
 
     void feed(const QByteArray &chunk);
+    // Takes `held` as backlog: the complete packets buffered or in it are dropped, the unfinished
+    // one is kept and completes with the next bytes. Without start and stop strings nothing tells
+    // a complete packet from the one arriving, so everything is kept. May be called from a
+    // packetReceived() handler: the packets still buffered are then dropped.
+    void discardBacklog(const QByteArray &held);
     // Without start and stop strings: delivers what arrived since the last pause now.
     void flush();
     // Forgets the unfinished packet.
@@ -57,19 +81,28 @@ signals:
     void packetReceived(const QByteArray &packet);
 
 private:
+    void process();
+    void takeFrames();
     void trimWhileSearching();
 
     QByteArray m_start;
     QByteArray m_stop;
     qsizetype m_maxSize = defaultMaxPacketSize;
     int m_idleGap = defaultIdleGap;
+    qsizetype m_frameLength = 0;
+    FrameCheck m_check;
+    qsizetype m_unrecognised = 0; // bytes passed over since the last frame
+    QByteArray m_firstUnrecognised; // those bytes
     QTimer m_idle;
     QByteArray m_buffer;
     bool m_inPacket = false;   // m_buffer begins with the start string
     bool m_discarding = false; // stop string only: dropping an overlong packet until its stop
     quint64 m_generation = 0;  // bumped by reset(), which a packet handler may call
+    bool m_processing = false; // inside process()
+    bool m_dropComplete = false; // backlog: complete packets go unreported until the buffer is done
     QMetaObject::Connection m_dataConnection;
     QMetaObject::Connection m_clearConnection;
+    QMetaObject::Connection m_backlogConnection;
 };
 
 } // namespace serial

@@ -116,6 +116,17 @@ void SerialPort::clearBuffers()
     emit buffersCleared();
 }
 
+void SerialPort::discardBacklog()
+{
+    QByteArray held;
+    if (m_port.isOpen()) {
+        // Read rather than cleared: clearing the input would cut the packet arriving right now.
+        held = m_port.readAll();
+        m_port.clear(QSerialPort::Output);
+    }
+    emit backlogDiscarded(held);
+}
+
 QByteArray SerialPort::listen(int attempts, int intervalMs, qint64 maxSize)
 {
     if (!connected())

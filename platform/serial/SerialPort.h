@@ -38,6 +38,10 @@ public:
     bool connected() const { return m_port.isOpen(); }
     // Discards what the driver holds in both directions and tells the packet splitters.
     void clearBuffers();
+    // Drops what was received and not yet handed on without cutting the packet still arriving:
+    // the bytes the driver holds go to the packet splitters as backlog (complete packets dropped,
+    // the unfinished one kept); the output buffer is cleared.
+    void discardBacklog();
     QString errorString() const { return m_error; }
     QString openDevice() const { return m_port.isOpen() ? m_device : QString(); }
 
@@ -54,6 +58,8 @@ signals:
     void dataReceived(const QByteArray &chunk);
     // Buffers cleared or the port just opened: what came before is gone.
     void buffersCleared();
+    // The backlog was dropped (discardBacklog); `held` is what the driver still held.
+    void backlogDiscarded(const QByteArray &held);
     // The device went away or stopped reading while open; the port is closed by then. Never
     // emitted for a close() of our own.
     void linkLost();

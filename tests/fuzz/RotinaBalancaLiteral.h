@@ -37,6 +37,7 @@ public:
     bool FStringProcessada = false;
     bool FPesoEstavelAnterior = false;
     QString FStringSerial;
+    bool FProtocoloVazio = false; // the bracketed message held nothing to read
     qint32 QuantidadeVezesPesoVerificado = 0;
     qint32 QuantidadeChecagemPeso = 0;
     double vSeqPesagemAnterior = 0;
@@ -91,12 +92,24 @@ public:
         bool falhou = false;
         if (FProtocoloCapturaPeso == 2) {
             const std::optional<double> v = ExtraiPesoProtocolo(S);
-            if (!v)
+            if (!v) {
                 falhou = true;
-            else
+                // Departure (the mend): a value that is no number is no reading at all; only the
+                // empty message keeps what the screening set.
+                if (!FProtocoloVazio)
+                    FStringProcessada = false;
+            } else {
                 FPeso = *v;
+            }
         } else {
-            FPeso = ExtraiPeso(S);
+            // Departure (the mend): a field that is no weight is no reading, never the previous
+            // weight counted as a repetition.
+            const std::optional<double> peso = ExtraiPeso(S);
+            if (!peso) {
+                Restore();
+                return;
+            }
+            FPeso = *peso;
             if (FPeso == FPesoAnterior)
                 QuantidadeVezesPesoVerificado = QuantidadeVezesPesoVerificado + 1;
             else
@@ -194,16 +207,18 @@ private:
         return ConverteNumero(w);
     }
 
-    double ExtraiPeso(const QString &s) const
+    std::optional<double> ExtraiPeso(const QString &s) const
     {
-        const QString w = literal::Copy(literal::SemCrLf(s), FPosicaoInicioPeso, FTamanhoPeso);
-        const std::optional<double> v = CampoNumerico(w);
-        if (!v)
-            return FPesoAnterior;
+        const QString t = literal::SemCrLf(s);
+        const QString w = literal::Copy(t, FPosicaoInicioPeso, FTamanhoPeso);
+        const std::optional<double> v = literal::CampoBemFormado(w, FTamanhoPeso, CampoNumerico);
+        const qint64 inicio = FPosicaoInicioPeso < 1 ? 1 : FPosicaoInicioPeso;
+        if (!v || literal::DigitoEm(t, inicio + FTamanhoPeso))
+            return std::nullopt;
         // Departure: decimals that take the divisor or the weight out of double range give no weight.
         const double divisor = std::pow(10.0, double(FCasasDecimaisPeso));
         if (!std::isfinite(divisor) || divisor == 0 || !std::isfinite(*v / divisor))
-            return FPesoAnterior;
+            return std::nullopt;
         return *v / divisor;
     }
 
@@ -228,6 +243,7 @@ private:
         for (qint64 i = 1; i <= literal::Length(t); ++i)
             trocado += t.at(i - 1) == u'.' ? SeparadorDecimal() : QString(t.at(i - 1));
         t = trocado;
+        FProtocoloVazio = literal::Length(t) == 0;
         if (literal::Length(t) == 0)
             return std::nullopt; // the whole message fails
         const QChar primeiro = t.at(0);
@@ -235,8 +251,8 @@ private:
         if (primeiro == u'U')
             literal::Delete(t, 1, 1);
         const std::optional<double> v = ConverteNumero(t);
-        if (!v)
-            return FPesoAnterior;
+        if (!v || !std::isfinite(*v))
+            return std::nullopt; // departure (the mend): no number, no reading
         if (*v == FPesoAnterior)
             QuantidadeVezesPesoVerificado = QuantidadeVezesPesoVerificado + 1;
         else

@@ -73,23 +73,53 @@ inline void ProcessaPesagemModelo(TPesagem &pesagem, const TParametrizacaoPerife
         return;
     }
 
-    const QString textoPeso = Trim(Copy(x, i + qint64(p.PosicoesInicioPeso), p.TamanhoString));
     const QString estabilidade = Copy(x, i + qint64(p.PosicoesInicioEstab), 1);
     // Copy clamps a position below 1 to 1; the stability character must be at the position itself.
     const bool posicaoEstabValida = i + qint64(p.PosicoesInicioEstab) >= 1;
 
-    const QString d = Trim(Digitos(textoPeso));
+    // Departure (the mend): the weight is the field's when it is a well-formed number, its sign
+    // kept; a mark between digits only separates them (the decimals come from the settings).
+    const QString campo = Copy(x, i + qint64(p.PosicoesInicioPeso), p.TamanhoString);
+    const auto digitosComMarca = [](const QString &a) -> std::optional<double> {
+        QString d;
+        bool marca = false;
+        for (qint64 k = 1; k <= Length(a); ++k) {
+            const QChar c = a.at(k - 1);
+            if (c >= u'0' && c <= u'9')
+                d += c;
+            else if ((c == u'.' || c == u',') && !marca && k > 1 && k < Length(a))
+                marca = true;
+            else
+                return std::nullopt;
+        }
+        if (Length(d) == 0)
+            return std::nullopt;
+        return ConverteNumero(d);
+    };
+    std::optional<double> numero = CampoBemFormado(campo, p.TamanhoString, digitosComMarca);
+    const QString modelo = p.Balanca.toUpper();
+    if (numero && modelo == u"TOLEDO" && p.PosicoesInicioPeso >= 4) {
+        // The second status byte: 0x20 set, bit 1 the sign, bit 2 out of range.
+        const QString status = i + 2 <= Length(x) ? Copy(x, i + 2, 1) : QString();
+        if (Length(status) == 1 && (status.at(0).unicode() & 0xE0) == 0x20) {
+            if (status.at(0).unicode() & 0x04)
+                numero.reset();
+            else if (status.at(0).unicode() & 0x02)
+                numero = -*numero;
+        }
+    } else if (numero && modelo == u"LIDER") {
+        const qint64 inicioCampo = i + qint64(p.PosicoesInicioPeso) < 1 ? 1 : i + qint64(p.PosicoesInicioPeso);
+        if (DigitoEm(x, inicioCampo + p.TamanhoString))
+            numero.reset();
+    }
     double v = 0;
-    if (Length(d) > 0) {
-        const std::optional<double> numero = ConverteNumero(d);
-        if (numero) {
-            const double r = *numero / std::pow(10.0, double(p.NumeroDecimais));
-            // Departure: a value outside double range is no reading.
-            if (std::isfinite(r) && std::isfinite(std::pow(10.0, double(p.NumeroDecimais)))
-                && std::pow(10.0, double(p.NumeroDecimais)) != 0) {
-                v = r;
-                pesagem.LeuString = true;
-            }
+    if (numero) {
+        const double r = *numero / std::pow(10.0, double(p.NumeroDecimais));
+        // Departure: a value outside double range is no reading.
+        if (std::isfinite(r) && std::isfinite(std::pow(10.0, double(p.NumeroDecimais)))
+            && std::pow(10.0, double(p.NumeroDecimais)) != 0) {
+            v = r;
+            pesagem.LeuString = true;
         }
     }
 

@@ -84,6 +84,7 @@ ConfigBalanca sequencia()
 } // namespace
 
 Q_DECLARE_METATYPE(ConfigBalanca)
+Q_DECLARE_METATYPE(SituacaoLeitura)
 Q_DECLARE_METATYPE(Passos)
 
 class TestBalanca : public QObject {
@@ -92,6 +93,8 @@ private slots:
     void init();
     void processarString_data();
     void processarString();
+    void campoPeso_data();
+    void campoPeso();
     void criadoZerado();
     void sequenciaMoveCampoPeso();
     void bytesMantemPosicoes();
@@ -154,8 +157,12 @@ void TestBalanca::processarString_data()
         QTest::newRow("protocol 1 overrides the character")
             << c << Passos{{"E000100", 100, true, true}};
     }
-    QTest::newRow("sign or letters keep the previous weight and count")
-        << repeticao(2) << Passos{{"E000100", 100, false, true}, {"E-00100", 100, false, true}, {"E00A100", 100, true, true}};
+    // A signed field is a (negative) reading; letters are none: the weight stays, unprocessed, and
+    // the message does not count as a repetition.
+    QTest::newRow("sign is a negative reading, letters no reading")
+        << repeticao(2)
+        << Passos{{"E000100", 100, false, true}, {"E-00100", -100, false, true}, {"E00A100", -100, false, false},
+                  {"E-00100", -100, false, true}, {"E-00100", -100, true, true}};
     QTest::newRow("first reading of zero repeats the initial zero")
         << repeticao(1) << Passos{{"E000000", 0, true, true}};
     {
@@ -168,23 +175,23 @@ void TestBalanca::processarString_data()
         ConfigBalanca c;
         c.casas = 2;
         QTest::newRow("surviving full stop fails with comma separator")
-            << c << Passos{{"E000125", 1.25, true, true}, {"E1.2.50", 1.25, true, true}};
+            << c << Passos{{"E000125", 1.25, true, true}, {"E1.2.50", 1.25, true, false}};
         c.separador = u'.';
         QTest::newRow("surviving full stop converts with point separator")
             << c << Passos{{"E1.2.50", 0.125, true, true}};
-        QTest::newRow("three full stops keep the previous weight")
-            << c << Passos{{"E000125", 1.25, true, true}, {"E1.2.5.", 1.25, true, true}};
+        QTest::newRow("three full stops are no reading")
+            << c << Passos{{"E000125", 1.25, true, true}, {"E1.2.5.", 1.25, true, false}};
     }
     QTest::newRow("blanks around the field")
         << padrao << Passos{{"E  100 ", 100, true, true}, {"E    7 ", 7, true, true}};
-    QTest::newRow("blank inside the field keeps the previous weight")
-        << padrao << Passos{{"E000100", 100, true, true}, {"E 1 00 ", 100, true, true}};
-    QTest::newRow("blank field keeps the previous weight")
-        << padrao << Passos{{"E000100", 100, true, true}, {"E      ", 100, true, true}};
+    QTest::newRow("blank inside the field is no reading")
+        << padrao << Passos{{"E000100", 100, true, true}, {"E 1 00 ", 100, true, false}};
+    QTest::newRow("blank field is no reading")
+        << padrao << Passos{{"E000100", 100, true, true}, {"E      ", 100, true, false}};
     QTest::newRow("line breaks do not count as positions")
         << padrao << Passos{{"\r\nE000\r100\n", 100, true, true}};
-    QTest::newRow("field past the end keeps the previous weight")
-        << padrao << Passos{{"E000100", 100, true, true}, {"E", 100, true, true}, {"", 100, false, true}};
+    QTest::newRow("field past the end is no reading")
+        << padrao << Passos{{"E000100", 100, true, true}, {"E", 100, true, false}, {"", 100, true, false}};
     {
         ConfigBalanca c;
         c.tamanhoBuffer = 17;
@@ -204,8 +211,8 @@ void TestBalanca::processarString_data()
     {
         ConfigBalanca c = repeticao(1);
         c.casas = 400;
-        QTest::newRow("decimals beyond double range keep the previous weight")
-            << c << Passos{{"E000100", 0, true, true}};
+        QTest::newRow("decimals beyond double range are no reading")
+            << c << Passos{{"E000100", 0, false, false}};
     }
     QTest::newRow("sequence mode")
         << sequencia()
@@ -281,6 +288,62 @@ void TestBalanca::processarString()
         QVERIFY2(b.Peso() == p.peso, qPrintable(onde));
         QVERIFY2(b.PesoEstavel() == p.estavel, qPrintable(onde));
         QVERIFY2(b.StringProcessada() == p.processada, qPrintable(onde));
+    }
+}
+
+// After a stable 30 000, one message of every kind: only a well-formed field is a reading; anything
+// else leaves the weight as it was, unprocessed and uncounted, and says what it was.
+void TestBalanca::campoPeso_data()
+{
+    QTest::addColumn<QByteArray>("mensagem");
+    QTest::addColumn<SituacaoLeitura>("situacao");
+    QTest::addColumn<double>("peso"); // the reading, when there is one
+
+    const auto valida = SituacaoLeitura::Valida;
+    const auto invalida = SituacaoLeitura::Invalida;
+    QTest::newRow("good") << QByteArray("E014800") << valida << 14800.0;
+    QTest::newRow("same weight") << QByteArray("E030000") << valida << 30000.0;
+    QTest::newRow("padded with blanks") << QByteArray("E   750") << valida << 750.0;
+    QTest::newRow("negative") << QByteArray("E-01000") << valida << -1000.0;
+    QTest::newRow("negative, padded") << QByteArray("E-   20") << valida << -20.0;
+    QTest::newRow("plus sign") << QByteArray("E+01000") << valida << 1000.0;
+    QTest::newRow("zero") << QByteArray("E000000") << valida << 0.0;
+    QTest::newRow("overload letters") << QByteArray("E  OL  ") << invalida << 0.0;
+    QTest::newRow("garbage") << QByteArray("E0x1F00") << invalida << 0.0;
+    QTest::newRow("blanks") << QByteArray("E      ") << invalida << 0.0;
+    QTest::newRow("NULs") << QByteArray("E\0\0\0\0\0\0", 7) << invalida << 0.0;
+    QTest::newRow("NUL inside") << QByteArray("E03\0" "000", 7) << invalida << 0.0;
+    QTest::newRow("sign alone") << QByteArray("E     -") << invalida << 0.0;
+    QTest::newRow("two signs") << QByteArray("E--1000") << invalida << 0.0;
+    QTest::newRow("sign after digits") << QByteArray("E01000-") << invalida << 0.0;
+    QTest::newRow("too short") << QByteArray("E03000") << invalida << 0.0;
+    QTest::newRow("too long") << QByteArray("E0300000") << invalida << 0.0;
+    QTest::newRow("all nines: overload") << QByteArray("E999999") << SituacaoLeitura::Sobrecarga << 0.0;
+    QTest::newRow("all dashes: underload") << QByteArray("E------") << SituacaoLeitura::AbaixoDeZero << 0.0;
+    QTest::newRow("nines with a blank are a weight") << QByteArray("E 99999") << valida << 99999.0;
+}
+
+void TestBalanca::campoPeso()
+{
+    QFETCH(QByteArray, mensagem);
+    QFETCH(SituacaoLeitura, situacao);
+    QFETCH(double, peso);
+    TBalanca b;
+    configura(b, ConfigBalanca{});
+    b.processarString(TextoIndicador("E030000"));
+    QCOMPARE(b.Situacao(), SituacaoLeitura::Valida);
+    const qint32 repeticoes = b.QuantidadeVezesPesoVerificado;
+
+    b.processarString(TextoIndicador(mensagem));
+    QCOMPARE(b.Situacao(), situacao);
+    QCOMPARE(b.StringProcessada(), situacao == SituacaoLeitura::Valida);
+    if (situacao == SituacaoLeitura::Valida) {
+        QCOMPARE(b.Peso(), peso);
+        QCOMPARE(b.QuantidadeVezesPesoVerificado, peso == 30000.0 ? repeticoes + 1 : 0);
+    } else {
+        QCOMPARE(b.Peso(), 30000.0);
+        QVERIFY(b.PesoEstavel());
+        QCOMPARE(b.QuantidadeVezesPesoVerificado, repeticoes);
     }
 }
 

@@ -3,7 +3,9 @@
 // routing of serial packets and socket data to the parser or the model routine, the wait before
 // each message and its backlog, serial readings through a real pseudo-terminal (with the port
 // handed to the item screen and back, the device removed and returning), TCP readings from the
-// simulator and from a peer that closes, goes silent or splits frames anywhere, and the weight file.
+// simulator and from a peer that closes, goes silent or splits frames anywhere, frames that are no
+// weight to take (unreadable, negative, overload, underload) through both links, framing without
+// start and stop codes, and the weight file.
 #include "platform/db/Abort.h"
 #include "platform/format/FormatSettings.h"
 #include "platform/serial/ClientSocket.h"
@@ -325,7 +327,8 @@ private slots:
         QTest::addColumn<bool>("item");
         QTest::addColumn<bool>("socket");
         QTest::addColumn<bool>("peloModelo");
-        // A continuous-output frame: the model routine reads 14 800 stable; the unconfigured parser reads 0.
+        // A continuous-output frame: the model routine reads 14 800 stable; the unconfigured parser
+        // (a weight field of no length) reads no weight at all and says so.
         QTest::newRow("serial packet, detail screen: model routine") << false << false << true;
         QTest::newRow("socket data: parser, whatever the routine") << false << true << false;
         QTest::newRow("serial packet, item screen: parser") << true << false << false;
@@ -346,9 +349,10 @@ private slots:
             c.recebeDadosSocket(quadroContinuo(14800, true));
         else
             c.recebePacoteSerial(quadroContinuo(14800, true));
-        QCOMPARE(c.textoPeso(), peloModelo ? QStringLiteral("14.800") : QStringLiteral("0"));
+        QCOMPARE(c.textoPeso(), peloModelo ? QStringLiteral("14.800")
+                                           : CapturaPeso::textoSituacaoLeitura(CapturaPeso::SituacaoPeso::Invalida));
         QCOMPARE(c.Numero, peloModelo ? 14800.0 : 0.0);
-        QCOMPARE(c.corPeso(), peloModelo ? CapturaPeso::corEstavel() : CapturaPeso::corInstavel());
+        QCOMPARE(c.corPeso(), peloModelo ? CapturaPeso::corEstavel() : CapturaPeso::corRecusada());
     }
 
     void waitKeepsTheScreenRunningAndShowsTheNewest()
@@ -440,6 +444,58 @@ private slots:
         QCOMPARE(c.Numero, 850.0);
     }
 
+    // The buffers cleared after a stable reading take the frames already received, never the one
+    // arriving: a stable 850 comes with the first part of a stable 14 800 in one read, the rest
+    // follows. The 14 800 is read whole (not lost, not read as a fragment in motion).
+    void clearingKeepsTheFrameInFlight_data()
+    {
+        QTest::addColumn<bool>("comInicio");
+        QTest::addColumn<int>("corte");
+        for (const int corte : {1, 2, 4, 7})
+            for (const bool comInicio : {true, false})
+                QTest::addRow("%s, cut after %d", comInicio ? "start and stop codes" : "stop code only", corte)
+                    << comInicio << corte;
+    }
+
+    void clearingKeepsTheFrameInFlight()
+    {
+        QFETCH(bool, comInicio);
+        QFETCH(int, corte);
+        sim::PtyPair pty;
+        QVERIFY2(pty.open(), qPrintable(pty.error()));
+        TParametrizacaoPeriferico p = serialEm(pty.slavePath());
+        sim::GenericLayout layout;
+        if (!comInicio) {
+            p.CaracterInicio = 0;
+            p.PosicoesInicioEstab = 1;
+            p.PosicoesInicioPeso = 2;
+            layout.startCode = 0;
+            layout.stabilityPosition = 1;
+            layout.weightPosition = 2;
+        }
+        CapturaPeso c;
+        c.setParametroPeriferico(&p);
+        c.setValidadeLeitura(60000);
+        c.AoMostrarTela();
+        QVERIFY(c.ComPort()->connected());
+        QStringList textos;
+        connect(&c, &CapturaPeso::visorAlterado, this, [&](const QString &t) { textos << t; });
+        const QByteArray primeiro = sim::genericFrame(layout, 0, sim::Reading{850, true});
+        const QByteArray segundo = sim::genericFrame(layout, 0, sim::Reading{14800, true});
+        QVERIFY(corte < segundo.size());
+        pty.write(primeiro + segundo.left(corte));
+        QTRY_COMPARE(textos, QStringList{QStringLiteral("850")});
+        QTest::qWait(20);
+        pty.write(segundo.mid(corte));
+        QTRY_COMPARE(textos.size(), 2);
+        QCOMPARE(textos.at(1), QStringLiteral("14.800"));
+        QCOMPARE(c.situacaoPeso(), CapturaPeso::SituacaoPeso::Estavel);
+        QCOMPARE(*c.PesoCapturado(), 14800.0);
+        QCOMPARE(c.ultimaCaptura()->bruto, segundo);
+        QTest::qWait(50);
+        QCOMPARE(textos.size(), 2);
+    }
+
     // 10 frames a second from a real pseudo-terminal, each a new weight, with a wait of 3 frame
     // periods: the display stays within one wait of the newest frame instead of drifting behind.
     void waitNeverFallsBehindTheNewestFrame()
@@ -487,7 +543,9 @@ private slots:
         for (int i = 0; i < 5; ++i)
             c.recebePacoteSerial(quadro(850, true));
         QCOMPARE(c.Numero, 0.0);
-        QCOMPARE(c.corPeso(), CapturaPeso::corInstavel());
+        QCOMPARE(c.situacaoPeso(), CapturaPeso::SituacaoPeso::Invalida);
+        Mensagens mensagens;
+        QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
     }
 
     void serialThroughAPseudoTerminal()
@@ -615,22 +673,27 @@ private slots:
     }
 
     // A stable 14 800 split into two reads at every byte position, over TCP and a pseudo-terminal,
-    // with start and stop codes and without them (framed by the pause after each frame): always
-    // read whole, never as a fragment ("\x02D01" read as 1 kg).
+    // with start and stop codes and without them (framed by the layout's length), with pauses
+    // inside the frame longer than the default pause of the line: always read whole, never as a
+    // fragment ("\x02D01" read as 1 kg).
     void framesSplitAtEveryBytePosition_data()
     {
         QTest::addColumn<bool>("tcp");
         QTest::addColumn<bool>("delimitado");
-        QTest::newRow("tcp, start and stop codes") << true << true;
-        QTest::newRow("tcp, no codes") << true << false;
-        QTest::newRow("serial, start and stop codes") << false << true;
-        QTest::newRow("serial, no codes") << false << false;
+        QTest::addColumn<int>("pausaMs"); // between the two parts
+        for (const int pausa : {0, 25, 50, 100}) {
+            QTest::addRow("tcp, start and stop codes, %d ms", pausa) << true << true << pausa;
+            QTest::addRow("tcp, no codes, %d ms", pausa) << true << false << pausa;
+            QTest::addRow("serial, start and stop codes, %d ms", pausa) << false << true << pausa;
+            QTest::addRow("serial, no codes, %d ms", pausa) << false << false << pausa;
+        }
     }
 
     void framesSplitAtEveryBytePosition()
     {
         QFETCH(bool, tcp);
         QFETCH(bool, delimitado);
+        QFETCH(int, pausaMs);
         TParametrizacaoPeriferico p = generico();
         if (!delimitado) {
             p.CaracterInicio = 0;
@@ -663,8 +726,7 @@ private slots:
         c.setParametroPeriferico(&p);
         c.setValidadeLeitura(60000); // the age of readings is not what this looks at
         c.AoMostrarTela();
-        // Pauses of this test stay well inside the pause that ends a frame.
-        c.ComDataPacketBalanca()->setIdleGap(500);
+        QVERIFY(c.ComDataPacketBalanca()->idleGap() < 100);
         if (tcp)
             QVERIFY(indicador.aceita());
         const auto escreve = [&](const QByteArray &b) {
@@ -680,20 +742,195 @@ private slots:
         for (int corte = 1; corte < estavel.size(); ++corte) {
             textos.clear();
             escreve(movendo);
-            if (!delimitado)
-                QTest::qWait(600);
             QTRY_COMPARE(textos, QStringList{QStringLiteral("30.000")});
             escreve(estavel.left(corte));
-            QTest::qWait(15);
+            if (pausaMs > 0)
+                QTest::qWait(pausaMs);
+            QCOMPARE(textos.size(), 1); // nothing of the first part alone
             escreve(estavel.mid(corte));
             QTRY_COMPARE(textos.size(), 2);
             QCOMPARE(textos.at(1), QStringLiteral("14.800"));
             QCOMPARE(c.Numero, 14800.0);
             QCOMPARE(*c.PesoCapturado(), 14800.0);
-            if (!delimitado)
-                QTest::qWait(600);
         }
         QVERIFY2(mensagens.textos.isEmpty(), qPrintable(mensagens.textos.join(u'\n')));
+    }
+
+    // After a stable 30 000, one frame of every kind through a real link, for the parser (serial
+    // and TCP) and the model routine (serial): the display says what the frame was, and a capture
+    // takes exactly the frame's weight or is refused. Never the 30 000 from before.
+    void framesThroughTheLinks_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("peloModelo");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("situacao"); // CapturaPeso::SituacaoPeso
+        QTest::addColumn<std::optional<double>>("capturado");
+        QTest::addColumn<QString>("recusa");
+
+        using S = CapturaPeso::SituacaoPeso;
+        const auto generico = [](const char *campo, char estab = 'D') {
+            return QByteArray("\x02") + estab + QByteArray(campo, qsizetype(qstrlen(campo))) + '\r';
+        };
+        const QByteArray nuls = QByteArray("\x02" "D") + QByteArray(6, '\0') + '\r';
+        struct Caso {
+            const char *nome;
+            QByteArray frame;
+            QString texto;
+            S situacao;
+            std::optional<double> capturado;
+            QString recusa;
+        };
+        const QList<Caso> casos = {
+            {"good", generico("014800"), QStringLiteral("14.800"), S::Estavel, 14800.0, QString()},
+            {"good zero", generico("000000"), QStringLiteral("0"), S::Estavel, 0.0, QString()},
+            {"in motion", generico("014800", 'I'), QStringLiteral("14.800"), S::EmMovimento, {}, QStringLiteral("movimento")},
+            {"negative", generico("-01000"), QStringLiteral("-1.000"), S::Negativo, {}, QStringLiteral("negativo")},
+            {"garbage", generico("  OL  "), QStringLiteral("Leitura inválida"), S::Invalida, {}, QStringLiteral("inválida")},
+            {"blanks", generico("      "), QStringLiteral("Leitura inválida"), S::Invalida, {}, QStringLiteral("inválida")},
+            {"NULs", nuls, QStringLiteral("Leitura inválida"), S::Invalida, {}, QStringLiteral("inválida")},
+            {"too short", generico("03000"), QStringLiteral("Leitura inválida"), S::Invalida, {}, QStringLiteral("inválida")},
+            {"too long", generico("0300000"), QStringLiteral("Leitura inválida"), S::Invalida, {}, QStringLiteral("inválida")},
+            {"overload", generico("999999"), QStringLiteral("Sobrecarga"), S::Sobrecarga, {}, QStringLiteral("sobrecarga")},
+            {"underload", generico("------"), QStringLiteral("Abaixo de zero"), S::AbaixoDeZero, {}, QStringLiteral("abaixo de zero")},
+        };
+        for (const bool tcp : {false, true})
+            for (const Caso &c : casos)
+                QTest::addRow("parser, %s, %s", tcp ? "tcp" : "serial", c.nome)
+                    << tcp << false << c.frame << c.texto << int(c.situacao) << c.capturado << c.recusa;
+
+        // Continuous output through the model routine: sign and range in the second status byte.
+        const auto continuo = [](char b, const char *peso) {
+            return QByteArray("\x02") + '0' + b + '0' + QByteArray(peso) + QByteArray("000000\r");
+        };
+        const QList<Caso> doModelo = {
+            {"good", continuo('0', "014800"), QStringLiteral("14.800"), S::Estavel, 14800.0, QString()},
+            {"in motion", continuo('8', "014800"), QStringLiteral("14.800"), S::EmMovimento, {}, QStringLiteral("movimento")},
+            {"negative", continuo('2', "000020"), QStringLiteral("-20"), S::Negativo, {}, QStringLiteral("negativo")},
+            {"garbage", continuo('0', "0 4O00"), QStringLiteral("Leitura inválida"), S::Invalida, {}, QStringLiteral("inválida")},
+            {"NULs", QByteArray("\x02" "000") + QByteArray(6, '\0') + QByteArray("000000\r"), QStringLiteral("Leitura inválida"),
+             S::Invalida, {}, QStringLiteral("inválida")},
+            {"overload bit", continuo('4', "030000"), QStringLiteral("Sobrecarga"), S::Sobrecarga, {}, QStringLiteral("sobrecarga")},
+            {"all nines", continuo('0', "999999"), QStringLiteral("Sobrecarga"), S::Sobrecarga, {}, QStringLiteral("sobrecarga")},
+            {"underload", continuo('6', "000000"), QStringLiteral("Abaixo de zero"), S::AbaixoDeZero, {}, QStringLiteral("abaixo de zero")},
+        };
+        for (const Caso &c : doModelo)
+            QTest::addRow("model routine, serial, %s", c.nome)
+                << false << true << c.frame << c.texto << int(c.situacao) << c.capturado << c.recusa;
+    }
+
+    void framesThroughTheLinks()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(bool, peloModelo);
+        QFETCH(QByteArray, frame);
+        QFETCH(QString, texto);
+        QFETCH(int, situacao);
+        QFETCH(std::optional<double>, capturado);
+        QFETCH(QString, recusa);
+
+        TParametrizacaoPeriferico p = peloModelo ? modelo() : generico();
+        IndicadorTcp indicador;
+        sim::PtyPair pty;
+        if (tcp) {
+            QVERIFY(indicador.escuta());
+            const TParametrizacaoPeriferico r = indicador.parametros();
+            p.balancaComunicacao = r.balancaComunicacao;
+            p.balancaIP = r.balancaIP;
+            p.balancaIpPorta = r.balancaIpPorta;
+        } else {
+            QVERIFY2(pty.open(), qPrintable(pty.error()));
+            p.balancaComunicacao = QStringLiteral("S");
+            p.PortaComunicacao = pty.slavePath();
+        }
+        Mensagens mensagens;
+        CapturaPeso c;
+        c.setParametroPeriferico(&p);
+        c.setValidadeLeitura(60000); // the age of readings is not what this looks at
+        c.AoMostrarTela();
+        if (tcp)
+            QVERIFY(indicador.aceita());
+        const auto escreve = [&](const QByteArray &b) {
+            if (tcp)
+                indicador.envia(b);
+            else
+                pty.write(b);
+        };
+        QStringList textos;
+        connect(&c, &CapturaPeso::visorAlterado, this, [&](const QString &t) { textos << t; });
+        escreve(peloModelo ? quadroContinuo(30000, true) : quadro(30000, true));
+        QTRY_COMPARE(textos, QStringList{QStringLiteral("30.000")});
+        QCOMPARE(c.situacaoPeso(), CapturaPeso::SituacaoPeso::Estavel);
+
+        escreve(frame);
+        QTRY_COMPARE(textos.size(), 2);
+        QCOMPARE(textos.at(1), texto);
+        QCOMPARE(int(c.situacaoPeso()), situacao);
+        if (c.situacaoPeso() != CapturaPeso::SituacaoPeso::Estavel)
+            QVERIFY(c.corPeso() != CapturaPeso::corEstavel());
+        QVERIFY2(mensagens.textos.isEmpty(), qPrintable(mensagens.textos.join(u'\n')));
+        if (capturado) {
+            QCOMPARE(c.PesoCapturado(), capturado);
+            QCOMPARE(c.ultimaCaptura()->bruto, frame);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+            QCOMPARE(mensagens.textos.size(), 1);
+            QVERIFY2(mensagens.textos.at(0).contains(recusa, Qt::CaseInsensitive), qPrintable(mensagens.textos.at(0)));
+            QVERIFY(!c.ultimaCaptura());
+        }
+        // The next good frame is a reading again.
+        escreve(peloModelo ? quadroContinuo(12000, true) : quadro(12000, true));
+        QTRY_COMPARE(textos.size(), 3);
+        QCOMPARE(*c.PesoCapturado(), 12000.0);
+    }
+
+    // Without start and stop codes, frames are found by the layout: a frame one digit too long, or
+    // garbage, between good frames is never read as a weight (nor its neighbours cut into one),
+    // and says so; the good frames around it are read whole.
+    void framesWithoutCodes_data()
+    {
+        QTest::addColumn<QByteArray>("ruim");
+        QTest::newRow("one digit too long") << QByteArray("D0300000");
+        QTest::newRow("garbage") << QByteArray("D  OL  ");
+        QTest::newRow("NULs") << QByteArray("D\0\0\0\0\0\0", 7);
+    }
+
+    void framesWithoutCodes()
+    {
+        QFETCH(QByteArray, ruim);
+        IndicadorTcp indicador;
+        QVERIFY(indicador.escuta());
+        TParametrizacaoPeriferico p = indicador.parametros();
+        p.CaracterInicio = 0;
+        p.CaracterFim = 0;
+        p.PosicoesInicioEstab = 1;
+        p.PosicoesInicioPeso = 2;
+        Mensagens mensagens;
+        CapturaPeso c;
+        c.setParametroPeriferico(&p);
+        c.setValidadeLeitura(60000);
+        c.AoMostrarTela();
+        QVERIFY(indicador.aceita());
+        QStringList textos;
+        connect(&c, &CapturaPeso::visorAlterado, this, [&](const QString &t) { textos << t; });
+        // The bad frame is told once the bytes after it show it formed no frame.
+        indicador.envia("D014800" + ruim + "D012000");
+        QTRY_COMPARE(textos.size(), 3);
+        QCOMPARE(textos, (QStringList{QStringLiteral("14.800"),
+                                      CapturaPeso::textoSituacaoLeitura(CapturaPeso::SituacaoPeso::Invalida),
+                                      QStringLiteral("12.000")}));
+        QCOMPARE(*c.PesoCapturado(), 12000.0);
+        QCOMPARE(c.ultimaCaptura()->bruto, QByteArray("D012000"));
+        // Again, with the next frame still arriving: nothing can be captured meanwhile.
+        indicador.envia(ruim + "D01200");
+        QTRY_COMPARE(textos.size(), 4);
+        QCOMPARE(textos.at(3), CapturaPeso::textoSituacaoLeitura(CapturaPeso::SituacaoPeso::Invalida));
+        QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
+        QCOMPARE(mensagens.textos.size(), 1);
+        indicador.envia("0");
+        QTRY_COMPARE(textos.size(), 5);
+        QCOMPARE(textos.at(4), QStringLiteral("12.000"));
     }
 
     // After a stable reading the screen is shown again (the next weighing): nothing of the earlier
@@ -761,6 +998,12 @@ private slots:
         QCOMPARE(c.Numero, 0.0);
         QCOMPARE(mensagens.textos.size(), 1);
         QVERIFY(mensagens.textos.at(0).contains(link));
+        // In the operator's words; the system's own text only as a detail after them.
+        const QString aviso = mensagens.textos.at(0);
+        QVERIFY2(aviso.section(u'\n', 0, 0).contains(QStringLiteral("desconectado ou parou de responder")), qPrintable(aviso));
+        const QString detalhe = c.ComPort()->errorString();
+        if (!detalhe.isEmpty())
+            QVERIFY2(aviso.indexOf(detalhe) > aviso.indexOf(QStringLiteral("Detalhe técnico")), qPrintable(aviso));
         QVERIFY_THROWS_EXCEPTION(db::Abort, c.PesoCapturado());
         QCOMPARE(mensagens.textos.size(), 2);
         QVERIFY(mensagens.textos.at(1).contains(QStringLiteral("perdida")));

@@ -77,6 +77,7 @@ QString ultimoQuadroLiteral(const QString &inicio, const QString &fim, const QSt
 
 Q_DECLARE_METATYPE(TParametrizacaoPeriferico)
 Q_DECLARE_METATYPE(Passos)
+Q_DECLARE_METATYPE(SituacaoLeitura)
 
 class TestPesagemModelo : public QObject {
     Q_OBJECT
@@ -87,6 +88,8 @@ private slots:
     void extraiUltimoQuadroComoLiteral();
     void processa_data();
     void processa();
+    void campoPeso_data();
+    void campoPeso();
     void pesoTelaComMascara();
     void bufferSemQuadroLimitado_data();
     void bufferSemQuadroLimitado();
@@ -154,9 +157,10 @@ void TestPesagemModelo::processa_data()
     {
         TParametrizacaoPeriferico p = modeloBufferInteiro();
         p.NumeroDecimais = 1;
-        QTest::newRow("one decimal, sign ignored")
+        // A sign in the field is the weight's: never dropped to read a positive weight.
+        QTest::newRow("one decimal, the sign kept")
             << p << Passos{{quadro(QStringLiteral("000345M")), true, 34.5, 0, false, false, QStringLiteral("")},
-                           {quadro(QStringLiteral("-00345M")), true, 34.5, 1, false, false, QStringLiteral("")},
+                           {quadro(QStringLiteral("-00345M")), true, -34.5, 0, false, false, QStringLiteral("")},
                            {quadro(QStringLiteral("0003,5M")), true, 3.5, 0, false, false, QStringLiteral("")}};
     }
     QTest::newRow("model name in lower case")
@@ -260,6 +264,87 @@ void TestPesagemModelo::processa()
         QVERIFY2(pesagem.EstabilizadoModulo == p.modulo, qPrintable(onde));
         QVERIFY2(pesagem.StringLida == p.stringLida, qPrintable(onde));
     }
+}
+
+// After a stable 30 000, one frame of every kind, for both framings: only a well-formed field is a
+// reading (LeuString); anything else is a frame that says why and restarts the tolerance band.
+void TestPesagemModelo::campoPeso_data()
+{
+    QTest::addColumn<TParametrizacaoPeriferico>("parametros");
+    QTest::addColumn<QString>("bom"); // the frame of 30 000
+    QTest::addColumn<QString>("chunk");
+    QTest::addColumn<SituacaoLeitura>("situacao");
+    QTest::addColumn<double>("peso");
+
+    const auto valida = SituacaoLeitura::Valida;
+    const auto invalida = SituacaoLeitura::Invalida;
+    const TParametrizacaoPeriferico ultimo = modeloUltimoQuadro();
+    const QString bom = quadro(QStringLiteral("030000S"));
+    const auto linha = [&](const char *nome, const QString &campo, SituacaoLeitura situacao, double peso) {
+        QTest::addRow("last frame, %s", nome) << ultimo << bom << quadro(campo + QStringLiteral("S")) << situacao << peso;
+    };
+    linha("good", QStringLiteral("014800"), valida, 14800);
+    linha("padded", QStringLiteral("   750"), valida, 750);
+    linha("negative", QStringLiteral("-01000"), valida, -1000);
+    linha("negative, padded", QStringLiteral("-   20"), valida, -20);
+    linha("decimal mark", QStringLiteral("0300,0"), valida, 3000);
+    linha("overload letters", QStringLiteral("  OL  "), invalida, 0);
+    linha("blanks", QStringLiteral("      "), invalida, 0);
+    linha("NULs", QString(6, QChar(0)), invalida, 0);
+    linha("NUL inside", QStringLiteral("03") + QChar(0) + QStringLiteral("000"), invalida, 0);
+    linha("two marks", QStringLiteral("3.00,0"), invalida, 0);
+    linha("sign alone", QStringLiteral("     -"), invalida, 0);
+    linha("all nines: overload", QStringLiteral("999999"), SituacaoLeitura::Sobrecarga, 0);
+    linha("all dashes: underload", QStringLiteral("------"), SituacaoLeitura::AbaixoDeZero, 0);
+    QTest::addRow("last frame, too short") << ultimo << bom << quadro(QStringLiteral("03000")) << invalida << 0.0;
+    QTest::addRow("last frame, too long") << ultimo << bom << quadro(QStringLiteral("0300000S")) << invalida << 0.0;
+
+    // Continuous output: STX, status bytes A B C, six weight digits, six tare digits, CR. Bit 1
+    // of B is the sign, bit 2 a weight out of range.
+    TParametrizacaoPeriferico continuo = modeloBufferInteiro();
+    continuo.PosicoesInicioPeso = 4;
+    continuo.PosicoesInicioEstab = 2;
+    continuo.CaracterEstab = QStringLiteral("0");
+    continuo.CaracterFim = 13;
+    const auto status = [](char b, const char *peso) {
+        return STX + QLatin1Char('0') + QLatin1Char(b) + QLatin1Char('0') + QLatin1String(peso)
+            + QStringLiteral("000000\r");
+    };
+    const QString bomContinuo = status('0', "030000");
+    QTest::addRow("continuous, good") << continuo << bomContinuo << status('0', "014800") << valida << 14800.0;
+    QTest::addRow("continuous, negative by the sign bit") << continuo << bomContinuo << status('2', "000020") << valida << -20.0;
+    QTest::addRow("continuous, overload bit") << continuo << bomContinuo << status('4', "030000")
+                                              << SituacaoLeitura::Sobrecarga << 0.0;
+    QTest::addRow("continuous, underload bits") << continuo << bomContinuo << status('6', "000000")
+                                                << SituacaoLeitura::AbaixoDeZero << 0.0;
+    QTest::addRow("continuous, all nines") << continuo << bomContinuo << status('0', "999999")
+                                           << SituacaoLeitura::Sobrecarga << 0.0;
+    QTest::addRow("continuous, garbage") << continuo << bomContinuo << status('0', "03O000") << invalida << 0.0;
+    QTest::addRow("continuous, cut short") << continuo << bomContinuo << STX + QStringLiteral("0000300\r") << invalida << 0.0;
+}
+
+void TestPesagemModelo::campoPeso()
+{
+    QFETCH(TParametrizacaoPeriferico, parametros);
+    QFETCH(QString, bom);
+    QFETCH(QString, chunk);
+    QFETCH(SituacaoLeitura, situacao);
+    QFETCH(double, peso);
+    TPesagem pesagem;
+    ProcessaPesagemModelo(pesagem, parametros, bom);
+    ProcessaPesagemModelo(pesagem, parametros, bom);
+    QVERIFY(pesagem.LeuString);
+    QCOMPARE(pesagem.Peso, 30000.0);
+    QCOMPARE(pesagem.LeiturasIdenticas, 1);
+
+    ProcessaPesagemModelo(pesagem, parametros, chunk);
+    QVERIFY(pesagem.LeuQuadro);
+    QCOMPARE(pesagem.Situacao, situacao);
+    QCOMPARE(pesagem.LeuString, situacao == SituacaoLeitura::Valida);
+    if (situacao == SituacaoLeitura::Valida)
+        QCOMPARE(pesagem.Peso, peso);
+    else
+        QCOMPARE(pesagem.LeiturasIdenticas, 0);
 }
 
 void TestPesagemModelo::pesoTelaComMascara()

@@ -64,6 +64,42 @@ private slots:
         QCOMPARE(VisorPeso::textoSituacao(CapturaPeso::SituacaoPeso::Estavel) == situacao, estavel);
     }
 
+    // A frame with the stable mark that is no weight to take: said in words, never green, no
+    // stability claim; a negative weight keeps its sign and unit.
+    void quadroQueNaoSeCaptura_data()
+    {
+        QTest::addColumn<QByteArray>("quadro");
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<QString>("situacao");
+        QTest::newRow("negativo") << QByteArray("\x02" "D-01000\r") << "-1.000" << "kg" << "▼ Peso negativo";
+        QTest::newRow("ilegível") << QByteArray("\x02" "D  OL  \r") << "Leitura inválida" << "" << "";
+        QTest::newRow("em branco") << QByteArray("\x02" "D      \r") << "Leitura inválida" << "" << "";
+        QTest::newRow("sobrecarga") << QByteArray("\x02" "D999999\r") << "Sobrecarga" << "" << "";
+        QTest::newRow("abaixo de zero") << QByteArray("\x02" "D------\r") << "Abaixo de zero" << "" << "";
+    }
+    void quadroQueNaoSeCaptura()
+    {
+        QFETCH(QByteArray, quadro);
+        QFETCH(QString, digitos);
+        QFETCH(QString, unidade);
+        QFETCH(QString, situacao);
+        CapturaPeso captura;
+        captura.setParametroPeriferico(&parametros);
+        captura.ConfiguraBalanca();
+        VisorPeso visor;
+        visor.ligaCaptura(&captura);
+        captura.TrataLeituraBalanca(::quadro(30000, true));
+        QCOMPARE(visor.lblPeso->text(), QStringLiteral("30.000"));
+
+        captura.TrataLeituraBalanca(QString::fromLatin1(quadro));
+        QCOMPARE(visor.lblPeso->text(), digitos);
+        QCOMPARE(visor.lblUnidade->text(), unidade);
+        QCOMPARE(visor.lblSituacao->text(), situacao);
+        QCOMPARE(visor.lblPeso->palette().color(QPalette::WindowText), CapturaPeso::corRecusada());
+        QVERIFY(CapturaPeso::corRecusada() != CapturaPeso::corEstavel());
+    }
+
     // Once the reading is older than its bound: no weight, no unit, no stability claim.
     void leituraVencidaNaoMostraPeso()
     {

@@ -5,6 +5,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
 using serial::PacketSplitter;
 using Packets = QList<QByteArray>;
 
@@ -37,6 +41,12 @@ private slots:
     void streamThatNeverFramesStaysBounded();
     void resetFromAPacketHandlerDropsTheRest();
     void changingTheFramingStartsAfresh();
+    void frameLengthFindsFramesWhateverTheChunking_data();
+    void frameLengthFindsFramesWhateverTheChunking();
+    void backlogKeepsThePacketInFlight_data();
+    void backlogKeepsThePacketInFlight();
+    void idleGapCoversCharacters_data();
+    void idleGapCoversCharacters();
 };
 
 void TestPacketSplitter::splitsAlike_data()
@@ -218,6 +228,108 @@ void TestPacketSplitter::changingTheFramingStartsAfresh()
     splitter.feed("\r\x02" "whole\x03");
     QCOMPARE(packets.size(), 1);
     QCOMPARE(packets.first().first().toByteArray(), QByteArray("\x02" "whole\x03"));
+}
+
+// Frames "Sdddd" (S a letter, four digits) recognised by their check, whatever the chunking and
+// whatever comes between them; a frame's worth of bytes that never forms one is handed on once.
+void TestPacketSplitter::frameLengthFindsFramesWhateverTheChunking_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<Packets>("expected");
+    QTest::addColumn<bool>("anyChunking"); // false: the check needs the bytes after a frame at hand
+    QTest::newRow("back to back") << QByteArray("D0123I0456") << Packets{"D0123", "I0456"} << true;
+    QTest::newRow("joined mid-frame") << QByteArray("23D0456I0789") << Packets{"D0456", "I0789"} << true;
+    QTest::newRow("line ends between") << QByteArray("D0123\r\nI0456\r\n") << Packets{"D0123", "I0456"} << true;
+    // Handed on as no frame, with the digit that makes it none.
+    QTest::newRow("a longer number is no frame") << QByteArray("D01234I0456") << Packets{"D01234", "I0456"} << false;
+    QTest::newRow("garbage is handed on once") << QByteArray("D0123xxxxxD0456")
+                                               << Packets{"D0123", "xxxxxD", "D0456"} << true;
+}
+
+void TestPacketSplitter::frameLengthFindsFramesWhateverTheChunking()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(Packets, expected);
+    QFETCH(bool, anyChunking);
+    const auto check = [](const QByteArray &f, const QByteArray &following) {
+        if (!following.isEmpty() && std::isdigit(static_cast<unsigned char>(following.front())))
+            return false;
+        if (!std::isalpha(static_cast<unsigned char>(f.front())))
+            return false;
+        return std::all_of(f.cbegin() + 1, f.cend(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    const QList<QList<int>> chunkings =
+        anyChunking ? QList<QList<int>>{{}, {1}, {2}, {3, 1}, {4}, {7}} : QList<QList<int>>{{}};
+    for (const QList<int> &chunks : chunkings) {
+        PacketSplitter splitter;
+        splitter.setFrameLength(5, check);
+        QCOMPARE(feedInChunks(splitter, stream, chunks), expected);
+        // Pauses end nothing: what is left waits for its frame's bytes.
+        QVERIFY(splitter.bufferedSize() < 5);
+        const qsizetype held = splitter.bufferedSize();
+        splitter.flush();
+        QCOMPARE(splitter.bufferedSize(), held);
+    }
+}
+
+// The backlog taken when the owner clears after a packet: complete packets go, the one arriving
+// stays and completes.
+void TestPacketSplitter::backlogKeepsThePacketInFlight_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("stop");
+    QTest::newRow("start and stop") << QByteArray("\x02") << QByteArray("\r");
+    QTest::newRow("stop only") << QByteArray() << QByteArray("\r");
+}
+
+void TestPacketSplitter::backlogKeepsThePacketInFlight()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, stop);
+    const auto frame = [&](int n) { return start + "D000" + QByteArray::number(n) + stop; };
+    PacketSplitter splitter;
+    splitter.setStartString(start);
+    splitter.setStopString(stop);
+    Packets got;
+    bool clear = true;
+    connect(&splitter, &PacketSplitter::packetReceived, this, [&](const QByteArray &p) {
+        got << p;
+        if (std::exchange(clear, false))
+            splitter.discardBacklog(frame(3).mid(3, 2)); // two more bytes the driver held
+    });
+    // Frame 2 is backlog when frame 1 is handled; frame 3 is arriving.
+    splitter.feed(frame(1) + frame(2) + frame(3).left(3));
+    splitter.feed(frame(3).mid(5) + frame(4));
+    QCOMPARE(got, (Packets{frame(1), frame(3), frame(4)}));
+
+    // Outside a handler: what the held bytes complete is backlog too; the next one is kept.
+    got.clear();
+    splitter.feed(frame(5).left(3));
+    splitter.discardBacklog(frame(5).mid(3) + frame(6).left(4));
+    QVERIFY(got.isEmpty());
+    splitter.feed(frame(6).mid(4));
+    QCOMPARE(got, Packets{frame(6)});
+}
+
+void TestPacketSplitter::idleGapCoversCharacters_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("atLeast");
+    QTest::newRow("unknown speed") << 0 << PacketSplitter::defaultIdleGap;
+    QTest::newRow("9600: the default already covers") << 9600 << PacketSplitter::defaultIdleGap;
+    QTest::newRow("1200: 5 characters are 42 ms") << 1200 << 42;
+    QTest::newRow("300: 5 characters are 167 ms") << 300 << 167;
+    QTest::newRow("110") << 110 << 455;
+}
+
+void TestPacketSplitter::idleGapCoversCharacters()
+{
+    QFETCH(int, baud);
+    QFETCH(int, atLeast);
+    const int gap = PacketSplitter::idleGapFor(baud);
+    QVERIFY2(gap >= atLeast, qPrintable(QString::number(gap)));
+    QVERIFY(gap >= PacketSplitter::defaultIdleGap);
+    QVERIFY(gap <= atLeast + 1);
 }
 
 QTEST_GUILESS_MAIN(TestPacketSplitter)
