@@ -4,43 +4,88 @@
 <context>
     <name>CapturaPeso</name>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="90"/>
+        <location filename="../scale/CapturaPeso.cpp" line="58"/>
+        <source>o dispositivo serial foi desconectado ou parou de responder</source>
+        <translation>the serial device was disconnected or stopped responding</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="72"/>
+        <source>o indicador encerrou a conexão ou a rede falhou</source>
+        <translation>the indicator closed the connection or the network failed</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="91"/>
         <source>o indicador não envia dados há %1 s</source>
         <translation>the indicator has sent no data for %1 s</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="157"/>
+        <location filename="../scale/CapturaPeso.cpp" line="158"/>
         <source>Balança conectada</source>
         <translation>Scale connected</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="159"/>
-        <location filename="../scale/CapturaPeso.cpp" line="181"/>
+        <location filename="../scale/CapturaPeso.cpp" line="160"/>
+        <location filename="../scale/CapturaPeso.cpp" line="182"/>
         <source>Sem leitura</source>
         <translation>No reading</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="161"/>
+        <location filename="../scale/CapturaPeso.cpp" line="162"/>
         <source>Conexão perdida</source>
         <translation>Link lost</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="565"/>
+        <location filename="../scale/CapturaPeso.cpp" line="188"/>
+        <source>Leitura inválida</source>
+        <translation>Invalid reading</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="190"/>
+        <source>Sobrecarga</source>
+        <translation>Overload</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="192"/>
+        <source>Abaixo de zero</source>
+        <translation>Below zero</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="657"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>File %1 not found! Check that the file name is correct in the System Settings! </translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="610"/>
+        <location filename="../scale/CapturaPeso.cpp" line="702"/>
         <source>Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar.</source>
         <translation>Link to the scale lost! The weight cannot be captured until readings return.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="612"/>
+        <location filename="../scale/CapturaPeso.cpp" line="704"/>
+        <source>A balança indica sobrecarga! O peso não pode ser capturado.</source>
+        <translation>The scale shows overload! The weight cannot be captured.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="706"/>
+        <source>A balança indica peso abaixo de zero! Verifique o zero do indicador e capture novamente.</source>
+        <translation>The scale shows a weight below zero! Check the indicator&apos;s zero and capture again.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="708"/>
+        <source>A balança enviou uma leitura inválida! Verifique o indicador e a conexão e capture novamente.</source>
+        <translation>The scale sent an invalid reading! Check the indicator and the connection and capture again.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="710"/>
         <source>Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente.</source>
         <translation>No recent reading from the scale! Check the indicator and the link and capture again.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="614"/>
+        <location filename="../scale/CapturaPeso.cpp" line="712"/>
+        <source>A balança indica peso negativo (%1)! Verifique o zero do indicador e capture novamente.</source>
+        <translation>The scale shows a negative weight (%1)! Check the indicator&apos;s zero and capture again.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="715"/>
         <source>O peso está em movimento! Aguarde a estabilização da balança e capture novamente.</source>
         <translation>The weight is in motion! Wait for the scale to settle and capture again.</translation>
     </message>
@@ -1074,12 +1119,12 @@ Build checksum: %3</translation>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="90"/>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="87"/>
         <source>Pesagem Controle Saída/Entrada</source>
         <translation>Exit/Entry Control Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="91"/>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="88"/>
         <source>Peso Bruto</source>
         <translation>Gross Weight</translation>
     </message>
@@ -1116,7 +1161,7 @@ Build checksum: %3</translation>
     <name>TF_BalancaDetalheLocalEmbarque</name>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="15"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="379"/>
         <source>Bruto &amp;Parcial</source>
         <translation>&amp;Partial Gross</translation>
     </message>
@@ -1156,136 +1201,136 @@ Build checksum: %3</translation>
         <translation>Read the &quot;Partial&quot; gross weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="382"/>
         <source>            &amp;Tara</source>
         <translation>            &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="376"/>
         <source>   &amp;Bruto Final</source>
         <translation>   &amp;Final Gross</translation>
     </message>
     <message>
         <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="260"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="263"/>
         <source>&amp;Reabrir Pesagem</source>
         <translation>&amp;Reopen Weighing</translation>
     </message>
     <message>
         <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="141"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="260"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="263"/>
         <source>&amp;Fechar Pesagem</source>
         <translation>&amp;Close Weighing</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="322"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="328"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="388"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="331"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="390"/>
         <source>Primeiro deve-se registrar a pesagem da &quot;Tara&quot;.</source>
         <translation>The &quot;Tare&quot; must be weighed first.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="328"/>
         <source>Informe o Local de Carregamento da &quot;2ª Pesagem&quot;.</source>
         <translation>Enter the Loading Place of the &quot;2nd Weighing&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="331"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="334"/>
         <source>Informe o Local de Carregamento da &quot;1ª Pesagem&quot;.</source>
         <translation>Enter the Loading Place of the &quot;1st Weighing&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="334"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="337"/>
         <source>A &quot;1ª Pesagem&quot; e a &quot;2ª Pesagem&quot; não podem ter o mesmo &quot;Local de carregamento&quot;.</source>
         <translation>The &quot;1st Weighing&quot; and the &quot;2nd Weighing&quot; cannot have the same &quot;Loading place&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="376"/>
         <source>Estornar &amp;Bruto Final</source>
         <translation>Reverse &amp;Final Gross</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>Ler o Peso Bruto Final</source>
         <translation>Read the Final Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>Estornar Peso Bruto Final</source>
         <translation>Reverse Final Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="379"/>
         <source>Estornar Bruto &amp;Parcial</source>
         <translation>Reverse &amp;Partial Gross</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
         <source>Ler o Peso Bruto Parcial</source>
         <translation>Read the Partial Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
         <source>Estornar Peso Bruto Parcial</source>
         <translation>Reverse Partial Gross Weight</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="382"/>
         <source>Estornar &amp;Tara</source>
         <translation>Reverse &amp;Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="381"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="383"/>
         <source>Ler a tara</source>
         <translation>Read the tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="381"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="383"/>
         <source>Estornar Tara</source>
         <translation>Reverse Tare</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="425"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="427"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>Attention! The Weighing cannot be changed, load ticket %1 has already been invoiced.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="428"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="430"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial</source>
         <translation>Attention! Before reversing the Tare the Partial Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="430"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="432"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final</source>
         <translation>Attention! Before reversing the Tare the Final Gross Weight must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="432"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="434"/>
         <source>Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara</source>
         <translation>Attention! Before reversing the Partial Gross Weight the Tare must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="433"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="435"/>
         <source>Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara</source>
         <translation>Attention! Before reversing the Final Gross Weight the Tare must be reversed</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="436"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="438"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>Attention! Operation not allowed, user without reversal permission in Weighing Category </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="445"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="447"/>
         <source>Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the final gross weight of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="446"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="448"/>
         <source>Estornar o Peso Bruto Parcial de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the partial gross weight of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="447"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="449"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>Reverse the tare of %1 kg? The weight will be erased from the weighing.</translation>
     </message>
@@ -1652,7 +1697,7 @@ Build checksum: %3</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="152"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="155"/>
         <source>Senha e usuário não combinam !</source>
         <translation>User name and password do not match!</translation>
     </message>
@@ -2149,7 +2194,12 @@ Build checksum: %3</translation>
         <translation>In motion</translation>
     </message>
     <message>
-        <location filename="../scale/VisorPeso.cpp" line="139"/>
+        <location filename="../scale/VisorPeso.cpp" line="118"/>
+        <source>Peso negativo</source>
+        <translation>Negative weight</translation>
+    </message>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="148"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
@@ -2392,11 +2442,16 @@ Please contact technical support!</translation>
         <translation>Attention! Scale not found! Check that the Scale is switched on and connected to the Workstation!!</translation>
     </message>
     <message>
-        <location filename="../platform/serial/LinkMessages.cpp" line="91"/>
+        <location filename="../platform/serial/LinkMessages.cpp" line="90"/>
         <source>Conexão com a balança perdida (%1): %2
 O peso não pode ser capturado até a leitura voltar. A reconexão é automática.</source>
         <translation>Link to the scale lost (%1): %2
 The weight cannot be captured until readings return. Reconnection is automatic.</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/LinkMessages.cpp" line="95"/>
+        <source>Detalhe técnico: %1</source>
+        <translation>Technical detail: %1</translation>
     </message>
 </context>
 <context>

@@ -4,43 +4,88 @@
 <context>
     <name>CapturaPeso</name>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="90"/>
+        <location filename="../scale/CapturaPeso.cpp" line="58"/>
+        <source>o dispositivo serial foi desconectado ou parou de responder</source>
+        <translation>el dispositivo serial fue desconectado o dejó de responder</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="72"/>
+        <source>o indicador encerrou a conexão ou a rede falhou</source>
+        <translation>el indicador cerró la conexión o la red falló</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="91"/>
         <source>o indicador não envia dados há %1 s</source>
         <translation>el indicador no envía datos hace %1 s</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="157"/>
+        <location filename="../scale/CapturaPeso.cpp" line="158"/>
         <source>Balança conectada</source>
         <translation>Balanza conectada</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="159"/>
-        <location filename="../scale/CapturaPeso.cpp" line="181"/>
+        <location filename="../scale/CapturaPeso.cpp" line="160"/>
+        <location filename="../scale/CapturaPeso.cpp" line="182"/>
         <source>Sem leitura</source>
         <translation>Sin lectura</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="161"/>
+        <location filename="../scale/CapturaPeso.cpp" line="162"/>
         <source>Conexão perdida</source>
         <translation>Conexión perdida</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="565"/>
+        <location filename="../scale/CapturaPeso.cpp" line="188"/>
+        <source>Leitura inválida</source>
+        <translation>Lectura inválida</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="190"/>
+        <source>Sobrecarga</source>
+        <translation>Sobrecarga</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="192"/>
+        <source>Abaixo de zero</source>
+        <translation>Bajo cero</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="657"/>
         <source>Arquivo %1 não encontrado! Verifique se o nome do arquivo está correto nas Configurações do Sistema! </source>
         <translation>¡Archivo %1 no encontrado! ¡Verifique si el nombre del archivo está correcto en la Configuración del Sistema! </translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="610"/>
+        <location filename="../scale/CapturaPeso.cpp" line="702"/>
         <source>Conexão com a balança perdida! O peso não pode ser capturado até a leitura voltar.</source>
         <translation>¡Conexión con la balanza perdida! El peso no puede capturarse hasta que vuelva la lectura.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="612"/>
+        <location filename="../scale/CapturaPeso.cpp" line="704"/>
+        <source>A balança indica sobrecarga! O peso não pode ser capturado.</source>
+        <translation>¡La báscula indica sobrecarga! El peso no puede ser capturado.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="706"/>
+        <source>A balança indica peso abaixo de zero! Verifique o zero do indicador e capture novamente.</source>
+        <translation>¡La báscula indica peso bajo cero! Verifique el cero del indicador y capture nuevamente.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="708"/>
+        <source>A balança enviou uma leitura inválida! Verifique o indicador e a conexão e capture novamente.</source>
+        <translation>¡La báscula envió una lectura inválida! Verifique el indicador y la conexión y capture nuevamente.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="710"/>
         <source>Nenhuma leitura recente da balança! Verifique o indicador e a conexão e capture novamente.</source>
         <translation>¡Ninguna lectura reciente de la balanza! Verifique el indicador y la conexión y capture nuevamente.</translation>
     </message>
     <message>
-        <location filename="../scale/CapturaPeso.cpp" line="614"/>
+        <location filename="../scale/CapturaPeso.cpp" line="712"/>
+        <source>A balança indica peso negativo (%1)! Verifique o zero do indicador e capture novamente.</source>
+        <translation>¡La báscula indica peso negativo (%1)! Verifique el cero del indicador y capture nuevamente.</translation>
+    </message>
+    <message>
+        <location filename="../scale/CapturaPeso.cpp" line="715"/>
         <source>O peso está em movimento! Aguarde a estabilização da balança e capture novamente.</source>
         <translation>¡El peso está en movimiento! Espere la estabilización de la balanza y capture nuevamente.</translation>
     </message>
@@ -1074,12 +1119,12 @@ Suma del build: %3</translation>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="90"/>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="87"/>
         <source>Pesagem Controle Saída/Entrada</source>
         <translation>Pesaje Control Salida/Entrada</translation>
     </message>
     <message>
-        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="91"/>
+        <location filename="../weighing/items/U_BalancaDetalheItem.cpp" line="88"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
@@ -1116,7 +1161,7 @@ Suma del build: %3</translation>
     <name>TF_BalancaDetalheLocalEmbarque</name>
     <message>
         <location filename="../weighing/detail/C_BalancaDetalheLocalEmbarque.ui" line="15"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="379"/>
         <source>Bruto &amp;Parcial</source>
         <translation>Bruto &amp;Parcial</translation>
     </message>
@@ -1156,136 +1201,136 @@ Suma del build: %3</translation>
         <translation>Leer el peso bruto &quot;Parcial&quot;</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="382"/>
         <source>            &amp;Tara</source>
         <translation>            &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="376"/>
         <source>   &amp;Bruto Final</source>
         <translation>   &amp;Bruto Final</translation>
     </message>
     <message>
         <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="139"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="260"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="263"/>
         <source>&amp;Reabrir Pesagem</source>
         <translation>&amp;Reabrir Pesaje</translation>
     </message>
     <message>
         <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="141"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="260"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="263"/>
         <source>&amp;Fechar Pesagem</source>
         <translation>&amp;Cerrar Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="322"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="328"/>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="388"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="331"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="390"/>
         <source>Primeiro deve-se registrar a pesagem da &quot;Tara&quot;.</source>
         <translation>Primero se debe registrar el pesaje de la &quot;Tara&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="325"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="328"/>
         <source>Informe o Local de Carregamento da &quot;2ª Pesagem&quot;.</source>
         <translation>Informe el Local de Carga del &quot;2º Pesaje&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="331"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="334"/>
         <source>Informe o Local de Carregamento da &quot;1ª Pesagem&quot;.</source>
         <translation>Informe el Local de Carga del &quot;1º Pesaje&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="334"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="337"/>
         <source>A &quot;1ª Pesagem&quot; e a &quot;2ª Pesagem&quot; não podem ter o mesmo &quot;Local de carregamento&quot;.</source>
         <translation>El &quot;1º Pesaje&quot; y el &quot;2º Pesaje&quot; no pueden tener el mismo &quot;Local de carga&quot;.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="374"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="376"/>
         <source>Estornar &amp;Bruto Final</source>
         <translation>Anular &amp;Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>Ler o Peso Bruto Final</source>
         <translation>Leer el Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="375"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
         <source>Estornar Peso Bruto Final</source>
         <translation>Revertir Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="377"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="379"/>
         <source>Estornar Bruto &amp;Parcial</source>
         <translation>Anular Bruto &amp;Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
         <source>Ler o Peso Bruto Parcial</source>
         <translation>Leer el Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="378"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
         <source>Estornar Peso Bruto Parcial</source>
         <translation>Revertir Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="380"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="382"/>
         <source>Estornar &amp;Tara</source>
         <translation>Anular &amp;Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="381"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="383"/>
         <source>Ler a tara</source>
         <translation>Leer la tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="381"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="383"/>
         <source>Estornar Tara</source>
         <translation>Revertir Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="425"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="427"/>
         <source>Atenção! A Pesagem não pode ser alterada, romaneio %1 já foi faturado.</source>
         <translation>¡Atención! El Pesaje no puede ser modificado, el romaneo %1 ya fue facturado.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="428"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="430"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Parcial</source>
         <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Parcial</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="430"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="432"/>
         <source>Atenção! Antes de estornar a Tara é necessário estornar o Peso Bruto Final</source>
         <translation>¡Atención! Antes de revertir la Tara es necesario revertir el Peso Bruto Final</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="432"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="434"/>
         <source>Atenção! Antes de estornar o Peso Bruto Parcial é necessário estornar a Tara</source>
         <translation>¡Atención! Antes de revertir el Peso Bruto Parcial es necesario revertir la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="433"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="435"/>
         <source>Atenção! Antes de estornar o Peso Bruto Final é necessário estornar a Tara</source>
         <translation>¡Atención! Antes de revertir el Peso Bruto Final es necesario revertir la Tara</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="436"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="438"/>
         <source>Atenção! Operação não permitida, usuário sem permissão de estorno na Categoria de Pesagem </source>
         <translation>¡Atención! Operación no permitida, usuario sin permiso de reversión en la Categoría de Pesaje </translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="445"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="447"/>
         <source>Estornar o Peso Bruto Final de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular el Peso Bruto Final de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="446"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="448"/>
         <source>Estornar o Peso Bruto Parcial de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular el Peso Bruto Parcial de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="447"/>
+        <location filename="../weighing/detail/U_BalancaDetalheLocalEmbarque.cpp" line="449"/>
         <source>Estornar a Tara de %1 kg? O peso será apagado da pesagem.</source>
         <translation>¿Anular la Tara de %1 kg? El peso se borrará del pesaje.</translation>
     </message>
@@ -1652,7 +1697,7 @@ Suma del build: %3</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="152"/>
+        <location filename="../weighing/release/U_LoginOrdemCompra.cpp" line="155"/>
         <source>Senha e usuário não combinam !</source>
         <translation>¡La contraseña y el usuario no coinciden!</translation>
     </message>
@@ -2149,7 +2194,12 @@ Suma del build: %3</translation>
         <translation>En movimiento</translation>
     </message>
     <message>
-        <location filename="../scale/VisorPeso.cpp" line="139"/>
+        <location filename="../scale/VisorPeso.cpp" line="118"/>
+        <source>Peso negativo</source>
+        <translation>Peso negativo</translation>
+    </message>
+    <message>
+        <location filename="../scale/VisorPeso.cpp" line="148"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
@@ -2392,11 +2442,16 @@ Entre em contato com o suporte técnico!</source>
         <translation>¡Atención! ¡Balanza no localizada! ¡¡Verifique si la Balanza está encendida y conectada a la Estación de Trabajo!!</translation>
     </message>
     <message>
-        <location filename="../platform/serial/LinkMessages.cpp" line="91"/>
+        <location filename="../platform/serial/LinkMessages.cpp" line="90"/>
         <source>Conexão com a balança perdida (%1): %2
 O peso não pode ser capturado até a leitura voltar. A reconexão é automática.</source>
         <translation>Conexión con la balanza perdida (%1): %2
 El peso no puede capturarse hasta que vuelva la lectura. La reconexión es automática.</translation>
+    </message>
+    <message>
+        <location filename="../platform/serial/LinkMessages.cpp" line="95"/>
+        <source>Detalhe técnico: %1</source>
+        <translation>Detalle técnico: %1</translation>
     </message>
 </context>
 <context>
