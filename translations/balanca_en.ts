@@ -873,12 +873,7 @@ Build checksum: %3</translation>
         <translation>Weighing Ticket</translation>
     </message>
     <message>
-        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="37"/>
-        <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
-        <translation>User not allowed to Release Weight Divergence!</translation>
-    </message>
-    <message>
-        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="86"/>
+        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="81"/>
         <source>Diferença de peso maior que o limite permitido</source>
         <translation>Weight difference above the allowed limit</translation>
     </message>
@@ -1036,22 +1031,17 @@ Build checksum: %3</translation>
         <translation>Attention! The Exit Date must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="182"/>
-        <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
-        <translation>User not allowed to Release Weight Divergence!</translation>
-    </message>
-    <message>
-        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="195"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="190"/>
         <source>Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!</source>
         <translation>Attention! To Justify the Weighing the Exit Weight and the Entry Weight must be entered!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="197"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="192"/>
         <source>Atenção! Não possui divergência de pesos para justificar!</source>
         <translation>Attention! There is no weight divergence to justify!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="199"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="194"/>
         <source>Atenção! Registro já Justificado!</source>
         <translation>Attention! Record already Justified!</translation>
     </message>
@@ -2372,6 +2362,14 @@ Build checksum: %3</translation>
         <location filename="../platform/db/SqlText.cpp" line="196"/>
         <source>Parâmetro &apos;%1&apos; não encontrado</source>
         <translation>Parameter &apos;%1&apos; not found</translation>
+    </message>
+</context>
+<context>
+    <name>liberacao</name>
+    <message>
+        <location filename="../weighing/release/AutorizacaoLiberacao.cpp" line="24"/>
+        <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
+        <translation>User not allowed to Release Weight Divergence!</translation>
     </message>
 </context>
 <context>

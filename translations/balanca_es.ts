@@ -873,12 +873,7 @@ Suma del build: %3</translation>
         <translation>Ticket de Pesaje</translation>
     </message>
     <message>
-        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="37"/>
-        <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
-        <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
-    </message>
-    <message>
-        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="86"/>
+        <location filename="../weighing/list/LiberacaoDivergencia.cpp" line="81"/>
         <source>Diferença de peso maior que o limite permitido</source>
         <translation>Diferencia de peso mayor que el límite permitido</translation>
     </message>
@@ -1036,22 +1031,17 @@ Suma del build: %3</translation>
         <translation>¡Atención! ¡Es Necesario informar la Fecha de Salida!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="182"/>
-        <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
-        <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
-    </message>
-    <message>
-        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="195"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="190"/>
         <source>Atenção! Para Justificar a Pesagem é Necessário informar o Peso Saída e o Peso Entrada!</source>
         <translation>¡Atención! ¡Para Justificar el Pesaje es Necesario informar el Peso Salida y el Peso Entrada!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="197"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="192"/>
         <source>Atenção! Não possui divergência de pesos para justificar!</source>
         <translation>¡Atención! ¡No hay divergencia de pesos para justificar!</translation>
     </message>
     <message>
-        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="199"/>
+        <location filename="../weighing/detail/U_BalancaDetalheItens.cpp" line="194"/>
         <source>Atenção! Registro já Justificado!</source>
         <translation>¡Atención! ¡Registro ya Justificado!</translation>
     </message>
@@ -2372,6 +2362,14 @@ Suma del build: %3</translation>
         <location filename="../platform/db/SqlText.cpp" line="196"/>
         <source>Parâmetro &apos;%1&apos; não encontrado</source>
         <translation>Parámetro &apos;%1&apos; no encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>liberacao</name>
+    <message>
+        <location filename="../weighing/release/AutorizacaoLiberacao.cpp" line="24"/>
+        <source>Usuário sem permissão para Liberar Divergência de Peso!</source>
+        <translation>¡Usuario sin permiso para Liberar Divergencia de Peso!</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,25 @@ struct IndicadorTcp {
     }
 };
 
+// Points the parameters at the test's indicator: a TCP peer or a pseudo-terminal.
+bool ligaAoIndicador(bool tcp, TParametrizacaoPeriferico &p, IndicadorTcp &indicador, sim::PtyPair &pty)
+{
+    if (tcp) {
+        if (!indicador.escuta())
+            return false;
+        const TParametrizacaoPeriferico r = indicador.parametros();
+        p.balancaComunicacao = r.balancaComunicacao;
+        p.balancaIP = r.balancaIP;
+        p.balancaIpPorta = r.balancaIpPorta;
+        return true;
+    }
+    if (!pty.open())
+        return false;
+    p.balancaComunicacao = QStringLiteral("S");
+    p.PortaComunicacao = pty.slavePath();
+    return true;
+}
+
 } // namespace
 
 class TestCapturaPeso : public QObject {
@@ -710,17 +729,7 @@ private slots:
         }
         IndicadorTcp indicador;
         sim::PtyPair pty;
-        if (tcp) {
-            QVERIFY(indicador.escuta());
-            const TParametrizacaoPeriferico r = indicador.parametros();
-            p.balancaComunicacao = r.balancaComunicacao;
-            p.balancaIP = r.balancaIP;
-            p.balancaIpPorta = r.balancaIpPorta;
-        } else {
-            QVERIFY2(pty.open(), qPrintable(pty.error()));
-            p.balancaComunicacao = QStringLiteral("S");
-            p.PortaComunicacao = pty.slavePath();
-        }
+        QVERIFY2(ligaAoIndicador(tcp, p, indicador, pty), qPrintable(pty.error()));
         Mensagens mensagens;
         CapturaPeso c;
         c.setParametroPeriferico(&p);
@@ -833,17 +842,7 @@ private slots:
         TParametrizacaoPeriferico p = peloModelo ? modelo() : generico();
         IndicadorTcp indicador;
         sim::PtyPair pty;
-        if (tcp) {
-            QVERIFY(indicador.escuta());
-            const TParametrizacaoPeriferico r = indicador.parametros();
-            p.balancaComunicacao = r.balancaComunicacao;
-            p.balancaIP = r.balancaIP;
-            p.balancaIpPorta = r.balancaIpPorta;
-        } else {
-            QVERIFY2(pty.open(), qPrintable(pty.error()));
-            p.balancaComunicacao = QStringLiteral("S");
-            p.PortaComunicacao = pty.slavePath();
-        }
+        QVERIFY2(ligaAoIndicador(tcp, p, indicador, pty), qPrintable(pty.error()));
         Mensagens mensagens;
         CapturaPeso c;
         c.setParametroPeriferico(&p);

@@ -175,14 +175,9 @@ void TF_BalancaDetalhe::btnLiberarDivergenciaClick()
 {
     db::TempQuery funcionario;
     funcionario->setSql(sqlpesagem::Q_Funcionario());
-    const liberacao::Autorizante quem = liberacao::autorizaLiberacao(this, *funcionario);
-    if (quem.autorizacao == liberacao::Autorizacao::NaoConectou)
+    // The item records the session's user; the authoriser's login only opens the release.
+    if (!liberacao::autorizaLiberacao(this, *funcionario))
         return;
-    if (quem.autorizacao == liberacao::Autorizacao::SemPermissao) {
-        ui::showMessage(tr("Usuário sem permissão para Liberar Divergência de Peso!"), ui::MessageType::Warning,
-                        ui::Buttons::Ok);
-        return;
-    }
     // No item: no weights to release, said as for an item without them.
     const bool temItem = Q_PesagemItem->active() && !Q_PesagemItem->isEmpty();
     // Without the grid (loading-place screen) the latest item is the one released.

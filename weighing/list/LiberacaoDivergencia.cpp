@@ -30,16 +30,11 @@ void TF_Balanca::btnLiberarDivergenciaClick()
 
 void TF_Balanca::liberaDivergencia(qint64 idPesagem)
 {
-    const liberacao::Autorizante quem = liberacao::autorizaLiberacao(this, *Q_Funcionario);
-    if (quem.autorizacao == liberacao::Autorizacao::NaoConectou)
+    const std::optional<QString> autorizante = liberacao::autorizaLiberacao(this, *Q_Funcionario);
+    if (!autorizante)
         return;
-    if (quem.autorizacao == liberacao::Autorizacao::SemPermissao) {
-        ui::showMessage(tr("Usuário sem permissão para Liberar Divergência de Peso!"), ui::MessageType::Warning,
-                        ui::Buttons::Ok);
-        return;
-    }
     // The login the server accepted (not the text as typed) is the one recorded.
-    const QString usuario = quem.usuario;
+    const QString usuario = *autorizante;
 
     for (db::Query *q : {Q_Romaneio, Q_PesoRomaneio, Q_PesoTipoFrota}) {
         q->close();

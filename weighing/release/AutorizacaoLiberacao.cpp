@@ -2,26 +2,30 @@
 
 #include "U_LoginOrdemCompra.h"
 #include "platform/db/Query.h"
+#include "platform/ui/MessageService.h"
 #include "platform/ui/ModalRunner.h"
 #include "weighing/sql/CamposRomaneios.h"
 
+#include <QCoreApplication>
+
 namespace liberacao {
 
-Autorizante autorizaLiberacao(QWidget *parent, db::Query &funcionario)
+std::optional<QString> autorizaLiberacao(QWidget *parent, db::Query &funcionario)
 {
     TF_LoginOrdemCompra login(parent);
     ui::runModal(login);
     if (!login.conectou)
-        return {};
-    Autorizante a;
-    a.usuario = login.current_user.trimmed();
+        return std::nullopt;
+    const QString usuario = login.current_user.trimmed();
     funcionario.close();
-    funcionario.paramByName(campos::romaneios::Username).setAsString(a.usuario);
+    funcionario.paramByName(campos::romaneios::Username).setAsString(usuario);
     funcionario.open();
-    const bool pode = !funcionario.isEmpty()
-                      && funcionario.fieldByName(campos::romaneios::LiberaCarregamentoDivergente).asInteger() == 1;
-    a.autorizacao = pode ? Autorizacao::Autorizada : Autorizacao::SemPermissao;
-    return a;
+    if (funcionario.isEmpty() || funcionario.fieldByName(campos::romaneios::LiberaCarregamentoDivergente).asInteger() != 1) {
+        ui::showMessage(QCoreApplication::translate("liberacao", "Usuário sem permissão para Liberar Divergência de Peso!"),
+                        ui::MessageType::Warning, ui::Buttons::Ok);
+        return std::nullopt;
+    }
+    return usuario;
 }
 
 } // namespace liberacao

@@ -3,6 +3,8 @@
 // authorising login, whose employee record allows releasing weight divergences.
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 namespace db {
 class Query;
@@ -10,14 +12,9 @@ class Query;
 
 namespace liberacao {
 
-enum class Autorizacao { NaoConectou, SemPermissao, Autorizada };
-
-struct Autorizante {
-    Autorizacao autorizacao = Autorizacao::NaoConectou;
-    QString usuario; // the login the server accepted, not the text as typed
-};
-
-// Shows the authorising login modally; funcionario runs the employee statement (USERNAME).
-Autorizante autorizaLiberacao(QWidget *parent, db::Query &funcionario);
+// Shows the authorising login modally; funcionario runs the employee statement (USERNAME). The
+// login the server accepted (not the text as typed) when its employee may release divergences;
+// nothing when the operator gave up, or was told the employee may not.
+std::optional<QString> autorizaLiberacao(QWidget *parent, db::Query &funcionario);
 
 } // namespace liberacao
