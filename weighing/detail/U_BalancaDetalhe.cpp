@@ -270,6 +270,9 @@ void TF_BalancaDetalhe::FormShow()
         aplicaConferencia();
         for (widgets::DataEdit *e : {DBEdit2, DBEdit3})
             editorPeso(e, editorLivre(e), PERMITE_ALTERAR_PESO_BALANCAO == 1);
+        // ... but a closed weighing is still not weighed again from here.
+        SpeedButton1->setEnabled(!fechada);
+        SpeedButton2->setEnabled(!fechada);
     }
     mostraAcaoCaptura();
 

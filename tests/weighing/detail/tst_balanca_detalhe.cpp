@@ -681,6 +681,32 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
     }
 
+    // A closed weighing (gross and tare stored) opens with both capture buttons off: no reversal,
+    // no new reading over its weights. With one weight only, both stay on.
+    void fechadaSemCaptura_data()
+    {
+        QTest::addColumn<QString>("bruto");
+        QTest::addColumn<bool>("fechada");
+        QTest::newRow("gross and tare") << "42000" << true;
+        QTest::newRow("tare only") << "0" << false;
+    }
+    void fechadaSemCaptura()
+    {
+        QFETCH(QString, bruto);
+        QFETCH(bool, fechada);
+        b.tdb->exec(QStringLiteral("UPDATE tervo_pec.categoria_pesagem_usuario SET permite_estornar_peso_balancao = 1"));
+        b.insere({.id = 16, .categoria = 1, .bruto = bruto, .tara = QStringLiteral("14000")});
+        bool visto = false;
+        naTela = [&] {
+            visto = true;
+            QCOMPARE(det->SpeedButton1->isEnabled(), !fechada);
+            QCOMPARE(det->SpeedButton2->isEnabled(), !fechada);
+        };
+        abre(16, 1, fechada ? QStringLiteral("F") : QStringLiteral("P"));
+        QVERIFY(visto);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(u'\n')));
+    }
+
     // The screen's "&Novo": the weighing on screen is saved, a new one starts with both capture
     // buttons enabled.
     void novoNaTelaGravaEComecaOutra()
